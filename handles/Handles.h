@@ -1,0 +1,81 @@
+// The stretch handle: the selection frame on the design surface. It lies in
+// front of the controls it holds, paints grab squares around them, and moves
+// and resizes them with the mouse and the arrow keys.
+#pragma once
+
+#include "platform/controls.h"
+
+FD_DECLARE_EXCEPTION(EBadChild, Exception)
+
+enum TGrabZone : std::uint8_t {
+    gzMove, gzTopLeft, gzTopRight, gzBottomLeft, gzBottomRight, gzTop, gzLeft, gzBottom, gzRight
+};
+
+class TStretchHandle : public TCustomControl {
+    FD_CLASS(TStretchHandle)
+public:
+    explicit TStretchHandle(TComponent* owner);
+    ~TStretchHandle() override;
+
+    // Adds a control to the selection and frames it; raises EBadChild for a
+    // form. nil and a control already held change nothing.
+    void Attach(TControl* control);
+    // Empties the selection and returns to the detached state.
+    void Detach();
+    int IndexOfChild(const TControl* control) const;
+    // nil for a negative index or an empty selection; raises EListError past
+    // the end.
+    TControl* GetChild(int index) const;
+    bool Attached() const { return !FChildList.empty(); }
+    int ChildCount() const { return int(FChildList.size()); }
+    // Whether a point in the parent's client coordinates lies on a held
+    // control or within 2 pixels of it.
+    bool IsOverChild(const QPoint& p) const;
+
+    // Hands every change of the handle's bounds on to the held controls.
+    void SetBounds(int left, int top, int width, int height) override;
+    void Paint() override;
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
+    void MouseMove(TShiftState shift, int x, int y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
+    void KeyDown(quint16& key, TShiftState shift) override;
+
+    TColor HandleColor() const { return FColor; }
+    void SetHandleColor(TColor c);
+    TColor SecondaryColor() const { return FSecondaryColor; }
+    void SetSecondaryColor(TColor c);
+    bool Locked() const { return FLocked; }
+    void SetLocked(bool v) { FLocked = v; }
+    int GridX() const { return FGridX; }
+    void SetGridX(int v);
+    int GridY() const { return FGridY; }
+    void SetGridY(int v);
+    bool SnapToGrid() const { return FGridX > 1 || FGridY > 1; }
+    void SetSnapToGrid(bool v);
+
+    // The drag arithmetic, visible to tests.
+    QRect CalcDragRect(int x, int y) const;
+    int SnapX(int v) const;
+    int SnapY(int v) const;
+    TGrabZone DragZone() const { return FDragZone; }
+    bool Dragging() const { return FDragging; }
+    QRect DragRect() const { return FDragRect; }
+
+protected:
+    bool EraseBackground() const override { return false; }
+    void DrawDragRect(int x, int y, bool show);
+    void PassMouseMessage(bool press, TMouseButton button, TShiftState shift, const QPoint& p);
+    void ClampToParent(int& x, int& y) const;
+    void Notification(TComponent* component, TOperation operation) override;
+
+    QPoint FDragOrigin;
+    TGrabZone FDragZone = gzMove;
+    bool FDragging = false;
+    QRect FDragRect;  // left, top, width, height; all zero: no frame drawn
+    bool FLocked = false;
+    TColor FColor = clBlack;
+    TColor FSecondaryColor = clGray;
+    int FGridX = 1;
+    int FGridY = 1;
+    std::vector<TControl*> FChildList;
+};

@@ -1,0 +1,368 @@
+// Controls: the platform's visual components over Qt widgets. Every control
+// owns one widget; a windowed control's widget is its window.
+#pragma once
+
+#include "platform/classes.h"
+#include "platform/graphics.h"
+#include "platform/menus.h"
+
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+class TWinControl;
+class TCustomForm;
+
+enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
+enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+using TAnchors = TSet<TAnchorKind>;
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+using TLeftRight = TAlignment;
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+using TBorderStyle = TFormBorderStyle;
+enum TTextLayout { tlTop, tlCenter, tlBottom };
+
+using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
+using TKeyEvent = std::function<void(TObject* sender, quint16& key, TShiftState shift)>;
+using TKeyPressEvent = std::function<void(TObject* sender, QChar& key)>;
+
+// Virtual-key codes the system uses.
+enum : quint16 {
+    VK_BACK = 0x08, VK_TAB = 0x09, VK_RETURN = 0x0D, VK_SHIFT = 0x10, VK_CONTROL = 0x11, VK_MENU = 0x12,
+    VK_ESCAPE = 0x1B, VK_SPACE = 0x20, VK_PRIOR = 0x21, VK_NEXT = 0x22, VK_END = 0x23, VK_HOME = 0x24,
+    VK_LEFT = 0x25, VK_UP = 0x26, VK_RIGHT = 0x27, VK_DOWN = 0x28, VK_INSERT = 0x2D, VK_DELETE = 0x2E,
+    VK_F1 = 0x70
+};
+quint16 QtKeyToVirtualKey(int qtKey);
+int VirtualKeyToQtKey(quint16 vk);
+TShiftState ShiftStateFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
+
+// The published type information shared by the control classes.
+namespace ti {
+const TTypeInfo* TColor();
+const TTypeInfo* TCursor();
+const TTypeInfo* TAlign();
+const TTypeInfo* TAlignment();
+const TTypeInfo* TLeftRight();
+const TTypeInfo* TAnchors();
+const TTypeInfo* TBorderStyle();
+const TTypeInfo* TFormBorderStyle();
+const TTypeInfo* TTextLayout();
+const TTypeInfo* TTabOrder();
+const TTypeInfo* TFont();
+const TTypeInfo* TSizeConstraints();
+const TTypeInfo* TPopupMenu();
+const TTypeInfo* TWinControl();
+const TTypeInfo* TMouseEvent();
+const TTypeInfo* TMouseMoveEvent();
+const TTypeInfo* TKeyEvent();
+const TTypeInfo* TKeyPressEvent();
+}  // namespace ti
+
+// Size limits of a control; 0 means no limit. A minimum is never larger
+// than a maximum that is set.
+class TSizeConstraints : public TPersistent {
+    FD_CLASS(TSizeConstraints)
+public:
+    TSizeConstraints() = default;
+    int MaxHeight() const { return FMaxHeight; }
+    int MaxWidth() const { return FMaxWidth; }
+    int MinHeight() const { return FMinHeight; }
+    int MinWidth() const { return FMinWidth; }
+    void SetMaxHeight(int v);
+    void SetMaxWidth(int v);
+    void SetMinHeight(int v);
+    void SetMinWidth(int v);
+    void Assign(TPersistent* source) override;
+    // Applies the limits to a size.
+    void Constrain(int& width, int& height) const;
+    TNotifyEvent OnChange;
+
+private:
+    void Changed();
+    int FMaxHeight = 0, FMaxWidth = 0, FMinHeight = 0, FMinWidth = 0;
+};
+
+class TControl : public TComponent {
+    FD_CLASS(TControl)
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    QWidget* Widget() const { return FWidget.data(); }
+    // The control whose widget (or one of whose inner widgets) this is.
+    static TControl* FromWidget(const QWidget* widget);
+    static TControl* ControlOfWidget(const QWidget* widget);  // exact widget only
+    virtual bool IsWindowed() const { return false; }
+
+    TWinControl* Parent() const { return FParent; }
+    virtual void SetParent(TWinControl* parent);
+    TCustomForm* ParentForm() const;
+
+    int Left() const { return FLeft; }
+    int Top() const { return FTop; }
+    int Width() const { return FWidth; }
+    int Height() const { return FHeight; }
+    void SetLeft(int v) { SetBounds(v, FTop, FWidth, FHeight); }
+    void SetTop(int v) { SetBounds(FLeft, v, FWidth, FHeight); }
+    void SetWidth(int v) { SetBounds(FLeft, FTop, v, FHeight); }
+    void SetHeight(int v) { SetBounds(FLeft, FTop, FWidth, v); }
+    // The one path for every change of position and size.
+    virtual void SetBounds(int left, int top, int width, int height);
+    QRect BoundsRect() const { return QRect(FLeft, FTop, FWidth, FHeight); }
+    virtual int ClientWidth() const { return FWidth; }
+    virtual int ClientHeight() const { return FHeight; }
+    QRect ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
+    void SetClientWidth(int v) { SetBounds(FLeft, FTop, FWidth - ClientWidth() + v, FHeight); }
+    void SetClientHeight(int v) { SetBounds(FLeft, FTop, FWidth, FHeight - ClientHeight() + v); }
+    QPoint ClientToScreen(const QPoint& p) const;
+    QPoint ScreenToClient(const QPoint& p) const;
+
+    bool Visible() const { return FVisible; }
+    virtual void SetVisible(bool value);
+    void Show() { SetVisible(true); }
+    void Hide() { SetVisible(false); }
+    // Whether the widget is on the screen now.
+    bool Showing() const;
+    bool Enabled() const { return FEnabled; }
+    virtual void SetEnabled(bool value);
+
+    TColor Color() const { return FColor; }
+    void SetColor(TColor color);
+    bool ParentColor() const { return FParentColor; }
+    void SetParentColor(bool value);
+    TFont* Font() const { return FFont.get(); }
+    void SetFont(TFont* font);
+    bool ParentFont() const { return FParentFont; }
+    void SetParentFont(bool value);
+    TCursor Cursor() const { return FCursor; }
+    virtual void SetCursor(TCursor cursor);
+    TCursor DragCursor() const { return FDragCursor; }
+    void SetDragCursor(TCursor cursor) { FDragCursor = cursor; }
+    QString Hint() const { return FHint; }
+    void SetHint(const QString& hint);
+    bool ShowHint() const { return FShowHint; }
+    void SetShowHint(bool value);
+    bool ParentShowHint() const { return FParentShowHint; }
+    void SetParentShowHint(bool value);
+    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    void SetConstraints(TSizeConstraints* c);
+    TAlign Align() const { return FAlign; }
+    void SetAlign(TAlign align);
+    TAnchors Anchors() const { return FAnchors; }
+    void SetAnchors(TAnchors anchors);
+    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    void SetPopupMenu(TPopupMenu* menu);
+
+    // The caption or text of the control (what VCL calls the window text).
+    QString Caption() const { return GetText(); }
+    void SetCaption(const QString& text) { SetText(text); }
+    QString Text() const { return GetText(); }
+    virtual QString GetText() const { return FText; }
+    virtual void SetText(const QString& text);
+
+    void BringToFront();
+    void SendToBack();
+    void Invalidate();
+    void Repaint();
+    void Update();
+
+    // Mouse capture within the application.
+    bool MouseCapture() const;
+    void SetMouseCapture(bool value);
+
+    // Dispatch of input, overridden by controls that react themselves. The
+    // base versions fire the events (not in design state).
+    virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void MouseMove(TShiftState shift, int x, int y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    virtual void Click();
+    virtual void DblClick();
+
+    void SetDesigning(bool value, bool setChildren = true) override;
+    // Controls whose widget reports clicks itself (buttons, check boxes)
+    // answer true; the others get Click from a left press and release.
+    virtual bool HandlesOwnClick() const { return false; }
+
+    TNotifyEvent OnClick;
+    TNotifyEvent OnDblClick;
+    TNotifyEvent OnResize;
+    TMouseEvent OnMouseDown;
+    TMouseEvent OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+protected:
+    friend class TWinControl;
+    friend class TControlEventFilter;
+    // Each concrete class creates its widget and hands it over here.
+    void SetWidget(QWidget* widget);
+    // Widgets inside the control's widget that Qt gives input to.
+    void AdoptInnerWidgets();
+    void Notification(TComponent* component, TOperation operation) override;
+    void NameChanged(const QString& oldName, const QString& newName) override;
+    // Controls that show their name as caption or text when they get one.
+    virtual bool CaptionFollowsName() const { return false; }
+    virtual void ApplyFont();
+    virtual void ApplyColor();
+    virtual void ApplyCursor();
+    virtual void ApplyText() {}
+    virtual void ApplyEnabled();
+    // Puts the widget where the bounds say.
+    virtual void ApplyGeometry();
+    virtual void ApplyVisibility();
+    // Called after the size changed.
+    virtual void Resize();
+    // A control sized by its content recomputes its size here.
+    virtual void AdjustSize() {}
+    virtual void ParentFontChanged();
+    virtual void ParentColorChanged();
+    // Whether the widget should be shown: visible (or designing) and placed.
+    virtual bool WidgetShouldShow() const;
+    // Called when a property that changes the widget's look was set.
+    virtual void Changed() { Invalidate(); }
+
+    int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
+    QString FText;
+    TWinControl* FParent = nullptr;
+    QPointer<QWidget> FWidget;
+    bool FVisible = true;
+    bool FEnabled = true;
+    TColor FColor = clBtnFace;
+    bool FParentColor = false;
+    std::unique_ptr<TFont> FFont;
+    bool FParentFont = true;
+    bool FFontFromParent = false;
+    TCursor FCursor = crDefault;
+    TCursor FDragCursor = crDrag;
+    QString FHint;
+    bool FShowHint = false;
+    bool FParentShowHint = true;
+    std::unique_ptr<TSizeConstraints> FConstraints;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors{akLeft, akTop};
+    TPopupMenu* FPopupMenu = nullptr;
+    bool FLeftPressed = false;
+};
+
+// A control without a window: its widget lets the mouse through to the
+// parent's window.
+class TGraphicControl : public TControl {
+    FD_CLASS(TGraphicControl)
+public:
+    explicit TGraphicControl(TComponent* owner);
+    TCanvas* Canvas() { return &FCanvas; }
+    virtual void Paint() {}
+
+protected:
+    friend class TPaintWidget;
+    TCanvas FCanvas;
+};
+
+class TWinControl : public TControl {
+    FD_CLASS(TWinControl)
+public:
+    explicit TWinControl(TComponent* owner);
+    ~TWinControl() override;
+    bool IsWindowed() const override { return true; }
+
+    // Children: controls without a window first, then windowed ones, each
+    // group in insertion order.
+    int ControlCount() const { return int(FControls.size() + FWinControls.size()); }
+    TControl* Controls(int index) const;
+    int IndexOfControl(const TControl* control) const;
+    void InsertControl(TControl* control);
+    void RemoveControl(TControl* control);
+    bool ContainsControl(const TControl* control) const;
+    // The widget that children are placed on.
+    virtual QWidget* ClientWidget() const { return Widget(); }
+    // Applies the alignment and anchors of the children.
+    void Realign();
+    virtual QRect AlignRect() const { return ClientRect(); }
+
+    int TabOrder() const;
+    void SetTabOrder(int order);
+    bool TabStop() const { return FTabStop; }
+    void SetTabStop(bool value);
+    bool Focused() const;
+    bool CanFocus() const;
+    virtual void SetFocus();
+
+    virtual void KeyDown(quint16& key, TShiftState shift);
+    virtual void KeyUp(quint16& key, TShiftState shift);
+    virtual void KeyPress(QChar& key);
+
+    void SetBounds(int left, int top, int width, int height) override;
+
+    TNotifyEvent OnEnter;
+    TNotifyEvent OnExit;
+    TKeyEvent OnKeyDown;
+    TKeyEvent OnKeyUp;
+    TKeyPressEvent OnKeyPress;
+
+protected:
+    friend class TControl;
+    friend class TControlEventFilter;
+    void ChildBoundsChanged(TControl* child);
+    void ParentFontChanged() override;
+    void ParentColorChanged() override;
+    void ApplyFont() override;
+    void ApplyColor() override;
+    void RestackChild(TControl* child);
+    virtual void DoEnter();
+    virtual void DoExit();
+
+    std::vector<TControl*> FControls;
+    std::vector<TControl*> FWinControls;
+    bool FTabStop = false;
+    bool FAligning = false;
+    QSize FLastClientSize;
+};
+
+// A windowed control that paints itself on a canvas.
+class TCustomControl : public TWinControl {
+    FD_CLASS(TCustomControl)
+public:
+    explicit TCustomControl(TComponent* owner);
+    TCanvas* Canvas() { return &FCanvas; }
+    virtual void Paint() {}
+    // The arrow keys reach the control instead of moving the focus.
+    void SetWantArrows(bool value) { FWantArrows = value; }
+    bool WantArrows() const { return FWantArrows; }
+
+protected:
+    friend class TPaintWidget;
+    // Whether the background is filled with Color before Paint.
+    virtual bool EraseBackground() const { return true; }
+    TCanvas FCanvas;
+    bool FWantArrows = false;
+};
+
+// The forwarding widget of self-painting controls.
+class TPaintWidget : public QWidget {
+    Q_OBJECT
+public:
+    explicit TPaintWidget(TControl* control, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    TControl* FControl;
+};
+
+// Runs a call that came in from Qt and hands any exception to the
+// application's handler, so that nothing unwinds through Qt.
+template <class F>
+void Guard(F&& f);
+void HandleGuardedException();
+
+template <class F>
+void Guard(F&& f)
+{
+    try {
+        f();
+    } catch (...) {
+        HandleGuardedException();
+    }
+}

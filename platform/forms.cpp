@@ -1,0 +1,997 @@
+#include "platform/forms.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFontDatabase>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollBar>
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+QWidget* HandleOf(TControl* control)
+{
+    if (!control)
+        return nullptr;
+    if (auto* wc = dynamic_cast<TWinControl*>(control))
+        return wc->ClientWidget();
+    return control->Widget();
+}
+
+namespace ti {
+const TTypeInfo* TCloseEvent()
+{
+    static const TTypeInfo* t = MakeMethodType("TCloseEvent", mkProcedure, {{pfAddress, "Sender", "TObject"}, {pfVar, "Action", "TCloseAction"}});
+    return t;
+}
+}  // namespace ti
+
+// ---------------------------------------------------------------- TControlScrollBar
+
+const TClassInfo* TControlScrollBar::StaticClass()
+{
+    static const TTypeInfo* style = MakeEnumType("TScrollBarStyle", {"ssRegular", "ssFlat", "ssHotTrack"});
+    static const TTypeInfo* inc = MakeIntegerType("TScrollBarInc", 1, 32767, otSWord);
+    static const TClassInfo info(QStringLiteral("TControlScrollBar"), TPersistent::StaticClass(), nullptr,
+                                 {OrdProp("ButtonSize", TypeInfo_Integer(), &TControlScrollBar::ButtonSize, &TControlScrollBar::SetButtonSize),
+                                  OrdProp("Color", ti::TColor(), &TControlScrollBar::Color, &TControlScrollBar::SetColor),
+                                  OrdProp("Increment", inc, &TControlScrollBar::Increment, &TControlScrollBar::SetIncrement),
+                                  OrdProp("Margin", TypeInfo_Word(), &TControlScrollBar::Margin, &TControlScrollBar::SetMargin),
+                                  OrdProp("ParentColor", TypeInfo_Boolean(), &TControlScrollBar::ParentColor, &TControlScrollBar::SetParentColor),
+                                  OrdProp("Position", TypeInfo_Integer(), &TControlScrollBar::Position, &TControlScrollBar::SetPosition),
+                                  OrdProp("Range", TypeInfo_Integer(), &TControlScrollBar::Range, &TControlScrollBar::SetRange),
+                                  OrdProp("Smooth", TypeInfo_Boolean(), &TControlScrollBar::Smooth, &TControlScrollBar::SetSmooth),
+                                  OrdProp("Size", TypeInfo_Integer(), &TControlScrollBar::Size, &TControlScrollBar::SetSize),
+                                  OrdProp("Style", style, &TControlScrollBar::Style, &TControlScrollBar::SetStyle),
+                                  OrdProp("ThumbSize", TypeInfo_Integer(), &TControlScrollBar::ThumbSize, &TControlScrollBar::SetThumbSize),
+                                  OrdProp("Tracking", TypeInfo_Boolean(), &TControlScrollBar::Tracking, &TControlScrollBar::SetTracking),
+                                  OrdProp("Visible", TypeInfo_Boolean(), &TControlScrollBar::Visible, &TControlScrollBar::SetVisible)});
+    return &info;
+}
+
+void TControlScrollBar::SetPosition(int v)
+{
+    FPosition = qBound(0, v, qMax(0, FRange));
+    Changed();
+}
+
+void TControlScrollBar::Assign(TPersistent* source)
+{
+    if (auto* s = dynamic_cast<TControlScrollBar*>(source)) {
+        FButtonSize = s->FButtonSize;
+        FColor = s->FColor;
+        FIncrement = s->FIncrement;
+        FMargin = s->FMargin;
+        FParentColor = s->FParentColor;
+        FPosition = s->FPosition;
+        FRange = s->FRange;
+        FSmooth = s->FSmooth;
+        FSize = s->FSize;
+        FStyle = s->FStyle;
+        FThumbSize = s->FThumbSize;
+        FTracking = s->FTracking;
+        FVisible = s->FVisible;
+        Changed();
+        return;
+    }
+    TPersistent::Assign(source);
+}
+
+void TControlScrollBar::Changed()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+// ---------------------------------------------------------------- form windows
+
+// The top-level window of a form: the menu bar on top, the client area
+// below it, scroll bars along the client's edges.
+class TFormWindow : public QWidget {
+public:
+    explicit TFormWindow(TCustomForm* form) : QWidget(nullptr, Qt::Window), FForm(form) {}
+
+protected:
+    void moveEvent(QMoveEvent*) override { Guard([this] { FForm->WindowGeometryChanged(); }); }
+    void resizeEvent(QResizeEvent*) override { Guard([this] { FForm->WindowGeometryChanged(); }); }
+    void showEvent(QShowEvent*) override { Guard([this] { FForm->DoShow(); }); }
+    void hideEvent(QHideEvent*) override { Guard([this] { FForm->DoHide(); }); }
+    void closeEvent(QCloseEvent* e) override
+    {
+        e->ignore();
+        Guard([this] { FForm->Close(); });
+    }
+    void changeEvent(QEvent* e) override
+    {
+        if (e->type() == QEvent::ActivationChange)
+            Guard([this] {
+                if (isActiveWindow())
+                    FForm->Activate();
+                else
+                    FForm->Deactivate();
+            });
+        QWidget::changeEvent(e);
+    }
+
+private:
+    TCustomForm* FForm;
+};
+
+class TFormClient : public QWidget {
+public:
+    TFormClient(TCustomForm* form, QWidget* parent) : QWidget(parent), FForm(form)
+    {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        Guard([this] {
+            QPainter painter(this);
+            painter.fillRect(rect(), ColorToQColor(FForm->Color()));
+            FForm->FCanvas.BeginPaint(&painter);
+            FForm->FCanvas.Font()->Assign(FForm->Font());
+            try {
+                FForm->Paint();
+            } catch (...) {
+                FForm->FCanvas.EndPaint();
+                throw;
+            }
+            FForm->FCanvas.EndPaint();
+        });
+    }
+
+private:
+    TCustomForm* FForm;
+};
+
+// ---------------------------------------------------------------- TCustomForm
+
+const TClassInfo* TCustomForm::StaticClass()
+{
+    static const TClassInfo info(QStringLiteral("TCustomForm"), TWinControl::StaticClass(), nullptr, {});
+    return &info;
+}
+
+TCustomForm::TCustomForm(TComponent* owner)
+    : TWinControl(owner),
+      FHorzScrollBar(std::make_unique<TControlScrollBar>(sbHorizontal)),
+      FVertScrollBar(std::make_unique<TControlScrollBar>(sbVertical)),
+      FIcon(std::make_unique<TIcon>())
+{
+    FVisible = false;
+    FColor = clBtnFace;
+    FParentFont = false;
+    FWindow = new TFormWindow(this);
+    FClient = new TFormClient(this, FWindow);
+    FClient->setMouseTracking(true);
+    FHScroll = new QScrollBar(Qt::Horizontal, FWindow);
+    FVScroll = new QScrollBar(Qt::Vertical, FWindow);
+    FHScroll->hide();
+    FVScroll->hide();
+    QObject::connect(FHScroll, &QScrollBar::valueChanged, FWindow, [this](int v) { Guard([&] { FHorzScrollBar->SetPosition(v); }); });
+    QObject::connect(FVScroll, &QScrollBar::valueChanged, FWindow, [this](int v) { Guard([&] { FVertScrollBar->SetPosition(v); }); });
+    SetWidget(FWindow);
+    FWindow->hide();
+    FHorzScrollBar->OnChange = [this](TObject*) { UpdateScrollBars(); };
+    FVertScrollBar->OnChange = [this](TObject*) { UpdateScrollBars(); };
+    FIcon->OnChange = [this](TObject*) {
+        if (FWindow)
+            FWindow->setWindowIcon(FIcon->ToQIcon());
+    };
+    if (Screen)
+        Screen->FForms.push_back(this);
+    SetBounds(0, 0, 320, 240);
+}
+
+TCustomForm::~TCustomForm()
+{
+    if (FCreated && OnDestroy)
+        Guard([this] { OnDestroy(this); });
+    Destroying();
+    if (Screen) {
+        auto& forms = Screen->FForms;
+        forms.erase(std::remove(forms.begin(), forms.end(), this), forms.end());
+    }
+    if (FMenu)
+        FMenu->RemoveChangeListener(FMenuListener);
+    FHorzScrollBar->OnChange = nullptr;
+    FVertScrollBar->OnChange = nullptr;
+    FIcon->OnChange = nullptr;
+    if (Application && Application->MainForm() == this)
+        Application->SetMainForm(nullptr);
+}
+
+void TCustomForm::AfterConstruction()
+{
+    FCreated = true;
+    if (OnCreate) {
+        try {
+            OnCreate(this);
+        } catch (...) {
+            // Reported; the form is still created and shown.
+            HandleGuardedException();
+        }
+    }
+    if (FVisible)
+        ApplyVisibility();
+}
+
+QWidget* TCustomForm::ClientWidget() const { return FClient; }
+
+int TCustomForm::ClientWidth() const
+{
+    const int frame = FWindow && FWindow->isVisible() ? FWindow->frameGeometry().width() - FWindow->width() : 0;
+    const int vs = FVScroll && !FVScroll->isHidden() ? FVScroll->sizeHint().width() : 0;
+    return qMax(0, FWidth - frame - vs);
+}
+
+int TCustomForm::ClientHeight() const
+{
+    const int frame = FWindow && FWindow->isVisible() ? FWindow->frameGeometry().height() - FWindow->height() : 0;
+    const int mb = FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0;
+    const int hs = FHScroll && !FHScroll->isHidden() ? FHScroll->sizeHint().height() : 0;
+    return qMax(0, FHeight - frame - mb - hs);
+}
+
+void TCustomForm::SetBounds(int left, int top, int width, int height)
+{
+    TWinControl::SetBounds(left, top, width, height);
+}
+
+void TCustomForm::ApplyGeometry()
+{
+    if (!FWindow || FSyncingFromWindow)
+        return;
+    const QSize frame = FWindow->isVisible() ? FWindow->frameGeometry().size() - FWindow->size() : QSize(0, 0);
+    FWindow->move(FLeft, FTop);
+    FWindow->resize(qMax(1, FWidth - frame.width()), qMax(1, FHeight - frame.height()));
+    LayoutWindow();
+}
+
+void TCustomForm::WindowGeometryChanged()
+{
+    if (!FWindow || FSyncingFromWindow)
+        return;
+    const QRect g = FWindow->frameGeometry();
+    FSyncingFromWindow = true;
+    // The window system moved or resized the window: the bounds follow,
+    // through the one path every bounds change takes.
+    TWinControl::SetBounds(g.x(), g.y(), g.width(), g.height());
+    FSyncingFromWindow = false;
+    LayoutWindow();
+}
+
+void TCustomForm::LayoutWindow()
+{
+    if (!FWindow)
+        return;
+    const int w = FWindow->width(), h = FWindow->height();
+    const int mb = FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0;
+    const int hs = !FHScroll->isHidden() ? FHScroll->sizeHint().height() : 0;
+    const int vs = !FVScroll->isHidden() ? FVScroll->sizeHint().width() : 0;
+    if (FMenuBar)
+        FMenuBar->setGeometry(0, 0, w, mb);
+    FClient->setGeometry(0, mb, qMax(0, w - vs), qMax(0, h - mb - hs));
+    FHScroll->setGeometry(0, h - hs, qMax(0, w - vs), hs);
+    FVScroll->setGeometry(w - vs, mb, vs, qMax(0, h - mb - hs));
+}
+
+void TCustomForm::UpdateScrollBars()
+{
+    const int cw = FClient ? FClient->width() : 0, ch = FClient ? FClient->height() : 0;
+    const bool h = FHorzScrollBar->Visible() && FHorzScrollBar->Range() > cw;
+    const bool v = FVertScrollBar->Visible() && FVertScrollBar->Range() > ch;
+    FHScroll->setVisible(h);
+    FVScroll->setVisible(v);
+    FHScroll->setRange(0, qMax(0, FHorzScrollBar->Range() - cw));
+    FVScroll->setRange(0, qMax(0, FVertScrollBar->Range() - ch));
+    FHScroll->setSingleStep(FHorzScrollBar->Increment());
+    FVScroll->setSingleStep(FVertScrollBar->Increment());
+    FHScroll->setTracking(FHorzScrollBar->Tracking());
+    FVScroll->setTracking(FVertScrollBar->Tracking());
+    FHScroll->setValue(FHorzScrollBar->Position());
+    FVScroll->setValue(FVertScrollBar->Position());
+    LayoutWindow();
+}
+
+void TCustomForm::SetActiveControl(TWinControl* control)
+{
+    if (FActiveControl == control)
+        return;
+    if (FActiveControl)
+        FActiveControl->RemoveFreeNotification(this);
+    FActiveControl = control;
+    if (control) {
+        control->FreeNotification(this);
+        if (!IsDesigning() && control->CanFocus())
+            control->SetFocus();
+    }
+}
+
+void TCustomForm::SetAutoScroll(bool v) { FAutoScroll = v; }
+
+void TCustomForm::SetBorderIcons(TBorderIcons v)
+{
+    FBorderIcons = v;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetFormBorderStyle(TFormBorderStyle v)
+{
+    FBorderStyle = v;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::SetBorderWidth(int v)
+{
+    FBorderWidth = qMax(0, v);
+    Realign();
+}
+
+void TCustomForm::SetFormStyle(TFormStyle v)
+{
+    FFormStyle = v;
+    ApplyWindowFlags();
+}
+
+void TCustomForm::ApplyWindowFlags()
+{
+    // On the design surface the form's window stays a plain, reachable
+    // window; the values are kept for the designed form.
+    if (!FWindow || IsDesigning())
+        return;
+    Qt::WindowFlags f = Qt::Window | Qt::CustomizeWindowHint;
+    switch (FBorderStyle) {
+    case bsNone: f |= Qt::FramelessWindowHint; break;
+    case bsToolWindow: case bsSizeToolWin: f = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    case bsDialog: f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint; break;
+    default: f |= Qt::WindowTitleHint; break;
+    }
+    if (FBorderIcons.Contains(biSystemMenu))
+        f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (FBorderIcons.Contains(biMinimize) && FBorderStyle != bsDialog)
+        f |= Qt::WindowMinimizeButtonHint;
+    if (FBorderIcons.Contains(biMaximize) && FBorderStyle != bsDialog)
+        f |= Qt::WindowMaximizeButtonHint;
+    if (FBorderIcons.Contains(biHelp))
+        f |= Qt::WindowContextHelpButtonHint;
+    if (FFormStyle == fsStayOnTop)
+        f |= Qt::WindowStaysOnTopHint;
+    if (FWindow->windowFlags() == f)
+        return;
+    const bool shown = FWindow->isVisible();
+    FWindow->setWindowFlags(f);
+    if (shown)
+        FWindow->show();
+}
+
+void TCustomForm::SetMenu(TMainMenu* menu)
+{
+    if (FMenu == menu)
+        return;
+    if (FMenu) {
+        FMenu->RemoveChangeListener(FMenuListener);
+        FMenu->RemoveFreeNotification(this);
+    }
+    FMenu = menu;
+    FMenuListener = 0;
+    if (menu) {
+        menu->FreeNotification(this);
+        FMenuListener = menu->AddChangeListener([this] { RebuildMenuBar(); });
+    }
+    RebuildMenuBar();
+}
+
+void TCustomForm::RebuildMenuBar()
+{
+    if (!FWindow)
+        return;
+    const int oldClientHeight = ClientHeight();
+    if (!FMenu) {
+        delete FMenuBar;
+        FMenuBar = nullptr;
+    } else {
+        if (!FMenuBar) {
+            FMenuBar = new QMenuBar(FWindow);
+            FMenuBar->setNativeMenuBar(false);
+        }
+        FMenu->BuildMenuBar(FMenuBar);
+        FMenuBar->show();
+    }
+    LayoutWindow();
+    if (ClientHeight() != oldClientHeight) {
+        Resize();
+        Realign();
+    }
+}
+
+void TCustomForm::SetPosition(TPosition v) { FPosition = v; }
+
+void TCustomForm::SetWindowState(TWindowState v)
+{
+    FWindowState = v;
+    if (!FWindow || IsDesigning() || !FWindow->isVisible())
+        return;
+    switch (v) {
+    case wsMinimized: FWindow->showMinimized(); break;
+    case wsMaximized: FWindow->showMaximized(); break;
+    default: FWindow->showNormal(); break;
+    }
+}
+
+void TCustomForm::Notification(TComponent* component, TOperation operation)
+{
+    TWinControl::Notification(component, operation);
+    if (operation != opRemove)
+        return;
+    if (component == FMenu) {
+        FMenu = nullptr;
+        FMenuListener = 0;
+        RebuildMenuBar();
+    }
+    if (component == FActiveControl)
+        FActiveControl = nullptr;
+}
+
+bool TCustomForm::WidgetShouldShow() const { return FVisible || IsDesigning(); }
+
+void TCustomForm::SetVisible(bool value)
+{
+    FVisible = value;
+    if (!FCreated)
+        return;
+    ApplyVisibility();
+}
+
+void TCustomForm::ApplyVisibility()
+{
+    if (!FWindow)
+        return;
+    const bool show = WidgetShouldShow();
+    if (show == FWindow->isVisible())
+        return;
+    if (show) {
+        if (FPosition == poScreenCenter || FPosition == poDesktopCenter || FPosition == poMainFormCenter || FPosition == poOwnerFormCenter) {
+            if (QScreen* s = QGuiApplication::primaryScreen()) {
+                const QRect a = s->availableGeometry();
+                SetBounds(a.x() + (a.width() - FWidth) / 2, a.y() + (a.height() - FHeight) / 2, FWidth, FHeight);
+            }
+        }
+        FWindow->show();
+        if (!IsDesigning() && FWindowState != wsNormal)
+            SetWindowState(FWindowState);
+    } else {
+        FWindow->hide();
+    }
+}
+
+void TCustomForm::ApplyText()
+{
+    if (FWindow)
+        FWindow->setWindowTitle(FText);
+}
+
+void TCustomForm::ApplyColor()
+{
+    TWinControl::ApplyColor();
+    if (FClient)
+        FClient->update();
+}
+
+void TCustomForm::Close()
+{
+    TCloseAction action = caHide;
+    if (Application && Application->MainForm() == this)
+        action = caFree;
+    DoClose(action);
+    if (action == caNone)
+        return;
+    if (Application && Application->MainForm() == this) {
+        Application->Terminate();
+        return;
+    }
+    switch (action) {
+    case caMinimize:
+        if (FWindow)
+            FWindow->showMinimized();
+        break;
+    default:
+        // A secondary form's close hides it (also for caFree: the owner
+        // frees it, nobody else may).
+        FVisible = false;
+        if (FWindow)
+            FWindow->hide();
+        break;
+    }
+}
+
+void TCustomForm::DoClose(TCloseAction& action)
+{
+    if (OnClose)
+        OnClose(this, action);
+}
+
+int TCustomForm::ShowModal()
+{
+    FModalResult = 0;
+    if (!Application)
+        return 0;
+    return Application->ExecuteModal(FWindow);
+}
+
+void TCustomForm::SetModalResult(int v)
+{
+    FModalResult = v;
+}
+
+bool TCustomForm::Active() const { return FWindow && FWindow->isActiveWindow(); }
+
+void TCustomForm::SetFocus()
+{
+    if (FWindow) {
+        FWindow->activateWindow();
+        FWindow->raise();
+    }
+}
+
+void TCustomForm::Paint()
+{
+    if (OnPaint && !IsDesigning())
+        OnPaint(this);
+}
+
+void TCustomForm::PreviewKeyDown(quint16& key, TShiftState shift)
+{
+    if (OnKeyDown)
+        OnKeyDown(this, key, shift);
+}
+
+void TCustomForm::DoShow()
+{
+    if (FShownOnce && !FWindow->isVisible())
+        return;
+    FShownOnce = true;
+    UpdateScrollBars();
+    if (OnShow)
+        OnShow(this);
+}
+
+void TCustomForm::DoHide()
+{
+    if (OnHide)
+        OnHide(this);
+}
+
+void TCustomForm::Activate()
+{
+    if (OnActivate)
+        OnActivate(this);
+}
+
+void TCustomForm::Deactivate()
+{
+    if (OnDeactivate)
+        OnDeactivate(this);
+}
+
+const TClassInfo* TForm::StaticClass()
+{
+    static const TTypeInfo* borderIcons = MakeSetType("TBorderIcons", MakeEnumType("TBorderIcon", {"biSystemMenu", "biMinimize", "biMaximize", "biHelp"}));
+    static const TTypeInfo* borderWidth = MakeIntegerType("TBorderWidth", 0, INT32_MAX);
+    static const TTypeInfo* formStyle = MakeEnumType("TFormStyle", {"fsNormal", "fsMDIChild", "fsMDIForm", "fsStayOnTop"});
+    static const TTypeInfo* position = MakeEnumType("TPosition", {"poDesigned", "poDefault", "poDefaultPosOnly", "poDefaultSizeOnly", "poScreenCenter", "poDesktopCenter", "poMainFormCenter", "poOwnerFormCenter"});
+    static const TTypeInfo* windowState = MakeEnumType("TWindowState", {"wsNormal", "wsMinimized", "wsMaximized"});
+    static const TTypeInfo* scrollBar = MakeClassType("TControlScrollBar", &TControlScrollBar::StaticClass);
+    static const TTypeInfo* icon = MakeClassType("TIcon", &TIcon::StaticClass);
+    static const TClassInfo info(
+        QStringLiteral("TForm"), TCustomForm::StaticClass(), &FdConstruct<TForm>,
+        {ObjProp("ActiveControl", ti::TWinControl(), &TCustomForm::ActiveControl, &TCustomForm::SetActiveControl),
+         OrdProp("Align", ti::TAlign(), &TControl::Align, &TControl::SetAlign),
+         OrdProp("Anchors", ti::TAnchors(), &TControl::Anchors, &TControl::SetAnchors),
+         OrdProp("AutoScroll", TypeInfo_Boolean(), &TCustomForm::AutoScroll, &TCustomForm::SetAutoScroll),
+         OrdProp("BorderIcons", borderIcons, &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons),
+         OrdProp("BorderStyle", ti::TFormBorderStyle(), &TCustomForm::FormBorderStyle, &TCustomForm::SetFormBorderStyle),
+         OrdProp("BorderWidth", borderWidth, &TCustomForm::BorderWidth, &TCustomForm::SetBorderWidth),
+         StrProp("Caption", TypeInfo_TCaption(), &TControl::Caption, &TControl::SetCaption),
+         OrdProp("ClientHeight", TypeInfo_Integer(), &TControl::ClientHeight, &TControl::SetClientHeight),
+         OrdProp("ClientWidth", TypeInfo_Integer(), &TControl::ClientWidth, &TControl::SetClientWidth),
+         OrdProp("Color", ti::TColor(), &TControl::Color, &TControl::SetColor),
+         ObjProp("Constraints", ti::TSizeConstraints(), &TControl::Constraints, &TControl::SetConstraints),
+         OrdProp("Enabled", TypeInfo_Boolean(), &TControl::Enabled, &TControl::SetEnabled),
+         ObjProp("Font", ti::TFont(), &TControl::Font, &TControl::SetFont),
+         OrdProp("FormStyle", formStyle, &TCustomForm::FormStyle, &TCustomForm::SetFormStyle),
+         ObjProp("HorzScrollBar", scrollBar, &TCustomForm::HorzScrollBar, &TCustomForm::SetHorzScrollBar),
+         ObjProp("Icon", icon, &TCustomForm::Icon, &TCustomForm::SetIcon),
+         OrdProp("KeyPreview", TypeInfo_Boolean(), &TCustomForm::KeyPreview, &TCustomForm::SetKeyPreview),
+         ObjProp("Menu", ti::TMainMenu(), &TCustomForm::Menu, &TCustomForm::SetMenu),
+         OrdProp("ParentFont", TypeInfo_Boolean(), &TControl::ParentFont, &TControl::SetParentFont),
+         ObjProp("PopupMenu", ti::TPopupMenu(), &TControl::PopupMenu, &TControl::SetPopupMenu),
+         OrdProp("Position", position, &TCustomForm::Position, &TCustomForm::SetPosition),
+         OrdProp("ShowHint", TypeInfo_Boolean(), &TControl::ShowHint, &TControl::SetShowHint),
+         ObjProp("VertScrollBar", scrollBar, &TCustomForm::VertScrollBar, &TCustomForm::SetVertScrollBar),
+         OrdProp("Visible", TypeInfo_Boolean(), &TControl::Visible, &TControl::SetVisible),
+         OrdProp("WindowState", windowState, &TCustomForm::WindowState, &TCustomForm::SetWindowState),
+         EventProp("OnActivate", TypeInfo_TNotifyEvent(), &TCustomForm::OnActivate),
+         EventProp("OnClick", TypeInfo_TNotifyEvent(), &TControl::OnClick),
+         EventProp("OnClose", ti::TCloseEvent(), &TCustomForm::OnClose),
+         EventProp("OnCreate", TypeInfo_TNotifyEvent(), &TCustomForm::OnCreate),
+         EventProp("OnDblClick", TypeInfo_TNotifyEvent(), &TControl::OnDblClick),
+         EventProp("OnDestroy", TypeInfo_TNotifyEvent(), &TCustomForm::OnDestroy),
+         EventProp("OnKeyDown", ti::TKeyEvent(), &TWinControl::OnKeyDown),
+         EventProp("OnKeyPress", ti::TKeyPressEvent(), &TWinControl::OnKeyPress),
+         EventProp("OnKeyUp", ti::TKeyEvent(), &TWinControl::OnKeyUp),
+         EventProp("OnMouseDown", ti::TMouseEvent(), &TControl::OnMouseDown),
+         EventProp("OnMouseMove", ti::TMouseMoveEvent(), &TControl::OnMouseMove),
+         EventProp("OnMouseUp", ti::TMouseEvent(), &TControl::OnMouseUp),
+         EventProp("OnPaint", TypeInfo_TNotifyEvent(), &TCustomForm::OnPaint),
+         EventProp("OnResize", TypeInfo_TNotifyEvent(), &TControl::OnResize),
+         EventProp("OnShow", TypeInfo_TNotifyEvent(), &TCustomForm::OnShow)});
+    return &info;
+}
+
+TForm::TForm(TComponent* owner) : TCustomForm(owner) {}
+
+// ---------------------------------------------------------------- TScreen
+
+void TScreen::SetCursor(TCursor cursor)
+{
+    if (FCursor == cursor)
+        return;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    FCursor = cursor;
+    if (cursor != crDefault)
+        QApplication::setOverrideCursor(CursorToQCursor(cursor));
+}
+
+TCustomForm* TScreen::ActiveForm() const
+{
+    QWidget* w = QApplication::activeWindow();
+    return w ? dynamic_cast<TCustomForm*>(TControl::ControlOfWidget(w)) : nullptr;
+}
+
+QStringList TScreen::Fonts() const { return QFontDatabase::families(); }
+
+int TScreen::Width() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().width() : 0;
+}
+
+int TScreen::Height() const
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().height() : 0;
+}
+
+// ---------------------------------------------------------------- TAction
+
+TAction::TAction(QObject* parent) : QAction(parent)
+{
+    connect(this, &QAction::triggered, this, [this] { Execute(); });
+    if (Application)
+        Application->RegisterAction(this);
+}
+
+TAction::~TAction()
+{
+    if (Application)
+        Application->UnregisterAction(this);
+}
+
+bool TAction::Execute()
+{
+    if (!OnExecute)
+        return false;
+    Guard([this] { OnExecute(nullptr); });
+    return true;
+}
+
+// ---------------------------------------------------------------- TQtApplication
+
+TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+bool TQtApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        if (Application && Application->PreprocessEvent(receiver, event))
+            return true;
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleGuardedException();
+        return true;
+    }
+}
+
+// ---------------------------------------------------------------- TApplication
+
+const TClassInfo* TApplication::StaticClass()
+{
+    static const TClassInfo info(QStringLiteral("TApplication"), TComponent::StaticClass(), nullptr, {});
+    return &info;
+}
+
+TApplication::TApplication() : TComponent(nullptr)
+{
+    Application = this;
+    if (!Screen)
+        Screen = new TScreen;
+    Title = QStringLiteral("Form designer");
+    if (qApp) {
+        QApplication::setQuitOnLastWindowClosed(false);
+        if (auto* d = QAbstractEventDispatcher::instance(qApp->thread()))
+            FIdle = QObject::connect(d, &QAbstractEventDispatcher::aboutToBlock, qApp, [this] { UpdateActions(); });
+    }
+}
+
+TApplication::~TApplication()
+{
+    QObject::disconnect(FIdle);
+    // Forms owned by the application go while the application still exists.
+    DestroyComponents();
+    if (Application == this)
+        Application = nullptr;
+    delete Screen;
+    Screen = nullptr;
+}
+
+void TApplication::Run()
+{
+    if (FMainForm) {
+        FMainForm->SetVisible(true);
+    }
+    FTerminated = false;
+    if (!FTerminated)
+        QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    FTerminated = true;
+    QCoreApplication::quit();
+}
+
+void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
+
+void TApplication::HandleException(const Exception& e)
+{
+    if (OnException)
+        OnException(this, e);
+    else
+        ShowException(e);
+}
+
+void TApplication::ShowException(const Exception& e)
+{
+    MessageBox(e.Message(), Title, QMessageBox::Ok);
+}
+
+int TApplication::ExecuteModal(QWidget* dialog)
+{
+    if (!dialog)
+        return 0;
+    if (ModalRunner)
+        return ModalRunner(dialog);
+    if (auto* d = qobject_cast<QDialog*>(dialog))
+        return d->exec();
+    // A platform form shown modally: a nested loop until it closes or gets
+    // a modal result.
+    TCustomForm* form = dynamic_cast<TCustomForm*>(TControl::ControlOfWidget(dialog));
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->show();
+    QEventLoop loop;
+    while (dialog->isVisible() && (!form || form->ModalResult() == 0) && !FTerminated)
+        loop.processEvents(QEventLoop::WaitForMoreEvents);
+    dialog->setWindowModality(Qt::NonModal);
+    const int result = form ? form->ModalResult() : 0;
+    dialog->hide();
+    return result == 0 ? 2 : result;
+}
+
+int TApplication::MessageBox(const QString& text, const QString& caption, int buttons)
+{
+    QMessageBox box(QMessageBox::Warning, caption, text,
+                    buttons ? QMessageBox::StandardButtons(buttons) : QMessageBox::StandardButtons(QMessageBox::Ok));
+    return ExecuteModal(&box);
+}
+
+void TApplication::SetCapture(TControl* control) { FCapture = control; }
+
+void TApplication::ReleaseCapture(TControl* control)
+{
+    if (!control || FCapture == control)
+        FCapture = nullptr;
+}
+
+void TApplication::RegisterAction(TAction* action) { FActions.push_back(action); }
+
+void TApplication::UnregisterAction(TAction* action)
+{
+    FActions.erase(std::remove(FActions.begin(), FActions.end(), action), FActions.end());
+}
+
+void TApplication::UpdateActions()
+{
+    for (TAction* a : FActions) {
+        if (a->OnUpdate)
+            Guard([a] { a->OnUpdate(nullptr); });
+        else if (a->isEnabled() && !a->OnExecute)
+            a->setEnabled(false);
+    }
+}
+
+TCustomForm* TApplication::ActiveForm() const { return Screen ? Screen->ActiveForm() : nullptr; }
+
+QWidget* TApplication::WindowOf(QWidget* widget)
+{
+    for (QWidget* w = widget; w; w = w->parentWidget())
+        if (TControl* c = TControl::ControlOfWidget(w))
+            return c->IsWindowed() ? HandleOf(c) : w;
+    return widget;
+}
+
+namespace {
+quint32 MouseMessage(QEvent::Type type, Qt::MouseButton button)
+{
+    const int offset = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0;
+    switch (type) {
+    case QEvent::MouseButtonPress: return WM_LBUTTONDOWN + offset;
+    case QEvent::MouseButtonRelease: return WM_LBUTTONUP + offset;
+    case QEvent::MouseButtonDblClick: return WM_LBUTTONDBLCLK + offset;
+    default: return WM_MOUSEMOVE;
+    }
+}
+
+quintptr KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+{
+    quintptr s = 0;
+    if (buttons & Qt::LeftButton) s |= MK_LBUTTON;
+    if (buttons & Qt::RightButton) s |= MK_RBUTTON;
+    if (buttons & Qt::MiddleButton) s |= MK_MBUTTON;
+    if (mods & Qt::ShiftModifier) s |= MK_SHIFT;
+    if (mods & Qt::ControlModifier) s |= MK_CONTROL;
+    return s;
+}
+}  // namespace
+
+bool TApplication::PreprocessEvent(QObject* receiver, QEvent* event)
+{
+    // Messages the application sends on itself reach their window directly.
+    if (std::find(FPassing.begin(), FPassing.end(), event) != FPassing.end())
+        return false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (!receiver->isWidgetType())
+            return false;
+        return PreprocessMouse(static_cast<QWidget*>(receiver), static_cast<QMouseEvent*>(event));
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+        if (!receiver->isWidgetType())
+            return false;
+        return PreprocessKey(static_cast<QWidget*>(receiver), static_cast<QKeyEvent*>(event));
+    default:
+        return false;
+    }
+}
+
+bool TApplication::PreprocessMouse(QWidget* receiver, QMouseEvent* event)
+{
+    const QPoint global = event->globalPosition().toPoint();
+    FCursorPos = global;
+    QWidget* natural = WindowOf(receiver);
+    QWidget* window = natural;
+    if (FCapture && FCapture->Widget() && !FCapture->IsDestroying())
+        window = HandleOf(FCapture);
+    TMsg msg;
+    msg.Window = window;
+    msg.Message = MouseMessage(event->type(), event->button());
+    msg.WParam = KeyState(event->buttons(), event->modifiers());
+    const QPoint local = window->mapFromGlobal(global);
+    msg.LParam = MakeLParam(local.x(), local.y());
+    msg.Pt = global;
+    const quint32 original = msg.Message;
+    bool handled = false;
+    if (OnMessage) {
+        try {
+            OnMessage(msg, handled);
+        } catch (...) {
+            // Reported; the message is not dispatched.
+            HandleGuardedException();
+            return true;
+        }
+    }
+    if (handled)
+        return true;
+    if (msg.Message == original && msg.Window == natural)
+        return false;
+    if (!msg.Window)
+        return true;
+    SendMouseMessage(msg.Window, msg.Message, msg.WParam, msg.LParam);
+    return true;
+}
+
+bool TApplication::PreprocessKey(QWidget* receiver, QKeyEvent* event)
+{
+    quint16 key = QtKeyToVirtualKey(event->key());
+    TMsg msg;
+    msg.Window = WindowOf(receiver);
+    msg.Message = event->type() == QEvent::KeyPress ? WM_KEYDOWN : WM_KEYUP;
+    msg.WParam = key;
+    msg.Pt = FCursorPos;
+    bool handled = false;
+    if (OnMessage) {
+        try {
+            OnMessage(msg, handled);
+        } catch (...) {
+            HandleGuardedException();
+            return true;
+        }
+    }
+    if (handled)
+        return true;
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    // Key preview: the form sees the key before its focused control.
+    auto* form = dynamic_cast<TCustomForm*>(TControl::ControlOfWidget(receiver->window()));
+    if (form && form->KeyPreview() && !form->IsDestroying() && TControl::FromWidget(receiver) != form) {
+        bool drop = false;
+        Guard([&] {
+            form->PreviewKeyDown(key, ShiftStateFromQt(event->modifiers()));
+            drop = key == 0;
+        });
+        return drop;
+    }
+    return false;
+}
+
+void TApplication::SendMouseMessage(QWidget* window, quint32 message, quintptr wParam, qintptr lParam)
+{
+    if (!window)
+        return;
+    QEvent::Type type = QEvent::MouseMove;
+    Qt::MouseButton button = Qt::NoButton;
+    switch (message) {
+    case WM_LBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::LeftButton; break;
+    case WM_LBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::LeftButton; break;
+    case WM_LBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::LeftButton; break;
+    case WM_RBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::RightButton; break;
+    case WM_RBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::RightButton; break;
+    case WM_RBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::RightButton; break;
+    case WM_MBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::MiddleButton; break;
+    case WM_MBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::MiddleButton; break;
+    case WM_MBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::MiddleButton; break;
+    default: break;
+    }
+    Qt::MouseButtons buttons;
+    if (wParam & MK_LBUTTON) buttons |= Qt::LeftButton;
+    if (wParam & MK_RBUTTON) buttons |= Qt::RightButton;
+    if (wParam & MK_MBUTTON) buttons |= Qt::MiddleButton;
+    if (type == QEvent::MouseButtonPress)
+        buttons |= button;
+    if (type == QEvent::MouseButtonRelease)
+        buttons &= ~button;
+    Qt::KeyboardModifiers mods;
+    if (wParam & MK_SHIFT) mods |= Qt::ShiftModifier;
+    if (wParam & MK_CONTROL) mods |= Qt::ControlModifier;
+    const QPointF local(LParamX(lParam), LParamY(lParam));
+    QMouseEvent ev(type, local, window->mapToGlobal(local), button, buttons, mods);
+    FPassing.push_back(&ev);
+    try {
+        QCoreApplication::sendEvent(window, &ev);
+    } catch (...) {
+        FPassing.pop_back();
+        throw;
+    }
+    FPassing.pop_back();
+}

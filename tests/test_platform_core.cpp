@@ -1,0 +1,3 @@
+#include "testutil.h"
+
+TEST(Smoke, Builds) { EXPECT_TRUE(Application != nullptr); }
