@@ -318,6 +318,11 @@ public:
         TControl* c = TControl::FromWidget(w);
         if (!c || c->IsDestroying())
             return false;
+        // Input that Qt passes on to the parents of the widget it was
+        // addressed to is not for this control.
+        if (IsInput(event->type()) && Application && Application->DeliveryReceiver() &&
+            TControl::FromWidget(static_cast<QWidget*>(Application->DeliveryReceiver())) != c)
+            return false;
         bool consumed = false;
         Guard([&] { consumed = Dispatch(c, w, event); });
         return consumed;
@@ -945,8 +950,10 @@ void TWinControl::RemoveControl(TControl* control)
 {
     if (!control || control->FParent != this)
         return;
-    auto& group = control->IsWindowed() ? FWinControls : FControls;
-    group.erase(std::remove(group.begin(), group.end(), control), group.end());
+    // Both groups: a windowed control on its way out (from ~TControl) no
+    // longer answers IsWindowed() as a windowed control.
+    for (auto* group : {&FControls, &FWinControls})
+        group->erase(std::remove(group->begin(), group->end(), control), group->end());
     control->FParent = nullptr;
     if (Application && Application->Capture() && ContainsControl(Application->Capture()) == false &&
         Application->Capture() == control)

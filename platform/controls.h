@@ -303,7 +303,7 @@ public:
 protected:
     friend class TControl;
     friend class TControlEventFilter;
-    void ChildBoundsChanged(TControl* child);
+    virtual void ChildBoundsChanged(TControl* child);
     void ParentFontChanged() override;
     void ParentColorChanged() override;
     void ApplyFont() override;

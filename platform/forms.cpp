@@ -191,10 +191,18 @@ TCustomForm::TCustomForm(TComponent* owner)
     SetBounds(0, 0, 320, 240);
 }
 
-TCustomForm::~TCustomForm()
+void TCustomForm::DoDestroy()
 {
+    if (FDestroyFired)
+        return;
+    FDestroyFired = true;
     if (FCreated && OnDestroy)
         Guard([this] { OnDestroy(this); });
+}
+
+TCustomForm::~TCustomForm()
+{
+    DoDestroy();
     Destroying();
     if (Screen) {
         auto& forms = Screen->FForms;
@@ -701,10 +709,32 @@ TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv
 
 bool TQtApplication::notify(QObject* receiver, QEvent* event)
 {
+    bool input = false;
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: case QEvent::MouseButtonRelease: case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: case QEvent::KeyPress: case QEvent::KeyRelease: case QEvent::Wheel:
+    case QEvent::ContextMenu:
+        input = Application && receiver->isWidgetType();
+        break;
+    default:
+        break;
+    }
     try {
         if (Application && Application->PreprocessEvent(receiver, event))
             return true;
-        return QApplication::notify(receiver, event);
+        if (!input)
+            return QApplication::notify(receiver, event);
+        TApplication* app = Application;
+        app->BeginDelivery(receiver);
+        bool result = false;
+        try {
+            result = QApplication::notify(receiver, event);
+        } catch (...) {
+            app->EndDelivery();
+            throw;
+        }
+        app->EndDelivery();
+        return result;
     } catch (...) {
         HandleGuardedException();
         return true;
@@ -944,7 +974,10 @@ bool TApplication::PreprocessKey(QWidget* receiver, QKeyEvent* event)
         return false;
     // Key preview: the form sees the key before its focused control.
     auto* form = dynamic_cast<TCustomForm*>(TControl::ControlOfWidget(receiver->window()));
-    if (form && form->KeyPreview() && !form->IsDestroying() && TControl::FromWidget(receiver) != form) {
+    // A form that has the focus itself sees the key as its own key-down,
+    // except in design state, where its own handlers stay silent.
+    if (form && form->KeyPreview() && !form->IsDestroying() &&
+        (TControl::FromWidget(receiver) != form || form->IsDesigning())) {
         bool drop = false;
         Guard([&] {
             form->PreviewKeyDown(key, ShiftStateFromQt(event->modifiers()));

@@ -171,6 +171,10 @@ public:
     TNotifyEvent OnPaint;
     TCloseEvent OnClose;
 
+    // Fires OnDestroy once. A form class whose destruction handler must run
+    // before its own destructor's steps calls it first thing.
+    void DoDestroy();
+
     // Key preview: the application calls this before the focused control
     // sees the key; a key set to 0 is not passed on.
     void PreviewKeyDown(quint16& key, TShiftState shift);
@@ -222,6 +226,7 @@ protected:
     bool FCreated = false;
     bool FSyncingFromWindow = false;
     bool FShownOnce = false;
+    bool FDestroyFired = false;
 };
 
 class TForm : public TCustomForm {
@@ -337,12 +342,19 @@ public:
     // The window a message to this widget is addressed to: the nearest
     // platform window around it, else the widget itself.
     static QWidget* WindowOf(QWidget* widget);
+    // Qt hands an input event that a widget ignores on to the widget's
+    // parents; a control reacts only to input addressed to it. These track
+    // the receiver each input event was addressed to while it is delivered.
+    void BeginDelivery(QObject* receiver) { FDeliveries.push_back(receiver); }
+    void EndDelivery() { FDeliveries.pop_back(); }
+    QObject* DeliveryReceiver() const { return FDeliveries.empty() ? nullptr : FDeliveries.back(); }
 
 private:
     friend class TApplicationFilter;
     bool PreprocessMouse(QWidget* receiver, QMouseEvent* event);
     bool PreprocessKey(QWidget* receiver, QKeyEvent* event);
     std::vector<QEvent*> FPassing;
+    std::vector<QObject*> FDeliveries;
     TCustomForm* FMainForm = nullptr;
     TApplicationFilter* FFilter = nullptr;
     TControl* FCapture = nullptr;

@@ -1,0 +1,215 @@
+// The application object: the message hook, mouse capture, key preview,
+// the exception guard, idle update of actions, the modal seam, settings.
+#include "testutil.h"
+
+#include "platform/extctrls.h"
+#include "platform/registry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+// A form with two panels side by side, shown and active.
+struct HookFixture : ::testing::Test {
+    void SetUp() override
+    {
+        ReportedErrors().clear();
+        form = Create<TForm>(nullptr);
+        form->SetBounds(50, 50, 300, 200);
+        left = new TPanel(form);
+        left->SetParent(form);
+        left->SetBounds(10, 10, 100, 100);
+        right = new TPanel(form);
+        right->SetParent(form);
+        right->SetBounds(150, 10, 100, 100);
+        for (TPanel* p : {left, right}) {
+            p->OnMouseDown = [this, p](TObject*, TMouseButton, TShiftState, int x, int y) { events << QString("%1 down %2,%3").arg(p == left ? "left" : "right").arg(x).arg(y); };
+            p->OnMouseUp = [this, p](TObject*, TMouseButton, TShiftState, int x, int y) { events << QString("%1 up %2,%3").arg(p == left ? "left" : "right").arg(x).arg(y); };
+        }
+        form->Show();
+        form->Widget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    }
+    void TearDown() override
+    {
+        Application->OnMessage = nullptr;
+        Application->ReleaseCapture();
+        delete form;
+    }
+    TForm* form = nullptr;
+    TPanel* left = nullptr;
+    TPanel* right = nullptr;
+    QStringList events;
+};
+
+}  // namespace
+
+TEST_F(HookFixture, HookSeesThePressWithItsWindowAndPosition)
+{
+    QList<TMsg> seen;
+    Application->OnMessage = [&](TMsg& m, bool&) {
+        if (m.Message == WM_LBUTTONDOWN)
+            seen << m;
+    };
+    QTest::mousePress(left->Widget(), Qt::LeftButton, {}, QPoint(7, 9));
+    QTest::mouseRelease(left->Widget(), Qt::LeftButton, {}, QPoint(7, 9));
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].Window, left->Widget());
+    EXPECT_EQ(LParamX(seen[0].LParam), 7);
+    EXPECT_EQ(LParamY(seen[0].LParam), 9);
+    EXPECT_TRUE(seen[0].WParam & MK_LBUTTON);
+    EXPECT_EQ(Application->CursorPos(), left->Widget()->mapToGlobal(QPoint(7, 9)));
+    EXPECT_EQ(events, QStringList({"left down 7,9", "left up 7,9"}));
+}
+
+TEST_F(HookFixture, HookDropsAPress)
+{
+    Application->OnMessage = [&](TMsg& m, bool& handled) { handled = m.Message == WM_LBUTTONDOWN; };
+    QTest::mousePress(left->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(events, QStringList());
+}
+
+TEST_F(HookFixture, HookTurnsAPressIntoARelease)
+{
+    Application->OnMessage = [&](TMsg& m, bool&) {
+        if (m.Message == WM_LBUTTONDOWN)
+            m.Message = WM_LBUTTONUP;
+    };
+    QTest::mousePress(left->Widget(), Qt::LeftButton, {}, QPoint(5, 6));
+    EXPECT_EQ(events, QStringList({"left up 5,6"}));
+}
+
+TEST_F(HookFixture, ExceptionInTheHookIsReportedAndTheMessageDropped)
+{
+    Application->OnMessage = [&](TMsg& m, bool&) {
+        if (m.Message == WM_LBUTTONDOWN)
+            throw Exception("hook failed");
+    };
+    QTest::mousePress(left->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ReportedErrors(), QStringList({"hook failed"}));
+    EXPECT_EQ(events, QStringList());
+}
+
+TEST_F(HookFixture, ExceptionInAnEventHandlerReachesTheHandler)
+{
+    left->OnClick = [](TObject*) { throw EConvertError("'x' is not a valid integer value"); };
+    QTest::mouseClick(left->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(ReportedErrors(), QStringList({"'x' is not a valid integer value"}));
+    // The window goes on working.
+    QTest::mouseClick(right->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(events.contains("right up 3,3"));
+}
+
+TEST_F(HookFixture, CaptureSendsTheMouseToTheCapturingControl)
+{
+    QList<QWidget*> windows;
+    Application->OnMessage = [&](TMsg& m, bool&) { windows << m.Window; };
+    right->SetMouseCapture(true);
+    QTest::mousePress(left->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    // (5,5) in the left panel is (-135,5) in the right one.
+    EXPECT_EQ(events, QStringList({"right down -135,5"}));
+    EXPECT_EQ(windows.value(0), right->Widget());
+    right->SetMouseCapture(false);
+    QTest::mouseRelease(left->Widget(), Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(events.last(), "left up 5,5");
+}
+
+TEST_F(HookFixture, HiddenControlLosesTheCapture)
+{
+    right->SetMouseCapture(true);
+    right->SetVisible(false);
+    EXPECT_EQ(Application->Capture(), nullptr);
+}
+
+TEST_F(HookFixture, KeyPreviewSeesKeysFirstAndCanSwallowThem)
+{
+    QStringList keys;
+    form->SetKeyPreview(true);
+    form->OnKeyDown = [&](TObject*, quint16& key, TShiftState) {
+        keys << QString("form %1").arg(key);
+        if (key == VK_ESCAPE)
+            key = 0;
+    };
+    left->OnKeyDown = [&](TObject*, quint16& key, TShiftState) { keys << QString("panel %1").arg(key); };
+    left->SetFocus();
+    QTest::keyClick(left->Widget(), Qt::Key_A);
+    QTest::keyClick(left->Widget(), Qt::Key_Escape);
+    EXPECT_EQ(keys, QStringList({"form 65", "panel 65", "form 27"}));
+}
+
+TEST(ApplicationObject, IdleUpdateDisablesActionsWithoutHandler)
+{
+    TAction withHandler, without;
+    withHandler.OnExecute = [](TObject*) {};
+    Application->UpdateActions();
+    EXPECT_TRUE(withHandler.isEnabled());
+    EXPECT_FALSE(without.isEnabled());
+    QEventLoop loop;
+    loop.processEvents();
+    EXPECT_FALSE(without.isEnabled());
+}
+
+TEST(ApplicationObject, MessageBoxesGoThroughTheModalSeam)
+{
+    ModalDialogs().clear();
+    const int before = ModalDialogs().size();
+    Application->OnException = nullptr;
+    Application->HandleException(Exception("shown in a box"));
+    Application->OnException = [](TObject*, const Exception& e) { ReportedErrors() << e.Message(); };
+    ASSERT_EQ(ModalDialogs().size(), before + 1);
+}
+
+TEST(Settings, DefaultsAndBadValues)
+{
+    TempConfig config;
+    QFile f(config.IniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Main]\nLeft=12\nWidth=abc\nTop=$10\nHeight= 300 \nFlag=1\nOther=1.5\n");
+    f.close();
+    TRegIniFile ini("UnObjectInspectorIni");
+    struct Case {
+        const char* name;
+        int def;
+        int expected;
+    } cases[] = {{"Left", 0, 12}, {"Width", 125, 125}, {"Top", 0, 0}, {"Height", 640, 300}, {"Missing", 7, 7}, {"Other", 3, 3}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ini.ReadInteger("Main", c.name, c.def), c.expected) << c.name;
+    EXPECT_TRUE(ini.ReadBool("Main", "Flag", false));
+    EXPECT_FALSE(ini.ReadBool("Nowhere", "Flag", false));
+}
+
+TEST(Settings, WrittenAsTextAndReadBack)
+{
+    TempConfig config;
+    {
+        TRegIniFile ini("UnObjectInspectorIni");
+        ini.WriteInteger("Designer", "GridWidth", 8);
+        ini.WriteBool("Designer", "ShowGrid", false);
+    }
+    QFile f(config.IniPath());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.contains("[Designer]"));
+    EXPECT_TRUE(text.contains("GridWidth=8"));
+    EXPECT_TRUE(text.contains("ShowGrid=0"));
+    TRegIniFile again("UnObjectInspectorIni");
+    EXPECT_EQ(again.ReadInteger("Designer", "GridWidth", 4), 8);
+    EXPECT_FALSE(again.ReadBool("Designer", "ShowGrid", true));
+}
+
+TEST(Settings, StoreThatCannotBeOpenedGivesDefaultsAndRefusesWrites)
+{
+    TempConfig config;
+    // A folder where the file should be: nothing can be read or written.
+    ASSERT_TRUE(QDir().mkpath(config.IniPath()));
+    TRegIniFile ini("UnObjectInspectorIni");
+    EXPECT_EQ(ini.ReadInteger("Main", "Width", 125), 125);
+    try {
+        ini.WriteInteger("Main", "Width", 5);
+        ADD_FAILURE();
+    } catch (const ERegistryException& e) {
+        EXPECT_EQ(e.Message(), "Failed to create key Main");
+    }
+}
