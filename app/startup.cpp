@@ -1,18 +1,83 @@
 #include "app/startup.h"
 
+#include "app/UnProgectManager.h"
 #include "platform/forms.h"
 
-#include <QLabel>
+#include <QSocketNotifier>
+#include <memory>
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// The self-pipe: a signal handler may only write a byte; the message loop
+// reads it and closes the project manager like the user would.
+int gSignalPipe[2] = {-1, -1};
+
+extern "C" void OnTerminationSignal(int)
+{
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(gSignalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+void SetSignalHandler(int signal, void (*handler)(int))
+{
+    struct sigaction action {};
+    action.sa_handler = handler;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    sigaction(signal, &action, nullptr);
+}
+
+}  // namespace
 
 int RunFormDesigner(int argc, char** argv)
 {
     TQtApplication qtApp(argc, argv);
     TApplication app;
-    TForm* main = nullptr;
-    app.CreateForm(main);
-    main->SetCaption(QStringLiteral("Project manager"));
-    main->SetBounds(0, 0, 400, 120);
-    app.Run();
+
+    bool quitRequested = false;
+    TfUnProjectManager* projectManager = nullptr;
+    std::unique_ptr<QSocketNotifier> notifier;
+    if (::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        notifier = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, &qtApp, [&] {
+            char buffer[64];
+            while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
+            }
+            quitRequested = true;
+            if (projectManager)
+                projectManager->close();
+            // Also ends a dialog's loop that may be running.
+            app.Terminate();
+        });
+        SetSignalHandler(SIGINT, OnTerminationSignal);
+        SetSignalHandler(SIGTERM, OnTerminationSignal);
+    }
+
+    projectManager = new TfUnProjectManager;
+    QObject::connect(projectManager, &TfUnProjectManager::Closed, &qtApp, [&app] { app.Terminate(); });
+    if (!quitRequested) {
+        // The message loop shows the main window as it starts.
+        projectManager->show();
+        app.Run();
+    }
+    // Destroying the window saves its placement and frees the designer and
+    // the inspector.
+    delete projectManager;
+    projectManager = nullptr;
+
+    if (notifier) {
+        SetSignalHandler(SIGINT, SIG_DFL);
+        SetSignalHandler(SIGTERM, SIG_DFL);
+        notifier.reset();
+        ::close(gSignalPipe[0]);
+        ::close(gSignalPipe[1]);
+        gSignalPipe[0] = gSignalPipe[1] = -1;
+    }
     return 0;
 }

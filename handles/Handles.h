@@ -20,7 +20,8 @@ public:
     // Adds a control to the selection and frames it; raises EBadChild for a
     // form. nil and a control already held change nothing.
     void Attach(TControl* control);
-    // Empties the selection and returns to the detached state.
+    // Empties the selection and returns to the detached state; a drag under
+    // way ends and its frame leaves the screen.
     void Detach();
     int IndexOfChild(const TControl* control) const;
     // nil for a negative index or an empty selection; raises EListError past
@@ -67,6 +68,14 @@ protected:
     void PassMouseMessage(bool press, TMouseButton button, TShiftState shift, const QPoint& p);
     void ClampToParent(int& x, int& y) const;
     void Notification(TComponent* component, TOperation operation) override;
+    // The grab zone and its cursor at a point of the client area.
+    TGrabZone ZoneAt(int x, int y, TCursor& cursor) const;
+    // Sets the cursor and shows it on the widget at once.
+    void ShowCursor(TCursor cursor);
+    // Takes the drag frame off the screen, if one is drawn.
+    void EraseDragFrame();
+    // Frames the held controls again after one of them went away.
+    void FitToChildren();
 
     QPoint FDragOrigin;
     TGrabZone FDragZone = gzMove;
@@ -78,4 +87,5 @@ protected:
     int FGridX = 1;
     int FGridY = 1;
     std::vector<TControl*> FChildList;
+    QRect FDragScreen;  // the frame on the screen, as it was drawn
 };

@@ -1,5 +1,9 @@
 #include "platform/extctrls.h"
 
+#include <QChildEvent>
+#include <QGroupBox>
+#include <QRadioButton>
+
 namespace {
 const TTypeInfo* PanelBevelType()
 {
@@ -7,6 +11,26 @@ const TTypeInfo* PanelBevelType()
     return t;
 }
 }  // namespace
+
+// ---------------------------------------------------------------- TCustomPanel
+
+// Tells an auto-sized panel that a control was put on it or taken off: the
+// platform inserts a control by giving its widget the panel's widget as
+// parent.
+class TPanelChildWatcher : public QObject {
+public:
+    explicit TPanelChildWatcher(TCustomPanel* panel) : FPanel(panel) {}
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) && !FPanel->IsDestroying() &&
+            static_cast<QChildEvent*>(event)->child()->isWidgetType())
+            Guard([this] { FPanel->AdjustSize(); });
+        return false;
+    }
+
+private:
+    TCustomPanel* FPanel;
+};
 
 const TClassInfo* TCustomPanel::StaticClass()
 {
@@ -17,16 +41,67 @@ const TClassInfo* TCustomPanel::StaticClass()
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner)
 {
     SetWidget(new TPaintWidget(this));
+    FWatcher = std::make_unique<TPanelChildWatcher>(this);
+    Widget()->installEventFilter(FWatcher.get());
+    SetTabStop(false);
+    ApplyColor();
     SetBounds(0, 0, 185, 41);
 }
 
-void TCustomPanel::SetAlignment(TAlignment v) { FAlignment = v; Invalidate(); }
-void TCustomPanel::SetAutoSize(bool v) { FAutoSize = v; }
-void TCustomPanel::SetBevelInner(TPanelBevel v) { FBevelInner = v; Realign(); Invalidate(); }
-void TCustomPanel::SetBevelOuter(TPanelBevel v) { FBevelOuter = v; Realign(); Invalidate(); }
-void TCustomPanel::SetBevelWidth(int v) { FBevelWidth = qMax(1, v); Realign(); Invalidate(); }
-void TCustomPanel::SetBorderStyle(TBorderStyle v) { FBorderStyle = v; Realign(); Invalidate(); }
-void TCustomPanel::SetBorderWidth(int v) { FBorderWidth = qMax(0, v); Realign(); Invalidate(); }
+TCustomPanel::~TCustomPanel()
+{
+    if (Widget())
+        Widget()->removeEventFilter(FWatcher.get());
+}
+
+void TCustomPanel::SetAlignment(TAlignment v)
+{
+    FAlignment = v;
+    Invalidate();
+}
+
+void TCustomPanel::SetAutoSize(bool v)
+{
+    FAutoSize = v;
+    AdjustSize();
+}
+
+void TCustomPanel::FrameChanged()
+{
+    Realign();
+    AdjustSize();
+    Invalidate();
+}
+
+void TCustomPanel::SetBevelInner(TPanelBevel v)
+{
+    FBevelInner = v;
+    FrameChanged();
+}
+
+void TCustomPanel::SetBevelOuter(TPanelBevel v)
+{
+    FBevelOuter = v;
+    FrameChanged();
+}
+
+void TCustomPanel::SetBevelWidth(int v)
+{
+    FBevelWidth = qMax(1, v);
+    FrameChanged();
+}
+
+void TCustomPanel::SetBorderStyle(TBorderStyle v)
+{
+    FBorderStyle = v;
+    FrameChanged();
+}
+
+void TCustomPanel::SetBorderWidth(int v)
+{
+    FBorderWidth = qMax(0, v);
+    FrameChanged();
+}
 
 QRect TCustomPanel::AlignRect() const
 {
@@ -34,6 +109,74 @@ QRect TCustomPanel::AlignRect() const
     if (FBevelOuter != bvNone) inset += FBevelWidth;
     if (FBevelInner != bvNone) inset += FBevelWidth;
     return ClientRect().adjusted(inset, inset, -inset, -inset);
+}
+
+bool TCustomPanel::ContentSize(int& width, int& height) const
+{
+    const QRect inner = AlignRect();
+    const int insetLeft = inner.left(), insetTop = inner.top();
+    const int insetRight = ClientWidth() - inner.right() - 1, insetBottom = ClientHeight() - inner.bottom() - 1;
+    bool byWidth = false, byHeight = false;
+    int right = 0, bottom = 0, stackedWidth = 0, stackedHeight = 0;
+    for (int i = 0; i < ControlCount(); ++i) {
+        const TControl* c = Controls(i);
+        if (!c->Visible() && !c->IsDesigning())
+            continue;
+        switch (c->Align()) {
+        case alTop:
+        case alBottom:
+            stackedHeight += c->Height();
+            byHeight = true;
+            break;
+        case alLeft:
+        case alRight:
+            stackedWidth += c->Width();
+            byWidth = true;
+            break;
+        case alClient:
+            break;
+        default:
+            right = qMax(right, c->Left() + c->Width());
+            bottom = qMax(bottom, c->Top() + c->Height());
+            byWidth = byHeight = true;
+            break;
+        }
+    }
+    // A side no control decides keeps its size.
+    if (byWidth)
+        width = qMax(right + insetRight, stackedWidth + insetLeft + insetRight);
+    if (byHeight)
+        height = qMax(bottom + insetBottom, stackedHeight + insetTop + insetBottom);
+    return byWidth || byHeight;
+}
+
+void TCustomPanel::SetBounds(int left, int top, int width, int height)
+{
+    if (FAutoSize && !FSizing && !IsDestroying())
+        ContentSize(width, height);
+    // Growing moves controls anchored to the right or bottom, which tells
+    // the panel again; the size in hand is the one to keep.
+    const bool wasSizing = FSizing;
+    FSizing = true;
+    try {
+        TCustomControl::SetBounds(left, top, width, height);
+    } catch (...) {
+        FSizing = wasSizing;
+        throw;
+    }
+    FSizing = wasSizing;
+}
+
+void TCustomPanel::AdjustSize()
+{
+    if (FAutoSize && !FSizing && !IsDestroying())
+        SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
+void TCustomPanel::ChildBoundsChanged(TControl* child)
+{
+    TCustomControl::ChildBoundsChanged(child);
+    AdjustSize();
 }
 
 void TCustomPanel::Paint()
@@ -54,7 +197,10 @@ void TCustomPanel::Paint()
     bevel(FBevelOuter);
     r.adjust(FBorderWidth, FBorderWidth, -FBorderWidth, -FBorderWidth);
     bevel(FBevelInner);
-    const int align = (FAlignment == taLeftJustify ? Qt::AlignLeft : FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter;
+    if (!Enabled())
+        c->Font()->SetColor(clGrayText);
+    const int align = (FAlignment == taLeftJustify ? Qt::AlignLeft : FAlignment == taRightJustify ? Qt::AlignRight : Qt::AlignHCenter) |
+                      Qt::AlignVCenter | Qt::TextShowMnemonic;
     c->DrawText(r, align, Caption());
 }
 
@@ -64,35 +210,175 @@ const TClassInfo* TPanel::StaticClass()
     static const TTypeInfo* borderWidth = MakeIntegerType("TBorderWidth", 0, INT32_MAX);
     static const TClassInfo info(
         QStringLiteral("TPanel"), TCustomPanel::StaticClass(), &FdConstruct<TPanel>,
-        {OrdProp("Align", ti::TAlign(), &TControl::Align, &TControl::SetAlign),
+        {publish::Align(),
          OrdProp("Alignment", ti::TAlignment(), &TCustomPanel::Alignment, &TCustomPanel::SetAlignment),
-         OrdProp("Anchors", ti::TAnchors(), &TControl::Anchors, &TControl::SetAnchors),
+         publish::Anchors(),
          OrdProp("AutoSize", TypeInfo_Boolean(), &TCustomPanel::AutoSize, &TCustomPanel::SetAutoSize),
          OrdProp("BevelInner", PanelBevelType(), &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner),
          OrdProp("BevelOuter", PanelBevelType(), &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter),
          OrdProp("BevelWidth", bevelWidth, &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth),
          OrdProp("BorderStyle", ti::TBorderStyle(), &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle),
          OrdProp("BorderWidth", borderWidth, &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth),
-         StrProp("Caption", TypeInfo_TCaption(), &TControl::Caption, &TControl::SetCaption),
-         OrdProp("Color", ti::TColor(), &TControl::Color, &TControl::SetColor),
-         ObjProp("Constraints", ti::TSizeConstraints(), &TControl::Constraints, &TControl::SetConstraints),
-         OrdProp("DragCursor", ti::TCursor(), &TControl::DragCursor, &TControl::SetDragCursor),
-         OrdProp("Enabled", TypeInfo_Boolean(), &TControl::Enabled, &TControl::SetEnabled),
-         ObjProp("Font", ti::TFont(), &TControl::Font, &TControl::SetFont),
-         OrdProp("ParentColor", TypeInfo_Boolean(), &TControl::ParentColor, &TControl::SetParentColor),
-         OrdProp("ParentFont", TypeInfo_Boolean(), &TControl::ParentFont, &TControl::SetParentFont),
-         OrdProp("ParentShowHint", TypeInfo_Boolean(), &TControl::ParentShowHint, &TControl::SetParentShowHint),
-         ObjProp("PopupMenu", ti::TPopupMenu(), &TControl::PopupMenu, &TControl::SetPopupMenu),
-         OrdProp("ShowHint", TypeInfo_Boolean(), &TControl::ShowHint, &TControl::SetShowHint),
-         OrdProp("TabOrder", ti::TTabOrder(), &TWinControl::TabOrder, &TWinControl::SetTabOrder),
-         OrdProp("TabStop", TypeInfo_Boolean(), &TWinControl::TabStop, &TWinControl::SetTabStop),
-         OrdProp("Visible", TypeInfo_Boolean(), &TControl::Visible, &TControl::SetVisible),
-         EventProp("OnClick", TypeInfo_TNotifyEvent(), &TControl::OnClick),
-         EventProp("OnDblClick", TypeInfo_TNotifyEvent(), &TControl::OnDblClick),
-         EventProp("OnEnter", TypeInfo_TNotifyEvent(), &TWinControl::OnEnter),
-         EventProp("OnExit", TypeInfo_TNotifyEvent(), &TWinControl::OnExit),
-         EventProp("OnResize", TypeInfo_TNotifyEvent(), &TControl::OnResize)});
+         publish::Caption(),
+         publish::Color(),
+         publish::Constraints(),
+         publish::DragCursor(),
+         publish::Enabled(),
+         publish::Font(),
+         publish::ParentColor(),
+         publish::ParentFont(),
+         publish::ParentShowHint(),
+         publish::PopupMenu(),
+         publish::ShowHint(),
+         publish::TabOrder(),
+         publish::TabStop(),
+         publish::Visible(),
+         publish::OnClick(),
+         publish::OnDblClick(),
+         publish::OnEnter(),
+         publish::OnExit(),
+         publish::OnResize()});
     return &info;
 }
 
 TPanel::TPanel(TComponent* owner) : TCustomPanel(owner) {}
+
+// ---------------------------------------------------------------- TRadioGroup
+
+const TClassInfo* TRadioGroup::StaticClass()
+{
+    static const TClassInfo info(
+        QStringLiteral("TRadioGroup"), TCustomGroupBox::StaticClass(), &FdConstruct<TRadioGroup>,
+        {publish::Align(),
+         publish::Anchors(),
+         publish::Caption(),
+         publish::Color(),
+         OrdProp("Columns", TypeInfo_Integer(), &TRadioGroup::Columns, &TRadioGroup::SetColumns),
+         publish::Constraints(),
+         publish::DragCursor(),
+         publish::Enabled(),
+         publish::Font(),
+         OrdProp("ItemIndex", TypeInfo_Integer(), &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex),
+         ObjProp("Items", ti::TStrings(), &TRadioGroup::Items, &TRadioGroup::SetItems),
+         publish::ParentColor(),
+         publish::ParentFont(),
+         publish::ParentShowHint(),
+         publish::PopupMenu(),
+         publish::ShowHint(),
+         publish::TabOrder(),
+         publish::TabStop(),
+         publish::Visible(),
+         publish::OnClick(),
+         publish::OnEnter(),
+         publish::OnExit()});
+    return &info;
+}
+
+TRadioGroup::TRadioGroup(TComponent* owner) : TCustomGroupBox(owner), FItems(std::make_unique<TStringList>())
+{
+    FItems->OnChange = [this](TObject*) { ItemsChanged(); };
+}
+
+TRadioGroup::~TRadioGroup() { FItems->OnChange = nullptr; }
+
+TStrings* TRadioGroup::Items() const { return FItems.get(); }
+
+void TRadioGroup::SetItems(TStrings* items)
+{
+    if (items && items != FItems.get())
+        FItems->Assign(items);
+}
+
+void TRadioGroup::ItemsChanged()
+{
+    const int n = FItems->Count();
+    while (int(FButtons.size()) > n) {
+        delete FButtons.back();
+        FButtons.pop_back();
+    }
+    for (int i = 0; i < n; ++i) {
+        if (i == int(FButtons.size())) {
+            auto* button = new QRadioButton(FBox);
+            // The group decides which button is checked, not Qt.
+            button->setAutoExclusive(false);
+            QObject::connect(button, &QRadioButton::clicked, &FSignals, [this, i] { Guard([this, i] { ButtonClicked(i); }); });
+            button->show();
+            FButtons.push_back(button);
+        }
+        FButtons[size_t(i)]->setText(FItems->Get(i));
+    }
+    if (FItemIndex >= n)
+        FItemIndex = -1;
+    // New buttons are parts of the group's widget: the design state covers
+    // them as it covers the group.
+    AdoptInnerWidgets();
+    ArrangeButtons();
+    UpdateChecks();
+}
+
+void TRadioGroup::ArrangeButtons()
+{
+    if (FButtons.empty() || !FBox)
+        return;
+    const QRect r = FBox->contentsRect();
+    const int n = int(FButtons.size());
+    const int columns = qMin(FColumns, n);
+    const int rows = (n + columns - 1) / columns;
+    const int columnWidth = r.width() / columns;
+    const int rowHeight = qMax(1, r.height() / rows);
+    // Left over height is shared above and below, so the buttons sit in the
+    // middle of the frame.
+    const int top = r.top() + (r.height() - rowHeight * rows) / 2;
+    constexpr int indent = 4;
+    for (int i = 0; i < n; ++i) {
+        const int column = i / rows, row = i % rows;
+        FButtons[size_t(i)]->setGeometry(r.left() + column * columnWidth + indent, top + row * rowHeight,
+                                         qMax(1, columnWidth - indent), rowHeight);
+    }
+}
+
+void TRadioGroup::UpdateChecks()
+{
+    for (size_t i = 0; i < FButtons.size(); ++i)
+        FButtons[i]->setChecked(int(i) == FItemIndex);
+}
+
+void TRadioGroup::ButtonClicked(int index)
+{
+    // A click on the checked button leaves it checked.
+    const bool changed = FItemIndex != index;
+    FItemIndex = index;
+    UpdateChecks();
+    if (changed && !IsDesigning())
+        Click();
+}
+
+void TRadioGroup::SetColumns(int value)
+{
+    FColumns = qBound(1, value, 16);
+    ArrangeButtons();
+}
+
+void TRadioGroup::SetItemIndex(int value)
+{
+    FItemIndex = qBound(-1, value, FItems->Count() - 1);
+    UpdateChecks();
+}
+
+void TRadioGroup::Resize()
+{
+    ArrangeButtons();
+    TCustomGroupBox::Resize();
+}
+
+void TRadioGroup::ApplyFont()
+{
+    TCustomGroupBox::ApplyFont();
+    ArrangeButtons();
+}
+
+void TRadioGroup::ApplyText()
+{
+    TCustomGroupBox::ApplyText();
+    ArrangeButtons();
+}

@@ -2,15 +2,25 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/stdctrls.h"
+
+#include <QPointer>
+
+class QRadioButton;
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
+
+class TPanelChildWatcher;
 
 class TCustomPanel : public TCustomControl {
     FD_CLASS(TCustomPanel)
 public:
     explicit TCustomPanel(TComponent* owner);
+    ~TCustomPanel() override;
     // Bevels, border and caption.
     void Paint() override;
+    // An auto-sized panel keeps the size that holds its controls.
+    void SetBounds(int left, int top, int width, int height) override;
 
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment v);
@@ -29,7 +39,14 @@ public:
     QRect AlignRect() const override;
 
 protected:
+    friend class TPanelChildWatcher;
     bool CaptionFollowsName() const override { return true; }
+    void AdjustSize() override;
+    void ChildBoundsChanged(TControl* child) override;
+    // The frame changed: the aligned controls, the size and the look follow.
+    void FrameChanged();
+    // The size the controls need, where they decide it.
+    bool ContentSize(int& width, int& height) const;
 
     TAlignment FAlignment = taCenter;
     bool FAutoSize = false;
@@ -38,10 +55,50 @@ protected:
     int FBevelWidth = 1;
     TBorderStyle FBorderStyle = bsNone;
     int FBorderWidth = 0;
+    bool FSizing = false;
+    std::unique_ptr<TPanelChildWatcher> FWatcher;
 };
 
 class TPanel : public TCustomPanel {
     FD_CLASS(TPanel)
 public:
     explicit TPanel(TComponent* owner);
+};
+
+// A group box showing one radio button per line of Items, in Columns
+// columns filled top to bottom; ItemIndex is the checked one (-1: none).
+// The buttons are parts of the group's widget, not controls.
+class TRadioGroup : public TCustomGroupBox {
+    FD_CLASS(TRadioGroup)
+public:
+    explicit TRadioGroup(TComponent* owner);
+    ~TRadioGroup() override;
+    bool HandlesOwnClick() const override { return true; }
+
+    int Columns() const { return FColumns; }
+    void SetColumns(int value);
+    int ItemIndex() const { return FItemIndex; }
+    void SetItemIndex(int value);
+    TStrings* Items() const;
+    void SetItems(TStrings* items);
+
+    int ButtonCount() const { return int(FButtons.size()); }
+    QRadioButton* Buttons(int index) const { return FButtons.at(size_t(index)); }
+
+protected:
+    void Resize() override;
+    void ApplyFont() override;
+    void ApplyText() override;
+
+private:
+    void ItemsChanged();
+    void ArrangeButtons();
+    void UpdateChecks();
+    void ButtonClicked(int index);
+
+    std::unique_ptr<TStringList> FItems;
+    std::vector<QRadioButton*> FButtons;
+    int FColumns = 1;
+    int FItemIndex = -1;
+    QObject FSignals;
 };

@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTimer>
+#include <QWindow>
 
 TApplication* Application = nullptr;
 TScreen* Screen = nullptr;
@@ -234,16 +236,25 @@ void TCustomForm::AfterConstruction()
 
 QWidget* TCustomForm::ClientWidget() const { return FClient; }
 
+QSize TCustomForm::FrameExtra() const
+{
+    // The window system's frame, once the window exists on the screen.
+    if (!FWindow || !FWindow->windowHandle())
+        return QSize(0, 0);
+    const QMargins m = FWindow->windowHandle()->frameMargins();
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
 int TCustomForm::ClientWidth() const
 {
-    const int frame = FWindow && FWindow->isVisible() ? FWindow->frameGeometry().width() - FWindow->width() : 0;
+    const int frame = FrameExtra().width();
     const int vs = FVScroll && !FVScroll->isHidden() ? FVScroll->sizeHint().width() : 0;
     return qMax(0, FWidth - frame - vs);
 }
 
 int TCustomForm::ClientHeight() const
 {
-    const int frame = FWindow && FWindow->isVisible() ? FWindow->frameGeometry().height() - FWindow->height() : 0;
+    const int frame = FrameExtra().height();
     const int mb = FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0;
     const int hs = FHScroll && !FHScroll->isHidden() ? FHScroll->sizeHint().height() : 0;
     return qMax(0, FHeight - frame - mb - hs);
@@ -258,7 +269,7 @@ void TCustomForm::ApplyGeometry()
 {
     if (!FWindow || FSyncingFromWindow)
         return;
-    const QSize frame = FWindow->isVisible() ? FWindow->frameGeometry().size() - FWindow->size() : QSize(0, 0);
+    const QSize frame = FrameExtra();
     FWindow->move(FLeft, FTop);
     FWindow->resize(qMax(1, FWidth - frame.width()), qMax(1, FHeight - frame.height()));
     LayoutWindow();
@@ -266,7 +277,10 @@ void TCustomForm::ApplyGeometry()
 
 void TCustomForm::WindowGeometryChanged()
 {
-    if (!FWindow || FSyncingFromWindow)
+    // While the window is being shown the frame is not known yet: the
+    // bounds stay as set, and are applied again when the window system
+    // tells the frame.
+    if (!FWindow || FSyncingFromWindow || !FTrackWindow || !FWindow->isVisible())
         return;
     const QRect g = FWindow->frameGeometry();
     FSyncingFromWindow = true;
@@ -566,7 +580,18 @@ void TCustomForm::DoShow()
 {
     if (FShownOnce && !FWindow->isVisible())
         return;
-    FShownOnce = true;
+    if (!FShownOnce) {
+        FShownOnce = true;
+        // Qt places a new window by its frame only once the show is done;
+        // the bounds are applied again then, and from there on the window
+        // system's moves and resizes are the form's.
+        QTimer::singleShot(0, FWindow, [this] {
+            Guard([this] {
+                ApplyGeometry();
+                FTrackWindow = true;
+            });
+        });
+    }
     UpdateScrollBars();
     if (OnShow)
         OnShow(this);
@@ -921,6 +946,12 @@ bool TApplication::PreprocessMouse(QWidget* receiver, QMouseEvent* event)
     FCursorPos = global;
     QWidget* natural = WindowOf(receiver);
     QWidget* window = natural;
+    // A press on another top-level window ends the capture: the user went
+    // on to work elsewhere, and a captured control must not swallow clicks
+    // on the rest of the application.
+    if (FCapture && event->type() == QEvent::MouseButtonPress && FCapture->Widget() &&
+        receiver->window() != FCapture->Widget()->window())
+        FCapture = nullptr;
     if (FCapture && FCapture->Widget() && !FCapture->IsDestroying())
         window = HandleOf(FCapture);
     TMsg msg;

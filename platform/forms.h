@@ -192,6 +192,7 @@ protected:
     // Called by the window when the window system moved or resized it.
     void WindowGeometryChanged();
     void LayoutWindow();
+    QSize FrameExtra() const;
     void ApplyWindowFlags();
     void RebuildMenuBar();
     void UpdateScrollBars();
@@ -227,6 +228,7 @@ protected:
     bool FSyncingFromWindow = false;
     bool FShownOnce = false;
     bool FDestroyFired = false;
+    bool FTrackWindow = false;
 };
 
 class TForm : public TCustomForm {

@@ -213,3 +213,19 @@ TEST(Settings, StoreThatCannotBeOpenedGivesDefaultsAndRefusesWrites)
         EXPECT_EQ(e.Message(), "Failed to create key Main");
     }
 }
+
+TEST(Forms, ShowFiresOnShowAndKeepsTheDesignedBounds)
+{
+    auto* form = new TForm(nullptr);
+    int shows = 0;
+    form->OnShow = [&](TObject*) { ++shows; };
+    form->AfterConstruction();
+    form->SetBounds(364, 189, 665, 476);
+    form->Show();
+    QTest::qWait(1);
+    EXPECT_EQ(shows, 1);
+    EXPECT_TRUE(form->Widget()->isVisible());
+    EXPECT_EQ(form->BoundsRect(), QRect(364, 189, 665, 476));
+    EXPECT_EQ(form->Widget()->frameGeometry(), QRect(364, 189, 665, 476));
+    delete form;
+}

@@ -1,0 +1,690 @@
+#include "app/UnProgectManager.h"
+
+#include "designer/UnDesugner.h"
+#include "handles/Handles.h"
+#include "inspector/UnObjectInspector.h"
+#include "platform/extctrls.h"
+#include "platform/registry.h"
+#include "platform/stdctrls.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
+#include <QStatusBar>
+#include <QStyleOptionTabWidgetFrame>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QTabBar>
+#include <QTimer>
+#include <QWindow>
+#include <QWheelEvent>
+
+TfUnProjectManager* fUnProjectManager = nullptr;
+
+// The resources live in the static library, so nothing registers them
+// before the first window needs a glyph. Outside any namespace: the macro
+// declares the library's registration function where it stands.
+static void InitGlyphResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(glyphs);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+const QString kSettingsKey = QStringLiteral("UnObjectInspectorIni");
+const QString kMainSection = QStringLiteral("Main");
+const QString kBadGlyph = QStringLiteral("Width or height of a picture of a component is not equal 24 points !");
+const QString kBadCast = QStringLiteral("Invalid class typecast");
+
+constexpr int kGlyphSize = 24;
+constexpr int kButtonSize = 26;
+constexpr int kButtonStep = 28;
+constexpr int kStripLeft = 10;
+constexpr int kStripHeight = 29;
+constexpr int kScrollerLeft = 36;
+constexpr int kPanel1Height = 30;
+constexpr int kPageMargin = 4;
+
+// A widget that places its children itself whenever its size changes,
+// the way anchored children follow their parent.
+class TPlacingBox : public QWidget {
+public:
+    explicit TPlacingBox(QWidget* parent) : QWidget(parent) {}
+    std::function<void()> OnPlace;
+    QSize MinSize;
+    QSize minimumSizeHint() const override { return MinSize; }
+    QSize sizeHint() const override { return MinSize; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QWidget::resizeEvent(event);
+        if (OnPlace)
+            Guard(OnPlace);
+    }
+};
+
+// The page area of the palette's tab control: the frame a tab widget draws
+// around its pages, with the gap under the selected tab.
+class TTabPane : public QWidget {
+public:
+    TTabPane(QWidget* parent, QTabBar* tabs) : QWidget(parent), FTabs(tabs) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionTabWidgetFrame opt;
+        opt.initFrom(this);
+        opt.rect = rect();
+        opt.shape = QTabBar::RoundedNorth;
+        opt.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+        opt.tabBarSize = FTabs->sizeHint();
+        opt.tabBarRect = QRect(FTabs->pos() - pos(), FTabs->size());
+        if (FTabs->currentIndex() >= 0)
+            opt.selectedTabRect = FTabs->tabRect(FTabs->currentIndex()).translated(FTabs->pos() - pos());
+        p.drawPrimitive(QStyle::PE_FrameTabWidget, opt);
+    }
+
+private:
+    QTabBar* FTabs;
+};
+
+// The page scroller: scrolls the strip of buttons sideways with two arrow
+// buttons at its ends that show only while the strip is wider than the
+// scroller, like a page scroller of the desktop; the mouse wheel scrolls
+// too.
+class TPageScroller : public QScrollArea {
+public:
+    explicit TPageScroller(QWidget* parent) : QScrollArea(parent)
+    {
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWidgetResizable(false);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        FLeft = MakeArrow(Qt::LeftArrow, -kButtonStep);
+        FRight = MakeArrow(Qt::RightArrow, kButtonStep);
+        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateArrows(); });
+        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateArrows(); });
+        UpdateArrows();
+    }
+
+    // Called when the strip changed its width.
+    void UpdateArrows()
+    {
+        if (FUpdating)
+            return;
+        FUpdating = true;
+        const bool need = widget() && widget()->width() > width();
+        const int m = need ? kArrowWidth : 0;
+        setViewportMargins(m, 0, m, 0);
+        FLeft->setVisible(need);
+        FRight->setVisible(need);
+        FLeft->setGeometry(0, 0, kArrowWidth, height());
+        FRight->setGeometry(width() - kArrowWidth, 0, kArrowWidth, height());
+        QScrollBar* bar = horizontalScrollBar();
+        FLeft->setEnabled(bar->value() > bar->minimum());
+        FRight->setEnabled(bar->value() < bar->maximum());
+        FUpdating = false;
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QScrollArea::resizeEvent(event);
+        UpdateArrows();
+    }
+    bool viewportEvent(QEvent* event) override
+    {
+        // The strip reports its new width through the viewport's layout
+        // request; the range signal alone misses a strip that stops
+        // needing to scroll.
+        const bool result = QScrollArea::viewportEvent(event);
+        if (event->type() == QEvent::LayoutRequest)
+            UpdateArrows();
+        return result;
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool result = QScrollArea::eventFilter(watched, event);
+        if (watched == widget() && event->type() == QEvent::Resize)
+            UpdateArrows();
+        return result;
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const QPoint d = event->angleDelta();
+        const int delta = d.x() != 0 ? d.x() : d.y();
+        QScrollBar* bar = horizontalScrollBar();
+        bar->setValue(bar->value() - delta / 120 * kButtonStep);
+        event->accept();
+    }
+
+private:
+    static constexpr int kArrowWidth = 12;
+
+    QToolButton* MakeArrow(Qt::ArrowType arrow, int step)
+    {
+        auto* b = new QToolButton(this);
+        b->setArrowType(arrow);
+        b->setAutoRaise(true);
+        b->setAutoRepeat(true);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->hide();
+        connect(b, &QToolButton::clicked, this, [this, step] {
+            QScrollBar* bar = horizontalScrollBar();
+            bar->setValue(bar->value() + step);
+        });
+        return b;
+    }
+
+    QToolButton* FLeft;
+    QToolButton* FRight;
+    bool FUpdating = false;
+};
+
+struct TPaletteEntry {
+    const char* Resource;
+    const TClassInfo* (*Class)();
+    const char* Page;
+};
+
+// The component classes the palette offers, in palette order.
+const TPaletteEntry kPaletteEntries[] = {
+    {"MAINMENU", &TMainMenu::StaticClass, "Standard"},
+    {"POPUPMENU", &TPopupMenu::StaticClass, "Standard"},
+    {"LABEL", &TLabel::StaticClass, "Standard"},
+    {"EDIT", &TEdit::StaticClass, "Standard"},
+    {"MEMO", &TMemo::StaticClass, "Standard"},
+    {"BUTTON", &TButton::StaticClass, "Standard"},
+    {"CHECKBOX", &TCheckBox::StaticClass, "Standard"},
+    {"RADIOBUTTON", &TRadioButton::StaticClass, "Standard"},
+    {"LISTBOX", &TListBox::StaticClass, "Standard"},
+    {"COMBOBOX", &TComboBox::StaticClass, "Standard"},
+    {"SCROLLBAR", &TScrollBar::StaticClass, "Standard"},
+    {"GROUPBOX", &TGroupBox::StaticClass, "Standard"},
+    {"RADIOGROUP", &TRadioGroup::StaticClass, "Standard"},
+    {"PANEL", &TPanel::StaticClass, "Additional"},
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------- TComponentcreator
+
+const TClassInfo* TComponentcreator::StaticClass()
+{
+    static const TClassInfo info(QStringLiteral("TComponentcreator"), TObject::StaticClass(), nullptr, {});
+    return &info;
+}
+
+TComponentcreator::TComponentcreator() : Glyph(new TBitmap)
+{
+    Glyph->SetHeight(kGlyphSize);
+    Glyph->SetWidth(kGlyphSize);
+}
+
+TComponentcreator::~TComponentcreator() { delete Glyph; }
+
+// ---------------------------------------------------------------- TPaletteButton
+
+TPaletteButton::TPaletteButton(QWidget* parent) : QToolButton(parent)
+{
+    setAutoRaise(true);
+    setCheckable(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TPaletteButton::SetGlyph(TBitmap* glyph)
+{
+    // The background of a glyph is the colour of its bottom-left pixel.
+    FGlyph = glyph && !glyph->Empty() ? glyph->ToPixmap(true) : QPixmap();
+    setIcon(FGlyph.isNull() ? QIcon() : QIcon(FGlyph));
+    setIconSize(FGlyph.isNull() ? QSize() : FGlyph.size());
+    update();
+}
+
+void TPaletteButton::paintEvent(QPaintEvent*)
+{
+    // The style draws the flat bevel only; the glyph is drawn unscaled so
+    // that a 24 x 24 picture keeps its pixels on a 26 x 26 button.
+    QStylePainter p(this);
+    QStyleOptionToolButton opt;
+    initStyleOption(&opt);
+    opt.icon = QIcon();
+    opt.text.clear();
+    p.drawComplexControl(QStyle::CC_ToolButton, opt);
+    if (FGlyph.isNull())
+        return;
+    QPixmap pm = FGlyph;
+    if (!isEnabled())
+        pm = style()->generatedIconPixmap(QIcon::Disabled, pm, &opt);
+    int x = (width() - pm.width()) / 2;
+    int y = (height() - pm.height()) / 2;
+    if (isDown() || isChecked()) {
+        ++x;
+        ++y;
+    }
+    p.drawPixmap(x, y, pm);
+}
+
+// ---------------------------------------------------------------- TfUnProjectManager
+
+TfUnProjectManager::TfUnProjectManager(QWidget* parent) : QMainWindow(parent)
+{
+    // Code that runs while the window is being built (FormCreate and what
+    // it creates) reaches the window through the global reference.
+    fUnProjectManager = this;
+    InitGlyphResources();
+    BuildWindow();
+    Guard([this] { FormCreate(nullptr); });
+}
+
+TfUnProjectManager::~TfUnProjectManager()
+{
+    Guard([this] { FormDestroy(nullptr); });
+    ClearCreators();
+    if (fUnProjectManager == this)
+        fUnProjectManager = nullptr;
+}
+
+void TfUnProjectManager::BuildWindow()
+{
+    setObjectName(QStringLiteral("fUnProjectManager"));
+    setWindowTitle(QStringLiteral("Project manager"));
+
+    BuildMenus();
+
+    // The cool bar: the palette band on top, the rest of the client area
+    // plain.
+    auto* coolBar = new TPlacingBox(this);
+    coolBar->setObjectName(QStringLiteral("CoolBar1"));
+    CoolBar1 = coolBar;
+    setCentralWidget(coolBar);
+
+    tcPalette = new QTabBar(coolBar);
+    tcPalette->setObjectName(QStringLiteral("tcPalette"));
+    tcPalette->setDrawBase(false);
+    tcPalette->setExpanding(false);
+    tcPalette->setUsesScrollButtons(true);
+    tcPalette->setFocusPolicy(Qt::NoFocus);
+    tcPalette->addTab(QStringLiteral("Standard"));
+    tcPalette->setCurrentIndex(0);
+
+    auto* pane = new TTabPane(coolBar, tcPalette);
+    pane->setObjectName(QStringLiteral("tcPalettePage"));
+
+    auto* panel1 = new TPlacingBox(pane);
+    panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1 = panel1;
+
+    sbCursor = new TPaletteButton(panel1);
+    sbCursor->setObjectName(QStringLiteral("sbCursor"));
+    sbCursor->setGeometry(4, 2, kButtonSize, kButtonSize);
+    sbCursor->setToolTip(QStringLiteral("Select"));
+    {
+        TBitmap arrow;
+        arrow.LoadFromResourceName(QStringLiteral(":/glyphs/ARROW"));
+        sbCursor->SetGlyph(&arrow);
+    }
+    sbCursor->setChecked(true);
+
+    auto* scroller = new TPageScroller(panel1);
+    scroller->setObjectName(QStringLiteral("PageScroller1"));
+    PageScroller1 = scroller;
+    pComponntsButton = new QWidget;
+    pComponntsButton->setObjectName(QStringLiteral("pComponntsButton"));
+    pComponntsButton->setGeometry(0, 0, 711, kStripHeight);
+    scroller->setWidget(pComponntsButton);
+    // The page shows through the scroller and the strip, as on a page of
+    // a tab control.
+    scroller->viewport()->setAutoFillBackground(false);
+    pComponntsButton->setAutoFillBackground(false);
+
+    panel1->OnPlace = [panel1, scroller] {
+        // Anchored to all four sides: the scroller keeps its left edge and
+        // its distance to the right edge.
+        scroller->setGeometry(kScrollerLeft, 0, qMax(0, panel1->width() - kScrollerLeft - kPageMargin), kStripHeight);
+    };
+    coolBar->OnPlace = [coolBar, pane, panel1, this] {
+        const int w = coolBar->width();
+        const int tabHeight = tcPalette->sizeHint().height();
+        const int overlap = style()->pixelMetric(QStyle::PM_TabBarBaseOverlap, nullptr, tcPalette);
+        tcPalette->setGeometry(2, 2, qMax(0, w - 4), tabHeight);
+        const int paneHeight = kPanel1Height + 2 * kPageMargin;
+        pane->setGeometry(2, 2 + tabHeight - overlap, qMax(0, w - 4), paneHeight);
+        panel1->setGeometry(kPageMargin, kPageMargin, qMax(0, pane->width() - 2 * kPageMargin), kPanel1Height);
+        tcPalette->raise();
+    };
+    // The band is at least 57 high; the window may get as narrow as its
+    // user wants, the palette scrolls.
+    coolBar->MinSize = QSize(0, qMax(57, 2 + tcPalette->sizeHint().height() + kPanel1Height + 2 * kPageMargin));
+
+    connect(tcPalette, &QTabBar::currentChanged, this, [this, pane] {
+        pane->update();
+        Guard([this] { tcPaletteChange(tcPalette); });
+    });
+    connect(sbCursor, &QToolButton::clicked, this, [this] { Guard([this] { sbCursorClick(sbCursor); }); });
+
+    // The status bar: four panels of fixed widths that the window clips
+    // when it is narrower, as a desktop status bar does.
+    sbHelp = new QStatusBar(this);
+    sbHelp->setObjectName(QStringLiteral("sbHelp"));
+    setStatusBar(sbHelp);
+    auto* panels = new TPlacingBox(sbHelp);
+    panels->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    const int widths[4] = {45, 50, 50, 50};
+    const bool bevels[4] = {false, true, true, false};
+    int x = 0;
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(panels);
+        label->setObjectName(QStringLiteral("sbHelpPanel%1").arg(i));
+        label->setFrameShape(bevels[i] ? QFrame::Panel : QFrame::NoFrame);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setAlignment((i == 0 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+        label->setIndent(2);
+        label->setGeometry(x, 0, widths[i], 17);
+        FPanels[size_t(i)] = label;
+        x += widths[i] + 2;
+    }
+    FPanels[0]->setText(QStringLiteral("Cursor :"));
+    // The caption panel is 45 wide; a font wider than the one the width was
+    // chosen for widens it so that the caption is not cut off.
+    const int captionWidth = FPanels[0]->fontMetrics().horizontalAdvance(FPanels[0]->text()) + 2 * FPanels[0]->indent();
+    if (captionWidth > widths[0]) {
+        const int grow = captionWidth - widths[0];
+        FPanels[0]->resize(captionWidth, FPanels[0]->height());
+        for (int i = 1; i < 4; ++i)
+            FPanels[size_t(i)]->move(FPanels[size_t(i)]->x() + grow, 0);
+    }
+    const int panelHeight = FPanels[0]->fontMetrics().height() + 4;
+    panels->MinSize = QSize(0, panelHeight);
+    panels->OnPlace = [this, panels] {
+        for (QLabel* label : FPanels)
+            label->setGeometry(label->x(), 0, label->width(), panels->height());
+    };
+    sbHelp->addWidget(panels, 1);
+
+    // Position and client size of the window as built; FormCreate puts the
+    // window where the user left it.
+    move(313, 124);
+    resize(640, 88 + menuBar()->sizeHint().height() + sbHelp->sizeHint().height());
+}
+
+TAction* TfUnProjectManager::MakeAction(const QString& category, const QString& caption, const QString& hint)
+{
+    auto* a = new TAction(this);
+    a->Category = category;
+    a->setText(caption);
+    if (!hint.isEmpty())
+        a->setToolTip(hint);
+    return a;
+}
+
+void TfUnProjectManager::BuildMenus()
+{
+    const QString file = QStringLiteral("File");
+    const QString edit = QStringLiteral("Edit");
+    aOpen = MakeAction(file, QStringLiteral("Open"), {});
+    aSave = MakeAction(file, QStringLiteral("Save"), {});
+    aOpenProject = MakeAction(file, QStringLiteral("Open Project"), {});
+    aSaveProject = MakeAction(file, QStringLiteral("Save Project"), {});
+    aCopy = MakeAction(edit, QStringLiteral("Copy"), QStringLiteral("Copy"));
+    aCut = MakeAction(edit, QStringLiteral("Cut"), QStringLiteral("Cut"));
+    aPaste = MakeAction(edit, QStringLiteral("Paste"), QStringLiteral("Paste"));
+    aBringToFromt = MakeAction(edit, QStringLiteral("Bring To Fromt"), QStringLiteral("Bring To Fromt"));
+    aSendToBack = MakeAction(edit, QStringLiteral("Send To Back"), QStringLiteral("Send To Back"));
+    aDelete = MakeAction(edit, QStringLiteral("Delete"), {});
+    aDelete->OnExecute = [this](TObject* sender) { aDeleteExecute(sender); };
+
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+    QMenu* mFile = MainMenu1->addMenu(file);
+    mFile->addAction(aOpen);
+    mFile->addAction(aSave);
+    mFile->addSeparator();
+    mFile->addAction(aOpenProject);
+    mFile->addAction(aSaveProject);
+    QMenu* mEdit = MainMenu1->addMenu(edit);
+    mEdit->addAction(aCut);
+    mEdit->addAction(aCopy);
+    mEdit->addAction(aPaste);
+    mEdit->addSeparator();
+    mEdit->addAction(aDelete);
+    mEdit->addSeparator();
+    mEdit->addAction(aBringToFromt);
+    mEdit->addAction(aSendToBack);
+    // Menus without entries are plain items of the bar: clicking one opens
+    // nothing.
+    for (const char* caption : {"Seach", "View", "Project", "Test", "Tools", "Help"})
+        MainMenu1->addAction(QString::fromLatin1(caption));
+}
+
+void TfUnProjectManager::FormCreate(TObject*)
+{
+    FSelectedClass = nullptr;
+
+    fUnObjectInspector = new TfUnObjectInspector(nullptr);
+    // The inspector is on the screen from its creation on.
+    fUnObjectInspector->show();
+
+    fDesigner = Create<TfDesigner>(nullptr);
+    fDesigner->FInspector = fUnObjectInspector;
+
+    {
+        TRegIniFile reg(kSettingsKey);
+        move(reg.ReadInteger(kMainSection, QStringLiteral("Left"), 0), y());
+        move(x(), reg.ReadInteger(kMainSection, QStringLiteral("Top"), 0));
+        resize(reg.ReadInteger(kMainSection, QStringLiteral("Width"), 125), height());
+        resize(width(), reg.ReadInteger(kMainSection, QStringLiteral("Height"), 640));
+        FFramePending = true;
+    }
+
+    TBitmap bitmap;
+    for (const TPaletteEntry& e : kPaletteEntries) {
+        bitmap.LoadFromResourceName(QString::fromLatin1(e.Resource));
+        fUnProjectManager->RegisterComponentClass(e.Class(), QString::fromLatin1(e.Page), &bitmap);
+    }
+}
+
+void TfUnProjectManager::FormShow(TObject*) { RefreshPalette(); }
+
+void TfUnProjectManager::FormDestroy(TObject*)
+{
+    // Both pointers are cleared at once: the designer's destruction must not
+    // reach the inspector that is gone, and nothing may reach either later.
+    TfUnObjectInspector* inspector = fUnObjectInspector;
+    fUnObjectInspector = nullptr;
+    if (fDesigner && fDesigner->FInspector == inspector)
+        fDesigner->FInspector = nullptr;
+    delete inspector;
+
+    TfDesigner* designer = fDesigner;
+    fDesigner = nullptr;
+    delete designer;
+
+    TRegIniFile reg(kSettingsKey);
+    reg.WriteInteger(kMainSection, QStringLiteral("Left"), x());
+    reg.WriteInteger(kMainSection, QStringLiteral("Top"), y());
+    reg.WriteInteger(kMainSection, QStringLiteral("Width"), width() + FFrameApplied.width());
+    reg.WriteInteger(kMainSection, QStringLiteral("Height"), height() + FFrameApplied.height());
+}
+
+void TfUnProjectManager::aDeleteExecute(TObject*)
+{
+    if (fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached())
+        fDesigner->DeleteControl(fDesigner->FHandles->GetChild(0));
+}
+
+bool TfUnProjectManager::RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName,
+                                                TBitmap* glyph)
+{
+    for (TComponentcreator* c : FCreators)
+        if (c->ComponentClass == componentClass)
+            return false;
+    if (!glyph || glyph->Height() != kGlyphSize || glyph->Width() != kGlyphSize)
+        throw Exception(kBadGlyph);
+
+    bool pageExists = false;
+    for (int i = 0; i < tcPalette->count() && !pageExists; ++i)
+        pageExists = SameText(tcPalette->tabText(i), pageName);
+    if (!pageExists) {
+        // Appending a tab leaves the selected page as it is.
+        tcPalette->addTab(pageName);
+        CoolBar1->update();
+    }
+
+    auto* creator = new TComponentcreator;
+    FCreators.push_back(creator);
+    creator->ComponentClass = componentClass;
+    creator->PageName = pageName;
+    creator->Glyph->Assign(glyph);
+    return true;
+}
+
+void TfUnProjectManager::RefreshPalette()
+{
+    const QList<QWidget*> old = pComponntsButton->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* w : old) {
+        if (!qobject_cast<TComponentButton*>(w))
+            throw Exception(kBadCast);
+        delete w;
+    }
+
+    const int current = tcPalette->currentIndex();
+    const QString page = current >= 0 ? tcPalette->tabText(current) : QString();
+    int x = kStripLeft;
+    for (size_t i = 0; i < FCreators.size(); ++i) {
+        TComponentcreator* creator = FCreators[i];
+        if (current < 0 || !SameText(creator->PageName, page))
+            continue;
+        auto* button = new TComponentButton(pComponntsButton);
+        button->SetGlyph(creator->Glyph);
+        button->Tag = int(i);
+        connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { ButtonClicked(button); }); });
+        button->setObjectName(QStringLiteral("ComponentButton%1").arg(i));
+        button->setToolTip(creator->ComponentClass ? creator->ComponentClass->ClassName.mid(1) : QString());
+        button->setGeometry(x, 2, kButtonSize, kButtonSize);
+        button->show();
+        x += kButtonStep;
+    }
+    pComponntsButton->resize(x, pComponntsButton->height());
+}
+
+void TfUnProjectManager::ButtonClicked(TComponentButton* button)
+{
+    // The buttons of the strip form one group: the one that went down
+    // takes the others up; a click on the one that is down leaves all up.
+    if (button->isChecked())
+        for (TComponentButton* other : ComponentButtons())
+            if (other != button)
+                other->setChecked(false);
+    ComponentButtonClick(button);
+}
+
+void TfUnProjectManager::tcPaletteChange(QObject*) { RefreshPalette(); }
+
+void TfUnProjectManager::ComponentButtonClick(QObject* sender)
+{
+    auto* button = qobject_cast<TComponentButton*>(sender);
+    if (!button)
+        throw Exception(kBadCast);
+    sbCursor->setChecked(false);
+    if (button->Tag < 0 || size_t(button->Tag) >= FCreators.size())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(button->Tag));
+    FSelectedClass = FCreators[size_t(button->Tag)]->ComponentClass;
+}
+
+void TfUnProjectManager::sbCursorClick(QObject*)
+{
+    FSelectedClass = nullptr;
+    for (TComponentButton* b : ComponentButtons())
+        b->setChecked(false);
+}
+
+const TClassInfo* TfUnProjectManager::TakeSelectedClass()
+{
+    const TClassInfo* taken = FSelectedClass;
+    FSelectedClass = nullptr;
+    sbCursor->setChecked(true);
+    for (TComponentButton* b : ComponentButtons())
+        b->setChecked(false);
+    return taken;
+}
+
+TBitmap* TfUnProjectManager::GetClassGlyph(const TClassInfo* componentClass) const
+{
+    for (TComponentcreator* c : FCreators)
+        if (c->ComponentClass == componentClass)
+            return c->Glyph;
+    return nullptr;
+}
+
+void TfUnProjectManager::ClearCreators()
+{
+    for (TComponentcreator* c : FCreators)
+        delete c;
+    FCreators.clear();
+}
+
+std::vector<TComponentButton*> TfUnProjectManager::ComponentButtons() const
+{
+    std::vector<TComponentButton*> result;
+    for (QObject* child : pComponntsButton->children())
+        if (auto* b = qobject_cast<TComponentButton*>(child))
+            result.push_back(b);
+    return result;
+}
+
+void TfUnProjectManager::SetStatusPanel(int index, const QString& text)
+{
+    if (index >= 0 && index < int(FPanels.size()))
+        FPanels[size_t(index)]->setText(text);
+}
+
+QString TfUnProjectManager::PanelText(int index) const
+{
+    return index >= 0 && index < int(FPanels.size()) ? FPanels[size_t(index)]->text() : QString();
+}
+
+void TfUnProjectManager::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // A window coming back from the task bar is not shown anew.
+    if (event->spontaneous())
+        return;
+    if (FFramePending) {
+        // The stored size is the outer one; the window system's frame is
+        // known only once the window is on the screen.
+        FFramePending = false;
+        QTimer::singleShot(0, this, [this] { Guard([this] { FitFrame(); }); });
+    }
+    Guard([this] { FormShow(nullptr); });
+}
+
+void TfUnProjectManager::FitFrame()
+{
+    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
+    if (frame.isNull())
+        return;
+    // What is taken off here is added back when the placement is saved, so
+    // the window keeps its size from run to run whatever the frame.
+    resize(width() - frame.width(), height() - frame.height());
+    FFrameApplied = frame;
+}
+
+void TfUnProjectManager::closeEvent(QCloseEvent* event)
+{
+    QMainWindow::closeEvent(event);
+    event->accept();
+    emit Closed();
+}

@@ -1,0 +1,144 @@
+// The project manager: the application's main window with the menu bar,
+// the component palette that arms a component class for placing, and the
+// status bar in which the designer shows the cursor position.
+#pragma once
+
+#include "platform/forms.h"
+
+#include <QMainWindow>
+#include <QToolButton>
+#include <array>
+#include <vector>
+
+class QLabel;
+class QScrollArea;
+class QStatusBar;
+class QTabBar;
+class TfDesigner;
+class TfUnObjectInspector;
+
+// One palette entry: the class to create, its page and its own 24 x 24
+// copy of the glyph.
+class TComponentcreator : public TObject {
+public:
+    static const TClassInfo* StaticClass();
+    const TClassInfo* ClassInfo() const override { return StaticClass(); }
+
+    TComponentcreator();
+    ~TComponentcreator() override;
+
+    QString PageName;
+    const TClassInfo* ComponentClass = nullptr;
+    TBitmap* Glyph;
+};
+
+// A flat speed button: its glyph is drawn at its own size, centred, and
+// shifted by one pixel while the button is down.
+class TPaletteButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit TPaletteButton(QWidget* parent);
+    // The picture drawn on the button; the button keeps its own copy.
+    void SetGlyph(TBitmap* glyph);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QPixmap FGlyph;
+};
+
+// A generated palette button; Tag is the index of its entry in FCreators
+// (its place in the whole list, not on its page).
+class TComponentButton : public TPaletteButton {
+    Q_OBJECT
+public:
+    explicit TComponentButton(QWidget* parent) : TPaletteButton(parent) {}
+    int Tag = 0;
+};
+
+class TfUnProjectManager : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TfUnProjectManager(QWidget* parent = nullptr);
+    ~TfUnProjectManager() override;
+
+    void FormCreate(TObject* sender);
+    void FormShow(TObject* sender);
+    void FormDestroy(TObject* sender);
+    void aDeleteExecute(TObject* sender);
+
+    // Adds a palette entry; false when the class is registered already.
+    // Raises Exception when the glyph is not 24 x 24. The glyph is copied.
+    bool RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName, TBitmap* glyph);
+    // Rebuilds the buttons of the page selected in tcPalette.
+    void RefreshPalette();
+    // The handlers of the Qt widgets get the widget that sent the event.
+    void tcPaletteChange(QObject* sender);
+    // Arms the class of the sender's entry; raises for a sender that is not
+    // a component button.
+    void ComponentButtonClick(QObject* sender);
+    void sbCursorClick(QObject* sender);
+    // Hands the armed class to the caller (nil when none) and disarms.
+    const TClassInfo* TakeSelectedClass();
+    // The glyph of the class's entry, still owned by the entry; nil when the
+    // class is not registered.
+    TBitmap* GetClassGlyph(const TClassInfo* componentClass) const;
+    void ClearCreators();
+
+    // The panels of sbHelp: 0 "Cursor :", 1 and 2 the designer's cursor X
+    // and Y, 3 empty. An index out of range is ignored (reads "").
+    void SetStatusPanel(int index, const QString& text);
+    QString PanelText(int index) const;
+
+    // Read-only looks at the palette state for the designer and tests.
+    const std::vector<TComponentcreator*>& Creators() const { return FCreators; }
+    const TClassInfo* SelectedClass() const { return FSelectedClass; }
+    // The generated buttons, in their order on the strip.
+    std::vector<TComponentButton*> ComponentButtons() const;
+
+    QStatusBar* sbHelp = nullptr;
+    QWidget* CoolBar1 = nullptr;
+    QTabBar* tcPalette = nullptr;
+    QWidget* Panel1 = nullptr;
+    TPaletteButton* sbCursor = nullptr;
+    QScrollArea* PageScroller1 = nullptr;
+    QWidget* pComponntsButton = nullptr;
+    QMenuBar* MainMenu1 = nullptr;
+
+    TAction* aOpen = nullptr;
+    TAction* aSave = nullptr;
+    TAction* aOpenProject = nullptr;
+    TAction* aSaveProject = nullptr;
+    TAction* aCopy = nullptr;
+    TAction* aCut = nullptr;
+    TAction* aPaste = nullptr;
+    TAction* aBringToFromt = nullptr;
+    TAction* aSendToBack = nullptr;
+    TAction* aDelete = nullptr;
+
+signals:
+    // The window was closed by the user (or by a signal to the process):
+    // the program ends its message loop on this.
+    void Closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildWindow();
+    void BuildMenus();
+    TAction* MakeAction(const QString& category, const QString& caption, const QString& hint);
+    void ButtonClicked(TComponentButton* button);
+    // Takes the window system's frame off the stored outer size.
+    void FitFrame();
+
+    std::vector<TComponentcreator*> FCreators;
+    const TClassInfo* FSelectedClass = nullptr;
+    std::array<QLabel*, 4> FPanels{};
+    bool FFramePending = false;
+    QSize FFrameApplied{0, 0};
+};
+
+extern TfUnProjectManager* fUnProjectManager;

@@ -1,0 +1,348 @@
+#include "designer/UnDesugner.h"
+
+#include "app/UnProgectManager.h"
+#include "handles/Handles.h"
+#include "inspector/UnObjectInspector.h"
+#include "platform/registry.h"
+
+#include <QPainter>
+
+TfDesigner* fDesigner = nullptr;
+
+namespace {
+const QString kSettingsKey = QStringLiteral("UnObjectInspectorIni");
+const QString kSection = QStringLiteral("Designer");
+const QString kHandleName = QStringLiteral("sh_sh_sh");
+constexpr int kDefaultGrid = 4;
+}  // namespace
+
+// ---------------------------------------------------------------- placing helpers
+
+TControl* ControlAtPos(int& x, int& y, TWinControl* parent)
+{
+    for (int i = parent->ControlCount() - 1; i >= 0; --i) {
+        TControl* child = parent->Controls(i);
+        // The right and bottom edges count: the hit area is one pixel wider
+        // and higher than the control. The selection frame is never hit.
+        if (x >= child->Left() && y >= child->Top() && x <= child->Left() + child->Width() &&
+            y <= child->Top() + child->Height() && child->Name() != kHandleName) {
+            if (auto* container = dynamic_cast<TWinControl*>(child)) {
+                x -= child->Left();
+                y -= child->Top();
+                return ControlAtPos(x, y, container);
+            }
+            return child;
+        }
+    }
+    return parent;
+}
+
+QString UniqueComponentName(const QString& className, TfDesigner* designer)
+{
+    const QString base = className.mid(1);
+    // Only a name made of the base and a number without leading zeros can
+    // equal a candidate; marking those numbers in one pass keeps this linear
+    // in the number of components.
+    const size_t count = size_t(designer->ComponentCount());
+    std::vector<bool> used(count + 2, false);
+    for (TComponent* c : designer->ComponentList()) {
+        const QString& name = c->Name();
+        if (name.size() <= base.size() || !name.startsWith(base, Qt::CaseInsensitive))
+            continue;
+        const QStringView digits = QStringView(name).mid(base.size());
+        if (digits.front() == u'0' || digits.size() > 9)
+            continue;
+        size_t n = 0;
+        bool allDigits = true;
+        for (QChar ch : digits) {
+            allDigits = allDigits && ch >= u'0' && ch <= u'9';
+            n = n * 10 + size_t(ch.unicode() - u'0');
+        }
+        if (allDigits && n < used.size())
+            used[n] = true;
+    }
+    size_t n = 1;
+    while (used[n])
+        ++n;
+    return base + QString::number(n);
+}
+
+// ---------------------------------------------------------------- TUnSubComponent
+
+const TClassInfo* TUnSubComponent::StaticClass()
+{
+    static const TClassInfo info(QStringLiteral("TUnSubComponent"), TPanel::StaticClass(), &FdConstruct<TUnSubComponent>, {});
+    return &info;
+}
+
+TUnSubComponent::TUnSubComponent(TComponent* owner) : TPanel(owner), FGlyph(new TBitmap)
+{
+    SetSubComponent(true);
+    SetCaption(QStringLiteral(" "));
+    SetBounds(Left(), Top(), 26, 26);
+}
+
+TUnSubComponent::~TUnSubComponent()
+{
+    Destroying();
+    delete FGlyph;
+    FGlyph = nullptr;
+}
+
+void TUnSubComponent::SetBounds(int left, int top, int, int)
+{
+    TPanel::SetBounds(left, top, 26, 26);
+}
+
+void TUnSubComponent::Paint()
+{
+    TPanel::Paint();
+    if (FGlyph && !FGlyph->Empty())
+        if (QPainter* p = Canvas()->Painter())
+            p->drawImage(1, 1, FGlyph->TransparentImage());
+}
+
+void TUnSubComponent::Notification(TComponent* component, TOperation operation)
+{
+    TPanel::Notification(component, operation);
+    if (operation == opRemove && component == FPlacedComponent)
+        FPlacedComponent = nullptr;
+}
+
+// ---------------------------------------------------------------- TfDesigner
+
+const TClassInfo* TfDesigner::StaticClass()
+{
+    static const TClassInfo info(QStringLiteral("TfDesigner"), TForm::StaticClass(), &FdConstruct<TfDesigner>, {});
+    return &info;
+}
+
+TfDesigner::TfDesigner(TComponent* owner) : TForm(owner)
+{
+    // What the form file holds.
+    SetName(QStringLiteral("fDesigner"));
+    SetCaption(QStringLiteral("Designer"));
+    SetBounds(364, 189, 665, 476);
+    SetColor(clBtnFace);
+    Font()->SetName(QStringLiteral("MS Sans Serif"));
+    Font()->SetHeight(-11);
+    SetKeyPreview(true);
+    FVisible = true;
+    OnActivate = [this](TObject* s) { FormActivate(s); };
+    OnCreate = [this](TObject* s) { FormCreate(s); };
+    OnDestroy = [this](TObject* s) { FormDestroy(s); };
+    OnKeyDown = [this](TObject* s, quint16& key, TShiftState shift) { FormKeyDown(s, key, shift); };
+    OnShow = [this](TObject* s) { FormShow(s); };
+
+    FHandles = new TStretchHandle(nullptr);
+    FHandles->SetName(kHandleName);
+    FHandles->SetSubComponent(true);
+    FHandles->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { sh_sh_shMouseUp(s, b, sh, x, y); };
+    FCursorX = 0;
+    FCursorY = 0;
+    FGridWidth = kDefaultGrid;
+    FGridHeight = kDefaultGrid;
+    FShowGrid = true;
+    FDesignClassName = ClassName();
+    FDesignName = Name();
+    SetDoubleBuffered(true);
+    FActiveEditor = nullptr;
+}
+
+TfDesigner::~TfDesigner()
+{
+    DoDestroy();
+    FEditors.clear();
+    delete FHandles;
+    FHandles = nullptr;
+}
+
+void TfDesigner::FormCreate(TObject*)
+{
+    FOldOnMessage = Application->OnMessage;
+    Application->OnMessage = [this](TMsg& msg, bool& handled) { ApplicationEvents1Message(msg, handled); };
+    TRegIniFile ini(kSettingsKey);
+    FShowGrid = ini.ReadBool(kSection, QStringLiteral("ShowGrid"), true);
+    FGridHeight = ini.ReadInteger(kSection, QStringLiteral("GridHeight"), kDefaultGrid);
+    FGridWidth = ini.ReadInteger(kSection, QStringLiteral("GridWidth"), kDefaultGrid);
+}
+
+void TfDesigner::FormShow(TObject*)
+{
+    SetDesigning(true);
+    SetDesignInstance(true);
+    if (fUnObjectInspector) {
+        fUnObjectInspector->SetDesigner(this);
+        fUnObjectInspector->InspectComponent(this);
+    }
+}
+
+void TfDesigner::FormActivate(TObject*)
+{
+    if (FHandles)
+        FHandles->Realign();
+}
+
+void TfDesigner::FormDestroy(TObject*)
+{
+    if (Application)
+        Application->OnMessage = FOldOnMessage;
+    TRegIniFile ini(kSettingsKey);
+    ini.WriteBool(kSection, QStringLiteral("ShowGrid"), FShowGrid);
+    ini.WriteInteger(kSection, QStringLiteral("GridHeight"), FGridHeight);
+    ini.WriteInteger(kSection, QStringLiteral("GridWidth"), FGridWidth);
+}
+
+void TfDesigner::FormKeyDown(TObject*, quint16& key, TShiftState)
+{
+    if (key != VK_ESCAPE || !FHandles->Attached())
+        return;
+    // One container up: the parent of the selection, or nothing.
+    TWinControl* parent = FHandles->GetChild(0)->Parent();
+    FHandles->Detach();
+    if (parent != this)
+        FHandles->Attach(parent);
+    if (FInspector)
+        FInspector->InspectComponent(parent);
+}
+
+int TfDesigner::PaintGridWidth() const { return FGridWidth > 0 ? FGridWidth : kDefaultGrid; }
+int TfDesigner::PaintGridHeight() const { return FGridHeight > 0 ? FGridHeight : kDefaultGrid; }
+
+void TfDesigner::RebuildGridTile()
+{
+    const int gw = PaintGridWidth(), gh = PaintGridHeight();
+    const QColor back = ColorToQColor(Color());
+    // Twenty cells each way, as long as that stays a small picture; a wide
+    // spacing is drawn dot by dot instead.
+    FGridTile = QImage(gw * 20, gh * 20, QImage::Format_RGB32);
+    FGridTile.fill(back);
+    for (int x = 0; x < FGridTile.width(); x += gw)
+        for (int y = 0; y < FGridTile.height(); y += gh)
+            FGridTile.setPixel(x, y, qRgb(0, 0, 0));
+    FTileGridWidth = gw;
+    FTileGridHeight = gh;
+    FTileColor = Color();
+}
+
+void TfDesigner::Paint()
+{
+    QPainter* p = Canvas()->Painter();
+    if (!p)
+        return;
+    const int gw = PaintGridWidth(), gh = PaintGridHeight();
+    const QRect area(0, 0, Width(), Height());
+    if (qint64(gw) * gh <= 64 * 64) {
+        if (FGridTile.isNull() || FTileGridWidth != gw || FTileGridHeight != gh || FTileColor != Color())
+            RebuildGridTile();
+        p->setBrushOrigin(0, 0);
+        p->fillRect(area, QBrush(FGridTile));
+    } else {
+        p->fillRect(area, ColorToQColor(Color()));
+        p->setPen(Qt::black);
+        for (qint64 x = 0; x < area.width(); x += gw)
+            for (qint64 y = 0; y < area.height(); y += gh)
+                p->drawPoint(int(x), int(y));
+    }
+    TForm::Paint();
+}
+
+void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
+{
+    const QPoint p = ClientWidget()->mapFromGlobal(Application->CursorPos());
+    if (!(p.x() >= 0 && p.y() >= 0 && p.x() <= Width() && p.y() <= Height()))
+        return;
+    FCursorX = p.x();
+    FCursorY = p.y();
+    if (fUnProjectManager) {
+        fUnProjectManager->SetStatusPanel(1, QString::number(FCursorX));
+        fUnProjectManager->SetStatusPanel(2, QString::number(FCursorY));
+    }
+    // A press on the designer's own window acts even while the window
+    // system is still activating it: the click that activates a window is
+    // meant for it. Presses on other windows act only while the designer
+    // is the active form.
+    if (msg.Message != WM_LBUTTONDOWN ||
+        !(Application->ActiveForm() == this || (msg.Window && msg.Window->window() == Widget())))
+        return;
+    const TClassInfo* cls = fUnProjectManager ? fUnProjectManager->TakeSelectedClass() : nullptr;
+    TControl* target = cls ? CreateComponentAt(cls, FCursorX, FCursorY) : ControlAtPos(FCursorX, FCursorY, this);
+    bool selected = false;
+    if (target == this) {
+        FHandles->Detach();
+        if (fUnObjectInspector)
+            fUnObjectInspector->InspectComponent(this);
+        selected = true;
+    } else if (FHandles->IndexOfChild(target) < 0) {
+        FHandles->Detach();
+        FHandles->Attach(target);
+        if (fUnObjectInspector)
+            fUnObjectInspector->InspectComponent(target);
+        selected = true;
+    }
+    if (target == this)
+        return;
+    if (target->IsWindowed()) {
+        if (HandleOf(target) == msg.Window)
+            handled = true;
+        else if (cls)
+            msg.Message = WM_LBUTTONUP;
+    } else {
+        handled = selected;
+    }
+}
+
+void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
+{
+    if (fUnObjectInspector) {
+        TComponent* shown = fUnObjectInspector->Component();
+        try {
+            fUnObjectInspector->InspectComponent(nullptr);
+        } catch (...) {
+            fUnObjectInspector->InspectComponent(shown);
+            throw;
+        }
+        fUnObjectInspector->InspectComponent(shown);
+    }
+    FHandles->Realign();
+}
+
+TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x, int y)
+{
+    TComponent* created = componentClass->Create(this);
+    if (auto* control = dynamic_cast<TControl*>(created)) {
+        TControl* hit = ControlAtPos(x, y, this);
+        auto* container = dynamic_cast<TWinControl*>(hit);
+        if (!container)
+            container = hit->Parent();
+        control->SetLeft(x);
+        control->SetTop(y);
+        control->SetName(UniqueComponentName(control->ClassName(), this));
+        control->SetParent(container);
+        return control;
+    }
+    auto* panel = new TUnSubComponent(this);
+    panel->SetLeft(x);
+    panel->SetTop(y);
+    if (fUnProjectManager)
+        if (TBitmap* glyph = fUnProjectManager->GetClassGlyph(componentClass))
+            panel->FGlyph->Assign(glyph);
+    created->SetName(UniqueComponentName(created->ClassName(), this));
+    panel->SetParent(this);
+    panel->FPlacedComponent = created;
+    created->FreeNotification(panel);
+    return panel;
+}
+
+void TfDesigner::DeleteControl(TControl* control)
+{
+    if (!control)
+        return;
+    if (auto* panel = dynamic_cast<TUnSubComponent*>(control))
+        delete panel->FPlacedComponent;
+    FHandles->Detach();
+    if (FInspector)
+        FInspector->InspectComponent(nullptr);
+    control->SetParent(nullptr);
+    delete control;
+}

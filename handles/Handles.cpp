@@ -1,0 +1,510 @@
+#include "handles/Handles.h"
+
+#include "platform/forms.h"
+#include "platform/screenframe.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+// The margins around the framed controls' box: the grab squares lie half
+// outside the controls.
+constexpr int kMarginLeftTop = 2;
+constexpr int kMarginRightBottom = 3;
+constexpr int kSquare = 5;
+constexpr int kMinSize = 5;
+
+bool IsZero(const QRect& r) { return r.x() == 0 && r.y() == 0 && r.width() == 0 && r.height() == 0; }
+
+const TTypeInfo* GridValuesType()
+{
+    static const TTypeInfo* t = MakeIntegerType("GridValues", 1, 32, otUByte);
+    return t;
+}
+
+}  // namespace
+
+const TClassInfo* TStretchHandle::StaticClass()
+{
+    static const TClassInfo info(
+        QStringLiteral("TStretchHandle"), TCustomControl::StaticClass(), &FdConstruct<TStretchHandle>,
+        {OrdProp("Color", ti::TColor(), &TStretchHandle::HandleColor, &TStretchHandle::SetHandleColor),
+         OrdProp("SecondaryColor", ti::TColor(), &TStretchHandle::SecondaryColor, &TStretchHandle::SetSecondaryColor),
+         OrdProp("Locked", TypeInfo_Boolean(), &TStretchHandle::Locked, &TStretchHandle::SetLocked),
+         OrdProp("GridX", GridValuesType(), &TStretchHandle::GridX, &TStretchHandle::SetGridX),
+         OrdProp("GridY", GridValuesType(), &TStretchHandle::GridY, &TStretchHandle::SetGridY),
+         OrdProp("SnapToGrid", TypeInfo_Boolean(), &TStretchHandle::SnapToGrid, &TStretchHandle::SetSnapToGrid),
+         OrdProp("DragCursor", ti::TCursor(), &TControl::DragCursor, &TControl::SetDragCursor),
+         OrdProp("Enabled", TypeInfo_Boolean(), &TControl::Enabled, &TControl::SetEnabled),
+         StrProp("Hint", TypeInfo_String(), &TControl::Hint, &TControl::SetHint),
+         OrdProp("ParentShowHint", TypeInfo_Boolean(), &TControl::ParentShowHint, &TControl::SetParentShowHint),
+         ObjProp("PopupMenu", ti::TPopupMenu(), &TControl::PopupMenu, &TControl::SetPopupMenu),
+         OrdProp("ShowHint", TypeInfo_Boolean(), &TControl::ShowHint, &TControl::SetShowHint),
+         OrdProp("Visible", TypeInfo_Boolean(), &TControl::Visible, &TControl::SetVisible),
+         EventProp("OnClick", TypeInfo_TNotifyEvent(), &TControl::OnClick),
+         EventProp("OnDblClick", TypeInfo_TNotifyEvent(), &TControl::OnDblClick),
+         EventProp("OnMouseDown", ti::TMouseEvent(), &TControl::OnMouseDown),
+         EventProp("OnMouseMove", ti::TMouseMoveEvent(), &TControl::OnMouseMove),
+         EventProp("OnMouseUp", ti::TMouseEvent(), &TControl::OnMouseUp),
+         EventProp("OnKeyDown", ti::TKeyEvent(), &TWinControl::OnKeyDown),
+         EventProp("OnKeyUp", ti::TKeyEvent(), &TWinControl::OnKeyUp),
+         EventProp("OnKeyPress", ti::TKeyPressEvent(), &TWinControl::OnKeyPress)});
+    return &info;
+}
+
+// ---------------------------------------------------------------- life
+
+TStretchHandle::TStretchHandle(TComponent* owner) : TCustomControl(owner)
+{
+    auto* widget = new TPaintWidget(this);
+    // Input that reaches the handle is the handle's: with the mouse captured
+    // it must not also reach the parent's window; presses meant for others
+    // are passed on explicitly.
+    widget->setAttribute(Qt::WA_NoMousePropagation);
+    // Nothing but the squares is painted: the siblings beneath show through.
+    widget->setAttribute(Qt::WA_NoSystemBackground);
+    SetWidget(widget);
+    // The arrow keys move the selection, so the handle asks for them and
+    // takes the focus.
+    SetWantArrows(true);
+    widget->setFocusPolicy(Qt::ClickFocus);
+    SetWidth(24);
+    SetHeight(24);
+    FColor = clBlack;
+    FSecondaryColor = clGray;
+    FGridX = 1;
+    FGridY = 1;
+    SetEnabled(false);
+    SetVisible(false);
+}
+
+TStretchHandle::~TStretchHandle()
+{
+    EraseDragFrame();
+    for (TControl* c : FChildList)
+        RemoveFreeNotification(c);
+    FChildList.clear();
+}
+
+// ---------------------------------------------------------------- selection
+
+void TStretchHandle::Attach(TControl* control)
+{
+    if (control && control->Is<TCustomForm>())
+        throw EBadChild(QStringLiteral("Handles can not be attached to a Form!"));
+    if (!control || IndexOfChild(control) >= 0)
+        return;
+    // The handle becomes the control's sibling: a control without a parent
+    // (or a handle) cannot be framed, and taking the capture for it would
+    // route every mouse event of the application to a hidden window.
+    if (!control->Parent() || dynamic_cast<TStretchHandle*>(control))
+        return;
+    if (!FChildList.empty() && control->Parent() != Parent())
+        Detach();
+    if (FChildList.empty()) {
+        SetParent(control->Parent());
+        // Freeing the parent would free the handle with it: hearing of it
+        // first, the handle leaves.
+        control->Parent()->FreeNotification(this);
+        EraseDragFrame();
+        SetEnabled(true);
+        SetVisible(true);
+        TCustomControl::SetBounds(control->Left() - kMarginLeftTop, control->Top() - kMarginLeftTop,
+                                  control->Width() + kMarginLeftTop + kMarginRightBottom,
+                                  control->Height() + kMarginLeftTop + kMarginRightBottom);
+    } else {
+        const int newLeft = std::min(Left(), control->Left() - kMarginLeftTop);
+        const int newTop = std::min(Top(), control->Top() - kMarginLeftTop);
+        const int rightEdge = std::max(Left() + Width() - kMarginRightBottom, control->Left() + control->Width());
+        const int bottomEdge = std::max(Top() + Height() - kMarginRightBottom, control->Top() + control->Height());
+        TCustomControl::SetBounds(newLeft, newTop, rightEdge - newLeft + kMarginRightBottom,
+                                  bottomEdge - newTop + kMarginRightBottom);
+    }
+    FChildList.push_back(control);
+    FreeNotification(control);
+    FDragZone = gzMove;
+    BringToFront();
+    SetMouseCapture(true);
+    if (Visible() && Enabled())
+        SetFocus();
+}
+
+void TStretchHandle::Detach()
+{
+    // Emptied first, so that the size change below reaches no control.
+    const std::vector<TControl*> held = std::move(FChildList);
+    FChildList.clear();
+    for (TControl* c : held)
+        RemoveFreeNotification(c);
+    FLocked = false;
+    SetWidth(24);
+    SetHeight(24);
+    SetEnabled(false);
+    SetVisible(false);
+    SetParent(nullptr);
+    EraseDragFrame();
+    // A drag cannot outlive its selection: its origin belongs to the old
+    // bounds, and a later release would throw the next selection off by the
+    // difference.
+    FDragging = false;
+}
+
+int TStretchHandle::IndexOfChild(const TControl* control) const
+{
+    auto it = std::find(FChildList.begin(), FChildList.end(), control);
+    return it == FChildList.end() ? -1 : int(it - FChildList.begin());
+}
+
+TControl* TStretchHandle::GetChild(int index) const
+{
+    if (FChildList.empty() || index < 0)
+        return nullptr;
+    if (index >= int(FChildList.size()))
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return FChildList[size_t(index)];
+}
+
+bool TStretchHandle::IsOverChild(const QPoint& p) const
+{
+    for (const TControl* k : FChildList) {
+        const int left = k->Left() - 2, top = k->Top() - 2;
+        const int right = k->Left() + k->Width() + 2, bottom = k->Top() + k->Height() + 2;
+        if (p.x() >= left && p.x() < right && p.y() >= top && p.y() < bottom)
+            return true;
+    }
+    return false;
+}
+
+void TStretchHandle::Notification(TComponent* component, TOperation operation)
+{
+    TCustomControl::Notification(component, operation);
+    if (operation != opRemove || !component)
+        return;
+    if (component == Parent()) {
+        Detach();
+        return;
+    }
+    auto it = std::find(FChildList.begin(), FChildList.end(), component);
+    if (it == FChildList.end())
+        return;
+    // A freed control leaves the selection; nothing keeps its address.
+    FChildList.erase(it);
+    if (FChildList.empty()) {
+        Detach();
+        return;
+    }
+    FitToChildren();
+    Invalidate();
+}
+
+void TStretchHandle::FitToChildren()
+{
+    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    for (const TControl* k : FChildList) {
+        left = std::min(left, k->Left());
+        top = std::min(top, k->Top());
+        right = std::max(right, k->Left() + k->Width());
+        bottom = std::max(bottom, k->Top() + k->Height());
+    }
+    TCustomControl::SetBounds(left - kMarginLeftTop, top - kMarginLeftTop,
+                              right - left + kMarginLeftTop + kMarginRightBottom,
+                              bottom - top + kMarginLeftTop + kMarginRightBottom);
+}
+
+// ---------------------------------------------------------------- bounds and painting
+
+void TStretchHandle::SetBounds(int left, int top, int width, int height)
+{
+    if (FLocked)
+        return;
+    const int dl = left - Left(), dt = top - Top(), dw = width - Width(), dh = height - Height();
+    // Copy: a control's own bounds change may run code that changes the
+    // selection.
+    const std::vector<TControl*> held = FChildList;
+    for (TControl* k : held)
+        k->SetBounds(k->Left() + dl, k->Top() + dt, k->Width() + dw, k->Height() + dh);
+    TCustomControl::SetBounds(left, top, width, height);
+}
+
+void TStretchHandle::Paint()
+{
+    TCustomControl::Paint();
+    TCanvas* canvas = Canvas();
+    const bool single = FChildList.size() == 1;
+    canvas->Brush()->SetColor(single ? FColor : FSecondaryColor);
+    canvas->Brush()->SetStyle(bsSolid);
+    auto square = [canvas](int x, int y) { canvas->FillRect(QRect(x, y, kSquare, kSquare)); };
+    for (const TControl* k : FChildList) {
+        const int l = k->Left() - Left() - 2, t = k->Top() - Top() - 2;
+        const int r = k->Left() - Left() + k->Width() + 2, b = k->Top() - Top() + k->Height() + 2;
+        const int hx = (r - l) / 2, hy = (b - t) / 2;
+        square(l, t);
+        square(r - kSquare, t);
+        square(r - kSquare, b - kSquare);
+        square(l, b - kSquare);
+        if (single) {
+            square(l + hx - 2, t);
+            square(l + hx - 2, b - kSquare);
+            square(l, t + hy - 2);
+            square(r - kSquare, t + hy - 2);
+        }
+    }
+}
+
+void TStretchHandle::SetHandleColor(TColor c)
+{
+    FColor = c;
+    Repaint();
+}
+
+void TStretchHandle::SetSecondaryColor(TColor c)
+{
+    FSecondaryColor = c;
+    Repaint();
+}
+
+// A step outside 1..32 would divide by zero or exceed the type's range.
+void TStretchHandle::SetGridX(int v) { FGridX = std::clamp(v, 1, 32); }
+void TStretchHandle::SetGridY(int v) { FGridY = std::clamp(v, 1, 32); }
+
+void TStretchHandle::SetSnapToGrid(bool v)
+{
+    FGridX = v ? 8 : 1;
+    FGridY = FGridX;
+}
+
+int TStretchHandle::SnapX(int v) const { return v / FGridX * FGridX; }
+int TStretchHandle::SnapY(int v) const { return v / FGridY * FGridY; }
+
+// ---------------------------------------------------------------- dragging
+
+TGrabZone TStretchHandle::ZoneAt(int x, int y, TCursor& cursor) const
+{
+    const int w = ClientWidth(), h = ClientHeight();
+    auto near = [](int d) { return std::abs(d) < 5; };
+    // Twice the distance to the exact middle, so W / 2 needs no rounding.
+    const bool midX = std::abs(2 * x - w) < 6;
+    const bool midY = std::abs(2 * y - h) < 6;
+    TGrabZone zone = gzMove;
+    cursor = crDefault;
+    // In this order; a later match wins.
+    if (near(x) && near(y)) { zone = gzTopLeft; cursor = crSizeNWSE; }
+    if (near(x - w) && near(y - h)) { zone = gzBottomRight; cursor = crSizeNWSE; }
+    if (near(x - w) && near(y)) { zone = gzTopRight; cursor = crSizeNESW; }
+    if (near(x) && near(y - h)) { zone = gzBottomLeft; cursor = crSizeNESW; }
+    if (midX && near(y)) { zone = gzTop; cursor = crSizeNS; }
+    if (midX && near(y - h)) { zone = gzBottom; cursor = crSizeNS; }
+    if (midY && near(x)) { zone = gzLeft; cursor = crSizeWE; }
+    if (midY && near(x - w)) { zone = gzRight; cursor = crSizeWE; }
+    return zone;
+}
+
+void TStretchHandle::ShowCursor(TCursor cursor)
+{
+    // The platform applies a control's cursor to its widget at once.
+    SetCursor(cursor);
+}
+
+void TStretchHandle::ClampToParent(int& x, int& y) const
+{
+    const TWinControl* parent = Parent();
+    if (!parent)
+        return;
+    if (Left() + x < 0) x = -Left();
+    if (Top() + y < 0) y = -Top();
+    if (Left() + x > parent->Width()) x = parent->Width() - Left();
+    if (Top() + y > parent->Height()) y = parent->Height() - Top();
+}
+
+QRect TStretchHandle::CalcDragRect(int x, int y) const
+{
+    const int dx = x - FDragOrigin.x(), dy = y - FDragOrigin.y();
+    const int l = Left(), t = Top(), w = Width(), h = Height();
+    int nl = l, nt = t, nw = w, nh = h;
+    switch (FDragZone) {
+    case gzTopLeft:
+        nl = SnapX(l + dx); nt = SnapY(t + dy); nw = w + l - nl; nh = h + t - nt;
+        break;
+    case gzTopRight:
+        nt = SnapY(t + dy); nw = SnapX(w + dx); nh = h + t - nt;
+        break;
+    case gzBottomLeft:
+        nl = SnapX(l + dx); nw = w + l - nl; nh = SnapY(h + dy);
+        break;
+    case gzBottomRight:
+        nw = SnapX(w + dx); nh = SnapY(h + dy);
+        break;
+    case gzTop:
+        nt = SnapY(t + dy); nh = h + t - nt;
+        break;
+    case gzLeft:
+        nl = SnapX(l + dx); nw = w + l - nl;
+        break;
+    case gzBottom:
+        nh = SnapY(h + dy);
+        break;
+    case gzRight:
+        nw = SnapX(w + dx);
+        break;
+    default:  // gzMove and anything unknown: position only
+        nl = SnapX(l + dx); nt = SnapY(t + dy);
+        break;
+    }
+    // The left and top are left alone: an edge dragged past the opposite
+    // one pushes the smallest box along.
+    return QRect(nl, nt, std::max(nw, kMinSize), std::max(nh, kMinSize));
+}
+
+void TStretchHandle::EraseDragFrame()
+{
+    // Drawing toggles: a frame that went with its window must not be drawn
+    // anew by the erase.
+    if (!IsZero(FDragRect) && FocusRectsOnScreen().contains(FDragScreen))
+        DrawFocusRectOnScreen(FDragScreen);
+    FDragRect = QRect();
+    FDragScreen = QRect();
+}
+
+void TStretchHandle::DrawDragRect(int x, int y, bool show)
+{
+    EraseDragFrame();
+    TWinControl* parent = Parent();
+    if (show) {
+        if (!parent)
+            return;
+        const QRect r = CalcDragRect(x, y);
+        // The frame lies on the controls' box for those bounds: inside the
+        // handle's margins.
+        QWidget* surface = HandleOf(parent);
+        const QPoint topLeft = surface->mapToGlobal(QPoint(r.left() + kMarginLeftTop, r.top() + kMarginLeftTop));
+        FDragScreen = QRect(topLeft, QSize(r.width() - kMarginLeftTop - kMarginRightBottom,
+                                           r.height() - kMarginLeftTop - kMarginRightBottom));
+        DrawFocusRectOnScreen(FDragScreen, surface);
+        FDragRect = r;
+    } else {
+        if (parent)
+            parent->Repaint();
+        Repaint();
+    }
+}
+
+void TStretchHandle::MouseMove(TShiftState shift, int x, int y)
+{
+    const bool left = shift.Contains(ssLeft);
+    if (left && !FDragging && !FLocked) {
+        // No zone test: the drag works on the zone of the last hover.
+        FDragOrigin = QPoint(x, y);
+        FDragging = true;
+    } else {
+        if (!left)
+            SetMouseCapture(false);
+        TCursor cursor = crDefault;
+        TGrabZone zone = gzMove;
+        if (FChildList.size() == 1)
+            zone = ZoneAt(x, y, cursor);
+        if (FLocked)
+            cursor = crNoDrop;
+        if (FDragging) {
+            ClampToParent(x, y);
+            if (FDragZone == gzMove)
+                cursor = DragCursor();
+            ShowCursor(cursor);
+            DrawDragRect(x, y, true);
+        } else {
+            ShowCursor(cursor);
+            FDragZone = zone;
+        }
+    }
+    TCustomControl::MouseMove(shift, x, y);
+}
+
+void TStretchHandle::MouseDown(TMouseButton button, TShiftState shift, int x, int y)
+{
+    const QPoint p(Left() + x, Top() + y);
+    if (IsOverChild(p)) {
+        if (button == mbLeft && !FLocked) {
+            FDragOrigin = QPoint(x, y);
+            FDragging = true;
+        }
+        TCustomControl::MouseDown(button, shift, x, y);
+        return;
+    }
+    ShowCursor(crDefault);
+    PassMouseMessage(true, button, shift, p);
+}
+
+void TStretchHandle::MouseUp(TMouseButton button, TShiftState shift, int x, int y)
+{
+    if (!FDragging || button != mbLeft) {
+        // Another button, or no drag: the release belongs to what lies
+        // beneath; a drag under way goes on.
+        PassMouseMessage(false, button, shift, QPoint(Left() + x, Top() + y));
+        return;
+    }
+    ClampToParent(x, y);
+    if (QPoint(x, y) != FDragOrigin) {
+        Invalidate();
+        const QRect r = CalcDragRect(x, y);
+        SetBounds(r.left(), r.top(), r.width(), r.height());
+    }
+    DrawDragRect(0, 0, false);
+    if (Visible() && Enabled())
+        SetFocus();
+    FDragging = false;
+    ShowCursor(crDefault);
+    SetMouseCapture(false);
+    TCustomControl::MouseUp(button, shift, x, y);
+}
+
+void TStretchHandle::PassMouseMessage(bool press, TMouseButton button, TShiftState, const QPoint& p)
+{
+    TWinControl* parent = Parent();
+    if (!parent || !Application)
+        return;
+    static constexpr quint32 kReleases[] = {WM_LBUTTONUP, WM_RBUTTONUP, WM_MBUTTONUP};
+    static constexpr quint32 kPresses[] = {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN};
+    const quint32 message = (press ? kPresses : kReleases)[button];
+    // Sent, not posted: the target handles it now and the application's
+    // hook never sees it. Controls without a window are never targets; a
+    // press over one belongs to the parent.
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl* c = parent->Controls(i);
+        if (!c->IsWindowed() || dynamic_cast<TStretchHandle*>(c))
+            continue;
+        if (p.x() >= c->Left() && p.x() < c->Left() + c->Width() && p.y() >= c->Top() && p.y() < c->Top() + c->Height()) {
+            Application->SendMouseMessage(HandleOf(c), message, 0, MakeLParam(p.x() - c->Left(), p.y() - c->Top()));
+            return;
+        }
+    }
+    Application->SendMouseMessage(HandleOf(parent), message, 0, MakeLParam(p.x(), p.y()));
+}
+
+// ---------------------------------------------------------------- keys
+
+void TStretchHandle::KeyDown(quint16& key, TShiftState shift)
+{
+    // One pixel per key, whatever the shift state; the grid does not apply.
+    switch (key) {
+    case VK_LEFT:
+        Invalidate();
+        SetBounds(Left() - 1, Top(), Width(), Height());
+        break;
+    case VK_UP:
+        Invalidate();
+        SetBounds(Left(), Top() - 1, Width(), Height());
+        break;
+    case VK_RIGHT:
+        Invalidate();
+        SetBounds(Left() + 1, Top(), Width(), Height());
+        break;
+    case VK_DOWN:
+        Invalidate();
+        SetBounds(Left(), Top() + 1, Width(), Height());
+        break;
+    default:
+        break;
+    }
+    TCustomControl::KeyDown(key, shift);
+}
