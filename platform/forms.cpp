@@ -172,7 +172,10 @@ TCustomForm::TCustomForm(TComponent* owner)
     FColor = clBtnFace;
     FParentFont = false;
     FWindow = new TFormWindow(this);
-    FClient = new TFormClient(this, FWindow);
+    // The client area lies in a viewport: scrolling moves it there, the
+    // controls keep their positions relative to it.
+    FViewport = new QWidget(FWindow);
+    FClient = new TFormClient(this, FViewport);
     FClient->setMouseTracking(true);
     FHScroll = new QScrollBar(Qt::Horizontal, FWindow);
     FVScroll = new QScrollBar(Qt::Vertical, FWindow);
@@ -301,14 +304,18 @@ void TCustomForm::LayoutWindow()
     const int vs = !FVScroll->isHidden() ? FVScroll->sizeHint().width() : 0;
     if (FMenuBar)
         FMenuBar->setGeometry(0, 0, w, mb);
-    FClient->setGeometry(0, mb, qMax(0, w - vs), qMax(0, h - mb - hs));
+    const int vw = qMax(0, w - vs), vh = qMax(0, h - mb - hs);
+    FViewport->setGeometry(0, mb, vw, vh);
+    const int hpos = hs ? FHorzScrollBar->Position() : 0;
+    const int vpos = vs ? FVertScrollBar->Position() : 0;
+    FClient->setGeometry(-hpos, -vpos, qMax(vw, hs ? FHorzScrollBar->Range() : 0), qMax(vh, vs ? FVertScrollBar->Range() : 0));
     FHScroll->setGeometry(0, h - hs, qMax(0, w - vs), hs);
     FVScroll->setGeometry(w - vs, mb, vs, qMax(0, h - mb - hs));
 }
 
 void TCustomForm::UpdateScrollBars()
 {
-    const int cw = FClient ? FClient->width() : 0, ch = FClient ? FClient->height() : 0;
+    const int cw = FViewport->width(), ch = FViewport->height();
     const bool h = FHorzScrollBar->Visible() && FHorzScrollBar->Range() > cw;
     const bool v = FVertScrollBar->Visible() && FVertScrollBar->Range() > ch;
     FHScroll->setVisible(h);

@@ -203,6 +203,7 @@ protected:
     virtual void Deactivate();
 
     TFormWindow* FWindow = nullptr;
+    QWidget* FViewport = nullptr;
     TFormClient* FClient = nullptr;
     QMenuBar* FMenuBar = nullptr;
     QScrollBar* FHScroll = nullptr;

@@ -229,3 +229,24 @@ TEST(Forms, ShowFiresOnShowAndKeepsTheDesignedBounds)
     EXPECT_EQ(form->Widget()->frameGeometry(), QRect(364, 189, 665, 476));
     delete form;
 }
+
+TEST(Forms, ScrollBarsScrollTheClientArea)
+{
+    auto* form = Create<TForm>(nullptr);
+    form->SetBounds(10, 10, 300, 200);
+    auto* panel = new TPanel(form);
+    panel->SetParent(form);
+    panel->SetBounds(250, 20, 100, 50);
+    form->Show();
+    QTest::qWait(1);
+    EXPECT_FALSE(form->MenuBar());
+    SetPropValueText(form->VertScrollBar(), "Range", "600");
+    SetPropValueText(form->VertScrollBar(), "Position", "100");
+    // The panel keeps its bounds; on the screen it moved up with the area.
+    EXPECT_EQ(panel->Top(), 20);
+    const QPoint onScreen = panel->Widget()->mapTo(form->Widget(), QPoint(0, 0));
+    EXPECT_EQ(onScreen.y(), 20 - 100);
+    SetPropValueText(form->VertScrollBar(), "Visible", "False");
+    EXPECT_EQ(panel->Widget()->mapTo(form->Widget(), QPoint(0, 0)).y(), 20);
+    delete form;
+}
