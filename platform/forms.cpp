@@ -515,6 +515,14 @@ void TCustomForm::ApplyColor()
         FClient->update();
 }
 
+void TCustomForm::ApplyEnabled()
+{
+    // A form on the design surface keeps taking the designer's input: the
+    // value is kept for the designed form.
+    if (FWindow)
+        FWindow->setEnabled(FEnabled || IsDesigning());
+}
+
 void TCustomForm::Close()
 {
     TCloseAction action = caHide;

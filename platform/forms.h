@@ -188,6 +188,7 @@ protected:
     void ApplyVisibility() override;
     void ApplyText() override;
     void ApplyColor() override;
+    void ApplyEnabled() override;
     bool WidgetShouldShow() const override;
     // Called by the window when the window system moved or resized it.
     void WindowGeometryChanged();

@@ -417,7 +417,10 @@ TEST_F(DesignerTest, DesignerPropertiesAreLive)
     SetPropValueText(designer, "Visible", "False");
     SetPropValueText(designer, "BorderStyle", "bsNone");
     SetPropValueText(designer, "WindowState", "wsMinimized");
+    SetPropValueText(designer, "Enabled", "False");
     EXPECT_TRUE(designer->Widget()->isVisible());
+    EXPECT_TRUE(designer->Widget()->isEnabled());
+    EXPECT_EQ(GetPropValueText(designer, "Enabled"), "False");
     EXPECT_FALSE(designer->Widget()->isMinimized());
 }
 
