@@ -420,13 +420,27 @@ void TLabel::AdjustSize()
     SetBounds(left, FTop, FWidth, FHeight);
 }
 
+namespace {
+// A control covers what lies beneath it with its colour (the design grid
+// too), except inside a group box following the box's colour: a style may
+// shade the box's inside, which a fill with the plain colour would break.
+bool InsideShadedParent(const TControl* control)
+{
+    return control->ParentColor() && dynamic_cast<const TCustomGroupBox*>(control->Parent());
+}
+
+void FillUnlessShaded(const TControl* control, QWidget* widget)
+{
+    if (widget)
+        widget->setAutoFillBackground(!InsideShadedParent(control));
+}
+}  // namespace
+
 void TLabel::Paint()
 {
     TCanvas* c = Canvas();
     const QRect r = ClientRect();
-    // The parent's colour is what the parent paints, which a style may
-    // shade: a label following it leaves the parent showing.
-    if (!FTransparent && !ParentColor()) {
+    if (!FTransparent && !InsideShadedParent(this)) {
         c->Brush()->SetColor(Color());
         c->FillRect(r);
     }
@@ -1273,21 +1287,11 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner)
 
 TCheckBox::~TCheckBox() = default;
 
-namespace {
-// A widget that follows its parent's colour leaves the parent showing: a
-// style may shade the parent's inside (a group box), which a fill with the
-// plain colour would cover.
-void FillUnlessParentColor(QWidget* widget, bool parentColor)
-{
-    if (widget)
-        widget->setAutoFillBackground(!parentColor);
-}
-}  // namespace
 
 void TCheckBox::ApplyColor()
 {
     TWinControl::ApplyColor();
-    FillUnlessParentColor(FBox, ParentColor());
+    FillUnlessShaded(this, FBox);
 }
 
 void TCheckBox::ApplyText()
@@ -1395,7 +1399,7 @@ TRadioButton::~TRadioButton() = default;
 void TRadioButton::ApplyColor()
 {
     TWinControl::ApplyColor();
-    FillUnlessParentColor(FButton, ParentColor());
+    FillUnlessShaded(this, FButton);
 }
 
 void TRadioButton::ApplyText()
@@ -2109,7 +2113,7 @@ TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TWinControl(owner)
 void TCustomGroupBox::ApplyColor()
 {
     TWinControl::ApplyColor();
-    FillUnlessParentColor(FBox, ParentColor());
+    FillUnlessShaded(this, FBox);
 }
 
 QRect TCustomGroupBox::AlignRect() const { return FBox ? FBox->contentsRect() : ClientRect(); }
