@@ -312,6 +312,11 @@ public:
 
     bool eventFilter(QObject* obj, QEvent* event) override
     {
+        // Every event of every control's widget passes here (paints too):
+        // only input and focus changes are looked at.
+        const QEvent::Type type = event->type();
+        if (!IsInput(type) && type != QEvent::FocusIn && type != QEvent::FocusOut)
+            return false;
         if (!obj->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(obj);
