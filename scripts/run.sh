@@ -3,5 +3,5 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$root/build" -DFD_BENCHMARKS=OFF
+FD_TARGETS=formdesigner bash "$root/scripts/build.sh" "$root/build"
 exec "$root/build/formdesigner" "$@"
