@@ -153,6 +153,9 @@ TfDesigner::~TfDesigner()
 {
     DoDestroy();
     FEditors.clear();
+    for (THiddenProperty* entry : FHiddenProperties)
+        delete entry;
+    FHiddenProperties.clear();
     delete FHandles;
     FHandles = nullptr;
 }
@@ -165,6 +168,7 @@ void TfDesigner::FormCreate(TObject*)
     FShowGrid = ini.ReadBool(kSection, QStringLiteral("ShowGrid"), true);
     FGridHeight = ini.ReadInteger(kSection, QStringLiteral("GridHeight"), kDefaultGrid);
     FGridWidth = ini.ReadInteger(kSection, QStringLiteral("GridWidth"), kDefaultGrid);
+    CreateEditors();
 }
 
 void TfDesigner::FormShow(TObject*)
@@ -185,6 +189,7 @@ void TfDesigner::FormActivate(TObject*)
 
 void TfDesigner::FormDestroy(TObject*)
 {
+    DestroyEditors();
     if (Application)
         Application->OnMessage = FOldOnMessage;
     TRegIniFile ini(kSettingsKey);

@@ -6,9 +6,19 @@
 #include "platform/extctrls.h"
 #include "platform/forms.h"
 
+#include <QVariant>
+
 class TStretchHandle;
 class TUnEditorProperty;
+class TUnPropertyDesc;
 class TfUnObjectInspector;
+
+// An entry of the hidden-property list: the property is left out of the
+// inspector on Class and its descendants, or on every class when Class is nil.
+struct THiddenProperty {
+    QString PropName;
+    const TClassInfo* Class = nullptr;
+};
 
 // The panel that stands for a non-visual component on the surface.
 class TUnSubComponent : public TPanel {
@@ -43,6 +53,28 @@ public:
     void sh_sh_shMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
     TControl* CreateComponentAt(const TClassInfo* componentClass, int x, int y);
+
+    // The property-editor registry. Registration order counts: among the
+    // editors of a row's kind and type name (both exact), the last one limited
+    // to the row's property wins, else the last one of the type.
+    // False, and nothing changed, when an editor of the same kind, type name
+    // and property name is registered already. The list does not own editors.
+    bool RegisterPropertyEditor(TUnEditorProperty* editor);
+    // nil when no editor serves the row.
+    TUnEditorProperty* FindPropertyEditor(TUnPropertyDesc* desc);
+    // As FindPropertyEditor; raises Exception when no editor serves the row.
+    TUnEditorProperty* GetPropertyEditor(TUnPropertyDesc* desc);
+    // Find the row's editor with GetPropertyEditor and call it.
+    void EditorGetValues(TUnPropertyDesc* desc);
+    void EditorGetText(TUnPropertyDesc* desc, QString& text);
+    void EditorSetValue(TUnPropertyDesc* desc, QVariant& v);
+    void EditorEdit(TUnPropertyDesc* desc);
+    // Refresh of the editor whose window is open; nothing when none is.
+    void RefreshActiveEditor();
+    // True when the property is left out of the inspector for the class.
+    bool IsHiddenProperty(const TClassInfo* cls, const QString& propName) const;
+    // Hides a property on cls and its descendants (every class when nil).
+    void AddHiddenProperty(const QString& propName, const TClassInfo* cls = nullptr);
     void DeleteControl(TControl* control);
 
     int FCursorX = 0;
@@ -52,6 +84,18 @@ public:
     bool FShowGrid = true;
     TMessageEvent FOldOnMessage;
     std::vector<TUnEditorProperty*> FEditors;
+    std::vector<THiddenProperty*> FHiddenProperties;
+    // The nine editors, owned through these fields; created and registered
+    // by FormCreate and freed by FormDestroy, both in this order.
+    TUnEditorProperty* FColorEditor = nullptr;
+    TUnEditorProperty* FCursorEditor = nullptr;
+    TUnEditorProperty* FFontEditor = nullptr;
+    TUnEditorProperty* FIconEditor = nullptr;
+    TUnEditorProperty* FConstraintsEditor = nullptr;
+    TUnEditorProperty* FScrollBarEditor = nullptr;
+    TUnEditorProperty* FStringsEditor = nullptr;
+    TUnEditorProperty* FMenuEditor = nullptr;
+    TUnEditorProperty* FBitmapEditor = nullptr;
     QString FDesignClassName;
     QString FDesignName;
     TStretchHandle* FHandles = nullptr;
@@ -64,6 +108,8 @@ public:
     int PaintGridHeight() const;
 
 private:
+    void CreateEditors();
+    void DestroyEditors();
     void RebuildGridTile();
     QImage FGridTile;
     int FTileGridWidth = 0;

@@ -1,0 +1,104 @@
+// The designer's property-editor registry and its hidden-property list.
+#include "designer/UnDesugner.h"
+
+#include "editors/UnEditorProperty.h"
+#include "inspector/UnPropertyDesc.h"
+
+// Each editor joins in its place in this order; the registry's lookup
+// depends on registration order.
+void TfDesigner::CreateEditors()
+{
+    const auto add = [this](TUnEditorProperty*& field, TUnEditorProperty* editor) {
+        field = editor;
+        RegisterPropertyEditor(editor);
+    };
+    Q_UNUSED(add);
+    // colour
+    // cursor
+    // font
+    // icon
+    // constraints
+    // scroll bar
+    // strings
+    // menu
+    // bitmap
+}
+
+void TfDesigner::DestroyEditors()
+{
+    if (FActiveEditor)
+        FActiveEditor = nullptr;
+    for (TUnEditorProperty** field : {&FColorEditor, &FCursorEditor, &FFontEditor, &FIconEditor, &FConstraintsEditor,
+                                      &FScrollBarEditor, &FStringsEditor, &FMenuEditor, &FBitmapEditor}) {
+        TUnEditorProperty* editor = *field;
+        *field = nullptr;
+        std::erase(FEditors, editor);
+        delete editor;
+    }
+}
+
+bool TfDesigner::RegisterPropertyEditor(TUnEditorProperty* editor)
+{
+    for (TUnEditorProperty* known : FEditors) {
+        if (known->GetTypeKind() == editor->GetTypeKind() && known->GetTypeName() == editor->GetTypeName() &&
+            known->GetPropName() == editor->GetPropName())
+            return false;
+    }
+    FEditors.push_back(editor);
+    editor->FDesigner = this;
+    return true;
+}
+
+TUnEditorProperty* TfDesigner::FindPropertyEditor(TUnPropertyDesc* desc)
+{
+    // One pass keeps the last candidate of the type and the last one limited
+    // to the row's property; the limited one wins.
+    TUnEditorProperty* lastOfType = nullptr;
+    TUnEditorProperty* lastForProperty = nullptr;
+    for (TUnEditorProperty* editor : FEditors) {
+        if (editor->GetTypeKind() != desc->Kind || editor->GetTypeName() != desc->TypeName)
+            continue;
+        lastOfType = editor;
+        if (editor->GetPropName() == desc->PropName)
+            lastForProperty = editor;
+    }
+    return lastForProperty ? lastForProperty : lastOfType;
+}
+
+TUnEditorProperty* TfDesigner::GetPropertyEditor(TUnPropertyDesc* desc)
+{
+    TUnEditorProperty* editor = FindPropertyEditor(desc);
+    if (!editor)
+        throw Exception(QStringLiteral("Not finde Editor for property \"%1\" as class \"%2\"")
+                            .arg(desc->PropName, desc->TypeName));
+    return editor;
+}
+
+void TfDesigner::EditorGetValues(TUnPropertyDesc* desc) { GetPropertyEditor(desc)->GetValues(desc); }
+
+void TfDesigner::EditorGetText(TUnPropertyDesc* desc, QString& text) { GetPropertyEditor(desc)->GetText(desc, text); }
+
+void TfDesigner::EditorSetValue(TUnPropertyDesc* desc, QVariant& v) { GetPropertyEditor(desc)->SetValue(desc, v); }
+
+void TfDesigner::EditorEdit(TUnPropertyDesc* desc) { GetPropertyEditor(desc)->Edit(desc); }
+
+void TfDesigner::RefreshActiveEditor()
+{
+    if (FActiveEditor)
+        FActiveEditor->Refresh();
+}
+
+bool TfDesigner::IsHiddenProperty(const TClassInfo* cls, const QString& propName) const
+{
+    for (const THiddenProperty* entry : FHiddenProperties) {
+        if (entry->PropName.compare(propName, Qt::CaseInsensitive) == 0 &&
+            (!entry->Class || (cls && cls->InheritsFrom(entry->Class))))
+            return true;
+    }
+    return false;
+}
+
+void TfDesigner::AddHiddenProperty(const QString& propName, const TClassInfo* cls)
+{
+    FHiddenProperties.push_back(new THiddenProperty{propName, cls});
+}

@@ -1,0 +1,28 @@
+// One row of the inspector's Properties page: a published property of the
+// inspected component with its value as text and the choices it offers.
+// The inspector creates and owns the rows; property editors read and write
+// Value and Values.
+#pragma once
+
+#include "platform/classes.h"
+#include "platform/typinfo.h"
+
+class TUnPropertyDesc : public TObject {
+public:
+    TUnPropertyDesc();
+    ~TUnPropertyDesc() override;
+
+    QString TypeName;
+    QString PropName;
+    TTypeKind Kind = tkUnknown;
+    // The value in text form: integers and characters in decimal, members by
+    // name, sets joined by "," without brackets, objects as their address in
+    // decimal ("0" for none).
+    QString Value;
+    int Top = 0;
+    // Owned: enumeration and set member names, or the editor's choices.
+    TStringList* Values;
+    bool HasEditor = false;
+    int Index = 0;
+    TComponent* Instance = nullptr;
+};
