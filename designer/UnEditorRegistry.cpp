@@ -1,6 +1,8 @@
 // The designer's property-editor registry and its hidden-property list.
 #include "designer/UnDesugner.h"
 
+#include "editors/ColorEditor.h"
+#include "editors/CursorEditor.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -13,8 +15,8 @@ void TfDesigner::CreateEditors()
         RegisterPropertyEditor(editor);
     };
     Q_UNUSED(add);
-    // colour
-    // cursor
+    add(FColorEditor, new TunColorEditor);
+    add(FCursorEditor, new TunCursorEditor);
     // font
     // icon
     // constraints
