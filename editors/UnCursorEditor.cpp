@@ -17,13 +17,15 @@ TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("The are cursors"));
     // A fixed dialog border: no resizing, no minimise or maximise buttons.
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setFixedSize(456, 272);
 
     Label1 = new QLabel(QStringLiteral("Cursors :"), this);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(16);
+    ComboBox1->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     Label1->setBuddy(ComboBox1);
     Label2 = new QLabel(QStringLiteral("Color of the panel for test :"), this);
     ColorBox1 = new TColorBox(this);

@@ -38,6 +38,9 @@ TColorBox::TColorBox(QWidget* parent, TColorBoxStyle style) : QComboBox(parent),
     setEditable(false);
     setIconSize(QSize(24, 12));
     setMaxVisibleItems(16);
+    // A list of that many rows below the box, scrolling, rather than a menu
+    // as tall as the screen that some styles make of a fixed list.
+    setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     bool hasNone = false;
     bool hasDefault = false;
     for (const TIdentMapEntry& entry : ColorIdents()) {
