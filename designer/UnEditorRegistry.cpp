@@ -1,6 +1,9 @@
 // The designer's property-editor registry and its hidden-property list.
 #include "designer/UnDesugner.h"
 
+#include "editors/ConstraintsEditor.h"
+#include "editors/FontEditor.h"
+#include "editors/ScrollBarEditor.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -15,10 +18,10 @@ void TfDesigner::CreateEditors()
     Q_UNUSED(add);
     // colour
     // cursor
-    // font
+    add(FFontEditor, new TunFontEditor);
     // icon
-    // constraints
-    // scroll bar
+    add(FConstraintsEditor, new TunConstraintsEditor);
+    add(FScrollBarEditor, new TunScrollBarEditor);
     // strings
     // menu
     // bitmap
