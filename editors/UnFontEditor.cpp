@@ -56,13 +56,13 @@ TfUnFontEditor::TfUnFontEditor()
     const int rightX = 272;
     Label7 = MakeLabel(QStringLiteral("Stype :"), QRect(rightX, top, 60, rowH));
     CheckBox1 = new QCheckBox(QStringLiteral("Bold"), this);
-    CheckBox1->setGeometry(rightX + 8, top + 24, 96, 22);
+    CheckBox1->setGeometry(rightX + 8, top + 24, CheckBox1->sizeHint().width(), 22);
     CheckBox2 = new QCheckBox(QStringLiteral("Italic"), this);
-    CheckBox2->setGeometry(rightX + 8, top + 48, 96, 22);
+    CheckBox2->setGeometry(rightX + 8, top + 48, CheckBox2->sizeHint().width(), 22);
     CheckBox3 = new QCheckBox(QStringLiteral("Underline"), this);
-    CheckBox3->setGeometry(rightX + 112, top + 24, 100, 22);
+    CheckBox3->setGeometry(rightX + 112, top + 24, CheckBox3->sizeHint().width(), 22);
     CheckBox4 = new QCheckBox(QStringLiteral("StrikeOut"), this);
-    CheckBox4->setGeometry(rightX + 112, top + 48, 100, 22);
+    CheckBox4->setGeometry(rightX + 112, top + 48, CheckBox4->sizeHint().width(), 22);
 
     Label8 = MakeLabel(QStringLiteral("Test :"), QRect(rightX, top + 78, 60, rowH));
     Memo1 = new QPlainTextEdit(this);

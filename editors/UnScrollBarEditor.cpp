@@ -26,7 +26,8 @@ TfUnScrollBarEditor::TfUnScrollBarEditor() : TEditorDialog(QStringLiteral("Scrol
     };
     const auto check = [&](int row, const QString& caption) {
         auto* box = new QCheckBox(caption, this);
-        box->setGeometry(rowRect(row, controlX, 180));
+        // As wide as its caption: a press beside the caption does not tick it.
+        box->setGeometry(rowRect(row, controlX, box->sizeHint().width()));
         return box;
     };
 
