@@ -3,6 +3,9 @@
 
 #include "editors/ColorEditor.h"
 #include "editors/CursorEditor.h"
+#include "editors/ConstraintsEditor.h"
+#include "editors/FontEditor.h"
+#include "editors/ScrollBarEditor.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -17,10 +20,10 @@ void TfDesigner::CreateEditors()
     Q_UNUSED(add);
     add(FColorEditor, new TunColorEditor);
     add(FCursorEditor, new TunCursorEditor);
-    // font
+    add(FFontEditor, new TunFontEditor);
     // icon
-    // constraints
-    // scroll bar
+    add(FConstraintsEditor, new TunConstraintsEditor);
+    add(FScrollBarEditor, new TunScrollBarEditor);
     // strings
     // menu
     // bitmap

@@ -1,0 +1,70 @@
+#include "editors/EditorDialog.h"
+
+#include "platform/controls.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+TEditorDialog::TEditorDialog(const QString& caption, int clientWidth, int clientHeight) : QDialog(nullptr)
+{
+    setWindowTitle(caption);
+    // A fixed dialog border: no resizing, no minimise or maximise.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(clientWidth, clientHeight);
+}
+
+void TEditorDialog::showEvent(QShowEvent* event)
+{
+    Guard([this] {
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            move(area.center() - QPoint(width() / 2, height() / 2));
+        }
+    });
+    QDialog::showEvent(event);
+}
+
+static QIcon ButtonIcon(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* widget)
+{
+    return QIcon::fromTheme(QLatin1String(themeName), widget->style()->standardIcon(fallback, nullptr, widget));
+}
+
+QPushButton* TEditorDialog::MakeOkButton(const QRect& bounds)
+{
+    auto* button = new QPushButton(ButtonIcon("dialog-ok", QStyle::SP_DialogOkButton, this), QStringLiteral("OK"), this);
+    button->setGeometry(bounds);
+    button->setDefault(true);
+    connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    return button;
+}
+
+QPushButton* TEditorDialog::MakeCancelButton(const QRect& bounds)
+{
+    auto* button = new QPushButton(ButtonIcon("dialog-cancel", QStyle::SP_DialogCancelButton, this), QStringLiteral("Cancel"), this);
+    button->setGeometry(bounds);
+    connect(button, &QPushButton::clicked, this, &QDialog::reject);
+    return button;
+}
+
+QLabel* TEditorDialog::MakeLabel(const QString& caption, const QRect& bounds, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(caption, this);
+    label->setGeometry(bounds);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+
+void ReplaceItems(QComboBox* box, const QStringList& items)
+{
+    const QString text = box->currentText();
+    const QSignalBlocker blocker(box);
+    box->clear();
+    box->addItems(items);
+    box->setCurrentIndex(-1);
+    if (box->isEditable())
+        box->setEditText(text);
+}
