@@ -1,6 +1,7 @@
 // The designer's property-editor registry and its hidden-property list.
 #include "designer/UnDesugner.h"
 
+#include "editors/TunMenuEditor.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -20,7 +21,7 @@ void TfDesigner::CreateEditors()
     // constraints
     // scroll bar
     // strings
-    // menu
+    add(FMenuEditor, new TunMenuEditor);
     // bitmap
 }
 
