@@ -36,6 +36,8 @@ constexpr QSize kWindowSize(471, 316);
 constexpr int kButtonSize = 25;
 constexpr int kIndent = 19;
 constexpr int kItemRole = Qt::UserRole;
+constexpr int kFrameTries = 20;
+constexpr int kFrameRetry = 25;  // milliseconds
 
 void CollectExpanded(QTreeWidgetItem* node, std::vector<QTreeWidgetItem*>& open)
 {
@@ -60,7 +62,6 @@ bool SubtreeShows(const QTreeWidgetItem* node, const TComponent* item)
 class TfUnMenuEditor::TItemWatcher : public TComponent {
 public:
     explicit TItemWatcher(TfUnMenuEditor* form) : TComponent(nullptr), FForm(form) {}
-    ~TItemWatcher() override { Destroying(); }
 
     void Watch(TComponent* component) { FreeNotification(component); }
     void Unwatch(TComponent* component) { RemoveFreeNotification(component); }
@@ -469,17 +470,21 @@ void TfUnMenuEditor::showEvent(QShowEvent* event)
     FPlaced = true;
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(kWindowSize.width() / 2, kWindowSize.height() / 2));
-    // The frame the window system puts around the window is known only once
-    // the window is on the screen; the size given is the outer one.
-    QTimer::singleShot(0, this, [this] { Guard([this] { FitFrame(); }); });
+    // The size given is the outer one; the frame the window system puts
+    // around the window is known only once the window is on the screen.
+    FitFrame(kFrameTries);
 }
 
-void TfUnMenuEditor::FitFrame()
+void TfUnMenuEditor::FitFrame(int tries)
 {
     const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
     const QSize frame(m.left() + m.right(), m.top() + m.bottom());
-    if (frame.isNull())
+    if (frame.isNull()) {
+        // The window manager may frame the window a little later.
+        if (tries > 0)
+            QTimer::singleShot(kFrameRetry, this, [this, tries] { Guard([this, tries] { FitFrame(tries - 1); }); });
         return;
+    }
     resize(kWindowSize - frame);
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QPoint centre = screen->availableGeometry().center();

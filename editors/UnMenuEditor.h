@@ -107,7 +107,7 @@ private:
     void ForgetSubtree(QTreeWidgetItem* node);
     void ForgetAll();
     void ItemFreed(TComponent* component);
-    void FitFrame();
+    void FitFrame(int tries);
 
     std::unique_ptr<TItemWatcher> FWatcher;
     QHash<const TMenuItem*, QTreeWidgetItem*> FNodes;
