@@ -239,15 +239,14 @@ TMenuItem* TfUnMenuEditor::LevelItem(const QTreeWidgetItem* node) const
     return node && node->parent() ? NodeItem(node->parent()) : FMenuItem;
 }
 
-QTreeWidgetItem* TfUnMenuEditor::NewNode(TMenuItem* item, QTreeWidgetItem* parentNode, int index)
+QTreeWidgetItem* TfUnMenuEditor::NewNode(TMenuItem* item, QTreeWidgetItem* parentNode)
 {
     auto* node = new QTreeWidgetItem(QStringList(item->Caption()));
     node->setData(0, kItemRole, QVariant::fromValue<void*>(item));
-    if (parentNode) {
-        parentNode->insertChild(index < 0 ? parentNode->childCount() : index, node);
-    } else {
-        TreeView1->insertTopLevelItem(index < 0 ? TreeView1->topLevelItemCount() : index, node);
-    }
+    if (parentNode)
+        parentNode->addChild(node);
+    else
+        TreeView1->addTopLevelItem(node);
     FNodes.insert(item, node);
     FWatcher->Watch(item);
     return node;

@@ -69,8 +69,8 @@ public:
     QToolBar* ToolBar1 = nullptr;
     QToolButton* ToolButton1 = nullptr;
     QToolButton* ToolButton2 = nullptr;
-    QAction* ToolButton4 = nullptr;
     QToolButton* ToolButton3 = nullptr;
+    QAction* ToolButton4 = nullptr;  // the separator
     QToolButton* ToolButton5 = nullptr;
     QToolButton* ToolButton6 = nullptr;
     QTreeWidget* TreeView1 = nullptr;
@@ -96,7 +96,9 @@ private:
     // The item below which the node's siblings live: its parent node's item,
     // or FMenuItem for a top-level node.
     TMenuItem* LevelItem(const QTreeWidgetItem* node) const;
-    QTreeWidgetItem* NewNode(TMenuItem* item, QTreeWidgetItem* parentNode, int index = -1);
+    // The node of item, last under parentNode (or at the top level), with
+    // the item watched for its freeing.
+    QTreeWidgetItem* NewNode(TMenuItem* item, QTreeWidgetItem* parentNode);
     // A new item named and captioned name, owned by the design form and
     // added at the end of parent's sub-items.
     TMenuItem* CreateItem(TMenuItem* parent, const QString& name);

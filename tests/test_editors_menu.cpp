@@ -238,10 +238,16 @@ TEST_F(MenuEditorTest, WindowIsANonModalMenuTreeWithItsToolBar)
         EXPECT_EQ(b.button->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_EQ(b.button->toolTip(), b.hint);
         EXPECT_EQ(b.action->text(), b.hint);
-        EXPECT_FALSE(b.action->icon().isNull());
+        EXPECT_FALSE(b.action->icon().pixmap(16, 16).isNull());
+        EXPECT_FALSE(b.action->icon().pixmap(16, 16, QIcon::Disabled).isNull());
         EXPECT_TRUE(b.action->shortcut().isEmpty());
     }
     EXPECT_TRUE(form->ToolButton4->isSeparator());
+    // The pictures used where the icon theme has none.
+    for (const char* name : {"add", "addchilde", "delete", "up", "down"}) {
+        const QImage picture(QStringLiteral(":/menueditor/%1.png").arg(QString::fromLatin1(name)));
+        EXPECT_EQ(picture.size(), QSize(16, 16)) << name;
+    }
     // Nothing selected: only adding and moving are offered.
     EXPECT_TRUE(form->aAdd->isEnabled());
     EXPECT_FALSE(form->aAddChilde->isEnabled());
