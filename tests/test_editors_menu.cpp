@@ -22,8 +22,6 @@
 
 namespace {
 
-using Handler = void (TfUnMenuEditor::*)(QObject*);
-
 // "N1", "  N3", ...: one line per entry, two blanks per level.
 void Outline(const TMenuItem* item, int depth, QStringList& lines)
 {
@@ -465,9 +463,10 @@ TEST_F(MenuEditorTest, DeletingTheOnlyNodeLeavesNothingSelected)
     EXPECT_FALSE(form->aDelete->isEnabled());
     EXPECT_EQ(menu->Items()->Count(), 0);
     // With nothing selected, Up, Down and the disabled actions do nothing.
-    for (Handler handler : {&TfUnMenuEditor::aAddChildeExecute, &TfUnMenuEditor::aDeleteExecute,
-                                            &TfUnMenuEditor::aUpExecute, &TfUnMenuEditor::aDownExecute})
-        (form->*handler)(nullptr);
+    form->aAddChildeExecute(nullptr);
+    form->aDeleteExecute(nullptr);
+    form->aUpExecute(nullptr);
+    form->aDownExecute(nullptr);
     Click(form->aUp);
     Click(form->aDown);
     EXPECT_EQ(tree->topLevelItemCount(), 0);
