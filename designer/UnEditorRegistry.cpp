@@ -6,6 +6,7 @@
 #include "editors/ConstraintsEditor.h"
 #include "editors/FontEditor.h"
 #include "editors/ScrollBarEditor.h"
+#include "editors/TunMenuEditor.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -25,7 +26,7 @@ void TfDesigner::CreateEditors()
     add(FConstraintsEditor, new TunConstraintsEditor);
     add(FScrollBarEditor, new TunScrollBarEditor);
     // strings
-    // menu
+    add(FMenuEditor, new TunMenuEditor);
     // bitmap
 }
 
