@@ -1,6 +1,7 @@
 // The designer's property-editor registry and its hidden-property list.
 #include "designer/UnDesugner.h"
 
+#include "editors/TunStringsEditor.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -19,7 +20,7 @@ void TfDesigner::CreateEditors()
     // icon
     // constraints
     // scroll bar
-    // strings
+    add(FStringsEditor, new TunStringsEditor);
     // menu
     // bitmap
 }
