@@ -12,6 +12,8 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+#include <memory>
+
 namespace {
 
 // The clipboard formats rich text travels in between desktop programs.
@@ -171,7 +173,12 @@ void TRichEditBox::insertFromMimeData(const QMimeData* source)
 
 QMimeData* TRichEditBox::createMimeDataFromSelection() const
 {
-    QMimeData* data = QTextEdit::createMimeDataFromSelection();
+    // Qt's own selection data lists only the formats it knows, so its
+    // formats are copied into plain mime data that rich text can join.
+    std::unique_ptr<QMimeData> base(QTextEdit::createMimeDataFromSelection());
+    auto* data = new QMimeData;
+    for (const QString& format : base->formats())
+        data->setData(format, base->data(format));
     Guard([&] {
         QTextDocument selected;
         selected.setDefaultFont(document()->defaultFont());

@@ -242,6 +242,8 @@ void RichTextReader::ReadControl()
                     --FSkipChars;
                 else
                     Byte(uchar(high * 16 + low));
+            } else if (high >= 0 && FPos + 1 >= n) {
+                ++FPos;  // the half of a byte the file ends with
             }
             return;
         }

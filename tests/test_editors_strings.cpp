@@ -448,9 +448,13 @@ TEST_F(StringsWindowTest, RedoIsNeverShownAndDoesNothing)
     EXPECT_FALSE(Captions(MenuNamed("Edit")->actions()).contains("Redo"));
     Select(0, 5);
     Form->aClear->trigger();
+    Application->UpdateActions();
     Form->aUndo->trigger();
+    EXPECT_EQ(Form->Lines(), (QStringList{"alpha", "beta"}));
+    // Something to redo now, and still Redo stays out of reach.
     Application->UpdateActions();
     EXPECT_FALSE(Form->aRedo->isEnabled());
+    EXPECT_FALSE(Form->aRedo->isVisible());
     Form->aRedo->trigger();
     EXPECT_EQ(Form->Lines(), (QStringList{"alpha", "beta"}));
 }
