@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -239,16 +240,41 @@ void TfUnStringsEditor::showEvent(QShowEvent* event)
         if (FPlaced)
             return;
         FPlaced = true;
-        // The outer size counts the window frame when the window system
-        // reports one; the window is centred on its screen.
-        const QSize frame = frameGeometry().size() - geometry().size();
-        resize(kOuterSize - frame);
-        if (const QScreen* screen = this->screen()) {
-            QRect outer(QPoint(), kOuterSize);
-            outer.moveCenter(screen->availableGeometry().center());
-            move(outer.topLeft());
-        }
+        PlaceWindow();
+        // Window managers report the frame a moment after the window is
+        // mapped.
+        for (int delay : {0, 50, 250})
+            QTimer::singleShot(delay, this, [this] {
+                Guard([this] {
+                    if (!FFramed && frameGeometry().size() != geometry().size())
+                        PlaceWindow();
+                });
+            });
     });
+}
+
+void TfUnStringsEditor::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // The window system reports the frame only after it framed the window.
+    Guard([this] {
+        if (FPlaced && !FFramed && frameGeometry().size() != geometry().size())
+            PlaceWindow();
+    });
+}
+
+void TfUnStringsEditor::PlaceWindow()
+{
+    // The outer size counts the window frame; the window is centred on its
+    // screen.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    FFramed = !frame.isNull();
+    resize(kOuterSize - frame);
+    if (const QScreen* screen = this->screen()) {
+        QRect outer(QPoint(), kOuterSize);
+        outer.moveCenter(screen->availableGeometry().center());
+        move(outer.topLeft());
+    }
 }
 
 void TfUnStringsEditor::SetLines(const QStringList& lines) { RichEdit1->SetLines(lines); }

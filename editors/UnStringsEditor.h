@@ -78,6 +78,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateActions();
@@ -89,8 +90,10 @@ private:
     // none; these entries show them.
     QAction* PopupEntry(TAction* action);
     void ClipboardChanged();
+    void PlaceWindow();
 
     QPrinter FPrinter;
     bool FClipboardHasText = false;
     bool FPlaced = false;
+    bool FFramed = false;
 };
