@@ -630,6 +630,10 @@ TEST(StringsEditorInDesigner, RegisteredAndReachedThroughEditorEdit)
         fDesigner->EditorEdit(&desc);
     }
     EXPECT_EQ(ListOf(list->Items()), (QStringList{"x", "y"}));
+    // The inspector then commits the unchanged value as if typed: the list
+    // is assigned to itself and keeps its lines.
+    SetPropValueText(list, QStringLiteral("Items"), desc.Value);
+    EXPECT_EQ(ListOf(list->Items()), (QStringList{"x", "y"}));
     // A list of another declared type finds no editor.
     desc.TypeName = QStringLiteral("TStringList");
     EXPECT_EQ(fDesigner->FindPropertyEditor(&desc), nullptr);
