@@ -601,7 +601,12 @@ void ReadRichText(QByteArrayView bytes, QTextDocument* doc)
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);
     doc->clear();
+    // One edit block: the cursor does not lay out its line after every
+    // insertion.
+    QTextCursor edit(doc);
+    edit.beginEditBlock();
     RichTextReader(bytes, start, doc).Read();
+    edit.endEditBlock();
     doc->setUndoRedoEnabled(undo);
 }
 
