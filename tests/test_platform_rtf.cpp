@@ -360,6 +360,22 @@ TEST_F(RichEditBoxTest, PlainTextFilesOpenAsPlainText)
     EXPECT_EQ(Box.Lines(), (QStringList{QString::fromUtf8("café"), QString::fromUtf8("ÿ")}));
 }
 
+TEST_F(RichEditBoxTest, BinaryJunkOpensAndPaints)
+{
+    QRandomGenerator random(777);
+    QByteArray junk(1 << 16, '\0');
+    for (char& b : junk)
+        b = char(random.bounded(256));
+    Box.resize(300, 200);
+    for (const QByteArray& bytes : {junk, "{\\rtf1 " + junk}) {
+        Write("junk.bin", bytes);
+        Box.LoadFromFile(Path("junk.bin"));
+        EXPECT_FALSE(Box.Lines().isEmpty());
+        EXPECT_FALSE(Box.grab().isNull());
+        Box.SaveToFile(Path("junk.rtf"));
+    }
+}
+
 TEST_F(RichEditBoxTest, FilesThatCannotBeReadOrWrittenRaiseTheFileErrorAndChangeNothing)
 {
     Box.SetLines({"kept"});
