@@ -35,7 +35,7 @@ constexpr int kNoImage = -1;
 
 using Handler = void (TfUnStringsEditor::*)(TObject*);
 
-struct ActionSpec {
+struct ActionEntry {
     TAction* TfUnStringsEditor::*Field;
     const char* Caption;
     TShortCut ShortCut;
@@ -45,7 +45,7 @@ struct ActionSpec {
 };
 
 // The action list, one line per action.
-const ActionSpec kActions[] = {
+const ActionEntry kActions[] = {
     {&TfUnStringsEditor::aOpen, "Open", kCtrl + 'O', 0, &TfUnStringsEditor::aOpenExecute, nullptr},
     {&TfUnStringsEditor::aSave, "Save", kCtrl + 'S', 8, &TfUnStringsEditor::aSaveExecute, nullptr},
     {&TfUnStringsEditor::aUndo, "Undo", kCtrl + 'Z', kNoImage, &TfUnStringsEditor::aUndoExecute,
@@ -86,9 +86,9 @@ TfUnStringsEditor::TfUnStringsEditor(QWidget* parent) : QDialog(parent), FPrinte
     ClipboardChanged();
 
     // The enabled states are right before the first idle update.
-    for (const ActionSpec& spec : kActions)
-        if (spec.Update)
-            (this->*spec.Update)(nullptr);
+    for (const ActionEntry& entry : kActions)
+        if (entry.Update)
+            (this->*entry.Update)(nullptr);
     RichEdit1->setFocus();
 }
 
@@ -96,20 +96,20 @@ TfUnStringsEditor::~TfUnStringsEditor() = default;
 
 void TfUnStringsEditor::CreateActions()
 {
-    for (const ActionSpec& spec : kActions) {
+    for (const ActionEntry& entry : kActions) {
         auto* action = new TAction(this);
-        this->*spec.Field = action;
-        action->setText(QString::fromLatin1(spec.Caption));
+        this->*entry.Field = action;
+        action->setText(QString::fromLatin1(entry.Caption));
         action->setToolTip(action->text());
-        if (spec.ShortCut)
-            action->setShortcut(QKeySequence(ShortCutToText(spec.ShortCut), QKeySequence::PortableText));
-        if (spec.ImageIndex != kNoImage)
-            action->setIcon(StockIcon(QString::fromLatin1(kImageList1[spec.ImageIndex])));
+        if (entry.ShortCut)
+            action->setShortcut(QKeySequence(ShortCutToText(entry.ShortCut), QKeySequence::PortableText));
+        if (entry.ImageIndex != kNoImage)
+            action->setIcon(StockIcon(QString::fromLatin1(kImageList1[entry.ImageIndex])));
         action->setIconVisibleInMenu(false);
-        if (spec.Execute)
-            action->OnExecute = [this, handler = spec.Execute](TObject* sender) { (this->*handler)(sender); };
-        if (spec.Update)
-            action->OnUpdate = [this, handler = spec.Update](TObject* sender) { (this->*handler)(sender); };
+        if (entry.Execute)
+            action->OnExecute = [this, handler = entry.Execute](TObject* sender) { (this->*handler)(sender); };
+        if (entry.Update)
+            action->OnUpdate = [this, handler = entry.Update](TObject* sender) { (this->*handler)(sender); };
         addAction(action);
     }
     aRedo->setVisible(false);
