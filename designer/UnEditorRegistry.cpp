@@ -7,6 +7,7 @@
 #include "editors/FontEditor.h"
 #include "editors/ScrollBarEditor.h"
 #include "editors/TunMenuEditor.h"
+#include "editors/TunStringsEditor.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -25,7 +26,7 @@ void TfDesigner::CreateEditors()
     // icon
     add(FConstraintsEditor, new TunConstraintsEditor);
     add(FScrollBarEditor, new TunScrollBarEditor);
-    // strings
+    add(FStringsEditor, new TunStringsEditor);
     add(FMenuEditor, new TunMenuEditor);
     // bitmap
 }

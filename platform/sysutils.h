@@ -34,6 +34,9 @@ FD_DECLARE_EXCEPTION(EInvalidOperation, Exception)
 FD_DECLARE_EXCEPTION(ERegistryException, Exception)
 FD_DECLARE_EXCEPTION(EPropertyError, Exception)
 FD_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
+// Files that cannot be opened, read or written.
+FD_DECLARE_EXCEPTION(EFOpenError, Exception)
+FD_DECLARE_EXCEPTION(EFCreateError, Exception)
 
 // Integer text: optional sign, decimal digits or "$" followed by hexadecimal
 // digits; blanks around the number are allowed.
