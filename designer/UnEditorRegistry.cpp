@@ -2,6 +2,7 @@
 #include "designer/UnDesugner.h"
 
 #include "editors/UnEditorProperty.h"
+#include "editors/UnPictureEditors.h"
 #include "inspector/UnPropertyDesc.h"
 
 // Each editor joins in its place in this order; the registry's lookup
@@ -16,12 +17,12 @@ void TfDesigner::CreateEditors()
     // colour
     // cursor
     // font
-    // icon
+    add(FIconEditor, new TunIconEditor);
     // constraints
     // scroll bar
     // strings
     // menu
-    // bitmap
+    add(FBitmapEditor, new TunBitmapEditor);
 }
 
 void TfDesigner::DestroyEditors()

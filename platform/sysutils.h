@@ -34,6 +34,9 @@ FD_DECLARE_EXCEPTION(EInvalidOperation, Exception)
 FD_DECLARE_EXCEPTION(ERegistryException, Exception)
 FD_DECLARE_EXCEPTION(EPropertyError, Exception)
 FD_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
+// A file that cannot be opened for reading, or created for writing.
+FD_DECLARE_EXCEPTION(EFOpenError, Exception)
+FD_DECLARE_EXCEPTION(EFCreateError, Exception)
 
 // Integer text: optional sign, decimal digits or "$" followed by hexadecimal
 // digits; blanks around the number are allowed.
