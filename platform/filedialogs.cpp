@@ -45,9 +45,6 @@ QString TOpenDialog::CompleteName(const QString& name) const
     const QString ext = PlainExtension(DefaultExt);
     if (ext.isEmpty() || name.isEmpty() || !QFileInfo(name).suffix().isEmpty())
         return name;
-    // An existing file of that very name is what the user picked.
-    if (!IsSaveDialog() && QFileInfo::exists(name) && !QFileInfo(name).isDir())
-        return name;
     return name + u'.' + ext;
 }
 

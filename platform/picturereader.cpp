@@ -213,14 +213,22 @@ QImage ReadPictureData(const QByteArray& data, const QByteArray& formatHint)
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer);
     reader.setDecideFormatFromContent(true);
-    if (!reader.canRead() && !formatHint.isEmpty()) {
-        // Content that names no format: take the file's suffix at its word.
+    if (reader.canRead())
+        return Decode(reader);
+    if (!formatHint.isEmpty()) {
+        // Content that names no format: take the file's suffix at its word,
+        // but a file that is not of that format is simply no picture.
         buffer.seek(0);
-        reader.setDecideFormatFromContent(false);
-        reader.setDevice(&buffer);
-        reader.setFormat(formatHint.toLower());
+        QImageReader bySuffix(&buffer, formatHint.toLower());
+        bySuffix.setDecideFormatFromContent(false);
+        try {
+            return Decode(bySuffix);
+        } catch (const EInvalidGraphic&) {
+            if (bySuffix.size().isValid() && !bySuffix.size().isEmpty())
+                throw;
+        }
     }
-    return Decode(reader);
+    Refuse(QStringLiteral("it is not a picture in a format this program reads"));
 }
 
 QByteArray ReadPictureFile(const QString& fileName)
