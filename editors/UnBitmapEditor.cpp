@@ -43,6 +43,9 @@ TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
 {
     InitBitmapEditorResources();
     setWindowTitle(QStringLiteral("Bitmap"));
+    // A fixed dialog border: no sizing, no minimising or maximising.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(432, 380);
     setSizeGripEnabled(false);
 

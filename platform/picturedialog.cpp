@@ -76,6 +76,8 @@ void AddPicturePreview(QFileDialog& dialog)
         preview->hide();
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview,
                      [preview](const QString& path) { Guard([&] { preview->ShowFile(path); }); });
+    // The file the dialog opens with is shown before the user moves.
+    preview->ShowFile(dialog.selectedFiles().value(0));
     dialog.resize(dialog.sizeHint().expandedTo(QSize(780, 440)));
 }
 
