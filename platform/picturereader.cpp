@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -233,25 +234,28 @@ QImage ReadPictureData(const QByteArray& data, const QByteArray& formatHint)
 
 QByteArray ReadPictureFile(const QString& fileName)
 {
+    const QString shown = QDir::toNativeSeparators(fileName);
+    // A pipe or device would block or never end: only files are pictures.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(shown));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), file.errorString()));
+        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(shown, file.errorString()));
     const QString tooLong = QStringLiteral("the file is too long for a picture");
-    if (!file.isSequential()) {
-        if (file.size() > MaxPictureFileSize)
-            Refuse(tooLong);
-        return file.readAll();
-    }
-    // A pipe or device has no length to check beforehand.
+    if (file.size() > MaxPictureFileSize)
+        Refuse(tooLong);
+    // Read in pieces up to the limit: some files say nothing of their
+    // length beforehand.
     QByteArray data;
-    while (!file.atEnd() || file.waitForReadyRead(0)) {
-        const QByteArray chunk = file.read(1024 * 1024);
-        if (chunk.isEmpty())
-            break;
+    data.reserve(qsizetype(file.size()));
+    for (QByteArray chunk = file.read(1024 * 1024); !chunk.isEmpty(); chunk = file.read(1024 * 1024)) {
         data += chunk;
         if (data.size() > MaxPictureFileSize)
             Refuse(tooLong);
     }
+    if (file.error() != QFileDevice::NoError)
+        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2").arg(shown, file.errorString()));
     return data;
 }
 

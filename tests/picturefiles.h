@@ -185,7 +185,7 @@ inline QByteArray PngClaiming(quint32 width, quint32 height)
     b += chunk;
     qToBigEndian(Crc32(chunk), d);
     b.append(d, 4);
-    for (const QByteArray& next : {QByteArray("IDAT\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 15), QByteArray("IEND")}) {
+    for (const QByteArray& next : {QByteArray("IDAT\x78\x9c\x63\x00\x00\x00\x01\x00\x01", 13), QByteArray("IEND")}) {
         qToBigEndian(quint32(next.size() - 4), d);
         b.append(d, 4);
         b += next;

@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include <sys/stat.h>
+
 using namespace pictures;
 
 namespace {
@@ -173,6 +175,14 @@ TEST(PictureFiles, UnreadableAndUnwritablePlacesGiveTheSystemsReason)
         EXPECT_TRUE(e.Message().startsWith("Cannot open file \"" + dir.filePath("missing.bmp") + "\". ")) << e.Message().toStdString();
     }
     EXPECT_THROW(bitmap.LoadFromFile(dir.path()), EFOpenError);
+    // A pipe nobody writes to would block the program for ever.
+    ASSERT_EQ(mkfifo(QFile::encodeName(dir.filePath("pipe.bmp")).constData(), 0600), 0);
+    try {
+        bitmap.LoadFromFile(dir.filePath("pipe.bmp"));
+        ADD_FAILURE();
+    } catch (const EFOpenError& e) {
+        EXPECT_TRUE(e.Message().endsWith("It is not a regular file")) << e.Message().toStdString();
+    }
     EXPECT_THROW(TIcon().LoadFromFile(dir.filePath("missing.ico")), EFOpenError);
     try {
         bitmap.SaveToFile(dir.filePath("no/such/folder/x.bmp"));
@@ -210,6 +220,8 @@ TEST(PictureFiles, DamagedBytesNeverCrashTheLoaders)
         MakeIco({16, 8}, [](int s) { return qRgb(s, s, s); }),
     };
     QRandomGenerator random(20261216);
+    // Qt's decoders complain aloud of every damaged colour table.
+    const QtMessageHandler old = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     int refused = 0;
     for (const QByteArray& good : goods) {
         QList<QByteArray> damaged;
@@ -236,6 +248,7 @@ TEST(PictureFiles, DamagedBytesNeverCrashTheLoaders)
             }
         }
     }
+    qInstallMessageHandler(old);
     EXPECT_GT(refused, 0);
 }
 
