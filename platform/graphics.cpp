@@ -872,15 +872,13 @@ void TIcon::LoadFromData(const QByteArray& data, const QByteArray& formatHint)
             throw EInvalidGraphic(QStringLiteral("the picture is empty"));
         images << image;
     }
-    QIcon icon;
     const QImage* largest = &images.first();
-    for (const QImage& image : images) {
-        icon.addPixmap(QPixmap::fromImage(image));
+    for (const QImage& image : images)
         if (qint64(image.width()) * image.height() > qint64(largest->width()) * largest->height())
             largest = &image;
-    }
     FImage = *largest;
-    FIcon = icon;
+    FImages = images;
+    FIcon = QIcon();
     Changed();
 }
 
@@ -890,6 +888,7 @@ void TIcon::Assign(TPersistent* source)
 {
     if (auto* i = dynamic_cast<TIcon*>(source)) {
         FImage = i->FImage;
+        FImages = i->FImages;
         FIcon = i->FIcon;
         Changed();
         return;
@@ -904,11 +903,18 @@ void TIcon::Assign(TPersistent* source)
 void TIcon::Clear()
 {
     FImage = QImage();
+    FImages.clear();
     FIcon = QIcon();
     Changed();
 }
 
-QIcon TIcon::ToQIcon() const { return FIcon; }
+QIcon TIcon::ToQIcon() const
+{
+    if (FIcon.isNull())
+        for (const QImage& image : FImages)
+            FIcon.addPixmap(QPixmap::fromImage(image));
+    return FIcon;
+}
 
 // ---------------------------------------------------------------- TPicture
 

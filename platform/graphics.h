@@ -348,13 +348,18 @@ public:
     // for an empty icon and EFCreateError when the file cannot be written.
     void SaveToFile(const QString& fileName) override;
     void Assign(TPersistent* source) override;
+    // Every size the icon holds; made when first asked for, so that loading
+    // needs no window system.
     QIcon ToQIcon() const;
     const QImage& Image() const { return FImage; }
+    // Every image, in file order.
+    const QList<QImage>& Images() const { return FImages; }
     void Clear();
 
 private:
     QImage FImage;
-    QIcon FIcon;
+    QList<QImage> FImages;
+    mutable QIcon FIcon;
 };
 
 // A picture of either kind, bitmap or icon: the kind follows the extension

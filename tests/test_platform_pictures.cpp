@@ -113,6 +113,7 @@ TEST(PictureFiles, IconsKeepEverySizeAndShowTheLargest)
         TIcon icon;
         icon.LoadFromData(MakeIco({16, 48, 32}, colorOf, png));
         EXPECT_EQ(icon.Width(), 48) << png;
+        EXPECT_EQ(icon.Images().size(), 3) << png;
         EXPECT_EQ(icon.Image().pixel(10, 10) & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF) << png;
         const QList<QSize> sizes = icon.ToQIcon().availableSizes();
         EXPECT_TRUE(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(32, 32)) && sizes.contains(QSize(48, 48))) << png;
