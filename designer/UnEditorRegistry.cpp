@@ -9,6 +9,7 @@
 #include "editors/TunMenuEditor.h"
 #include "editors/TunStringsEditor.h"
 #include "editors/UnEditorProperty.h"
+#include "editors/UnPictureEditors.h"
 #include "inspector/UnPropertyDesc.h"
 
 // Each editor joins in its place in this order; the registry's lookup
@@ -19,16 +20,15 @@ void TfDesigner::CreateEditors()
         field = editor;
         RegisterPropertyEditor(editor);
     };
-    Q_UNUSED(add);
     add(FColorEditor, new TunColorEditor);
     add(FCursorEditor, new TunCursorEditor);
     add(FFontEditor, new TunFontEditor);
-    // icon
+    add(FIconEditor, new TunIconEditor);
     add(FConstraintsEditor, new TunConstraintsEditor);
     add(FScrollBarEditor, new TunScrollBarEditor);
     add(FStringsEditor, new TunStringsEditor);
     add(FMenuEditor, new TunMenuEditor);
-    // bitmap
+    add(FBitmapEditor, new TunBitmapEditor);
 }
 
 void TfDesigner::DestroyEditors()

@@ -1,9 +1,12 @@
 #include "platform/graphics.h"
 
+#include "platform/picturereader.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontMetrics>
-#include <QImageReader>
+#include <QDir>
+#include <QFileInfo>
 #include <QPalette>
 #include <cmath>
 
@@ -714,13 +717,40 @@ void TBitmap::SetSize(int width, int height)
 void TBitmap::SetWidth(int width) { SetSize(width, FImage.isNull() ? FPendingHeight : FImage.height()); }
 void TBitmap::SetHeight(int height) { SetSize(FImage.isNull() ? FPendingWidth : FImage.width(), height); }
 
+namespace {
+
+QByteArray SuffixOf(const QString& fileName) { return QFileInfo(fileName).suffix().toLower().toLatin1(); }
+
+// The reason from the bytes' reader, said of the file.
+[[noreturn]] void RaiseForFile(const QString& what, const QString& fileName, const EInvalidGraphic& e)
+{
+    throw EInvalidGraphic(QStringLiteral("Cannot load the %1 \"%2\": %3.").arg(what, QDir::toNativeSeparators(fileName), e.Message()));
+}
+
+}  // namespace
+
 void TBitmap::LoadFromFile(const QString& fileName)
 {
-    QImageReader reader(fileName);
-    QImage img = reader.read();
-    if (img.isNull())
-        throw EInvalidGraphic(QStringLiteral("Cannot load the picture %1: %2").arg(fileName, reader.errorString()));
-    SetImage(img);
+    const QByteArray data = ReadPictureFile(fileName);
+    try {
+        LoadFromData(data, SuffixOf(fileName));
+    } catch (const EInvalidGraphic& e) {
+        RaiseForFile(QStringLiteral("picture"), fileName, e);
+    }
+}
+
+void TBitmap::LoadFromData(const QByteArray& data, const QByteArray& formatHint)
+{
+    const QImage image = ReadPictureData(data, formatHint);
+    if (!image.isNull()) {
+        SetImage(image);
+        return;
+    }
+    // A bitmap file of 0 x 0 pixels.
+    EndCanvas();
+    FImage = QImage();
+    FPendingWidth = FPendingHeight = 0;
+    Changed();
 }
 
 void TBitmap::LoadFromResourceName(const QString& name)
@@ -732,11 +762,12 @@ void TBitmap::LoadFromResourceName(const QString& name)
     SetImage(img);
 }
 
-void TBitmap::SaveToFile(const QString& fileName)
+void TBitmap::SaveToFile(const QString& fileName) { WriteWholeFile(fileName, SaveToData()); }
+
+QByteArray TBitmap::SaveToData()
 {
     EndCanvas();
-    if (FImage.isNull() || !FImage.save(fileName, "BMP"))
-        throw EInvalidGraphic(QStringLiteral("Cannot write the picture %1").arg(fileName));
+    return EncodeBitmap(FImage);
 }
 
 void TBitmap::Assign(TPersistent* source)
@@ -822,28 +853,42 @@ const TClassInfo* TIcon::StaticClass()
 
 void TIcon::LoadFromFile(const QString& fileName)
 {
-    QImageReader reader(fileName);
-    QImage img = reader.read();
-    if (img.isNull())
-        throw EInvalidGraphic(QStringLiteral("Cannot load the icon %1: %2").arg(fileName, reader.errorString()));
-    FImage = img;
-    FIcon = QIcon(fileName);
-    if (FIcon.isNull())
-        FIcon = QIcon(QPixmap::fromImage(img));
+    const QByteArray data = ReadPictureFile(fileName);
+    try {
+        LoadFromData(data, SuffixOf(fileName));
+    } catch (const EInvalidGraphic& e) {
+        RaiseForFile(QStringLiteral("icon"), fileName, e);
+    }
+}
+
+void TIcon::LoadFromData(const QByteArray& data, const QByteArray& formatHint)
+{
+    QList<QImage> images;
+    if (IsIconData(data)) {
+        images = ReadIconData(data);
+    } else {
+        const QImage image = ReadPictureData(data, formatHint);
+        if (image.isNull())
+            throw EInvalidGraphic(QStringLiteral("the picture is empty"));
+        images << image;
+    }
+    const QImage* largest = &images.first();
+    for (const QImage& image : images)
+        if (qint64(image.width()) * image.height() > qint64(largest->width()) * largest->height())
+            largest = &image;
+    FImage = *largest;
+    FImages = images;
+    FIcon = QIcon();
     Changed();
 }
 
-void TIcon::SaveToFile(const QString& fileName)
-{
-    if (FImage.isNull() || !FImage.save(fileName, "ICO"))
-        if (FImage.isNull() || !FImage.save(fileName))
-            throw EInvalidGraphic(QStringLiteral("Cannot write the icon %1").arg(fileName));
-}
+void TIcon::SaveToFile(const QString& fileName) { WriteWholeFile(fileName, EncodeIcon(FImage)); }
 
 void TIcon::Assign(TPersistent* source)
 {
     if (auto* i = dynamic_cast<TIcon*>(source)) {
         FImage = i->FImage;
+        FImages = i->FImages;
         FIcon = i->FIcon;
         Changed();
         return;
@@ -858,8 +903,120 @@ void TIcon::Assign(TPersistent* source)
 void TIcon::Clear()
 {
     FImage = QImage();
+    FImages.clear();
     FIcon = QIcon();
     Changed();
 }
 
-QIcon TIcon::ToQIcon() const { return FIcon; }
+QIcon TIcon::ToQIcon() const
+{
+    if (FIcon.isNull())
+        for (const QImage& image : FImages)
+            FIcon.addPixmap(QPixmap::fromImage(image));
+    return FIcon;
+}
+
+// ---------------------------------------------------------------- TPicture
+
+const TClassInfo* TPicture::StaticClass()
+{
+    static const TClassInfo info(QStringLiteral("TPicture"), TPersistent::StaticClass(), nullptr, {});
+    return &info;
+}
+
+TPicture::TPicture() = default;
+
+TPicture::~TPicture()
+{
+    if (FGraphic)
+        FGraphic->OnChange = nullptr;
+}
+
+void TPicture::Changed()
+{
+    if (OnChange)
+        OnChange(this);
+}
+
+void TPicture::Take(std::unique_ptr<TGraphic> graphic)
+{
+    if (FGraphic)
+        FGraphic->OnChange = nullptr;
+    FGraphic = std::move(graphic);
+    if (FGraphic)
+        FGraphic->OnChange = [this](TObject*) { Changed(); };
+    Changed();
+}
+
+void TPicture::SetGraphic(TGraphic* graphic)
+{
+    if (graphic == FGraphic.get())
+        return;
+    if (!graphic) {
+        Take(nullptr);
+        return;
+    }
+    std::unique_ptr<TGraphic> copy;
+    if (dynamic_cast<TIcon*>(graphic))
+        copy = std::make_unique<TIcon>();
+    else if (dynamic_cast<TBitmap*>(graphic))
+        copy = std::make_unique<TBitmap>();
+    else
+        throw EConvertError(QStringLiteral("Cannot assign a %1 to a TPicture").arg(graphic->ClassName()));
+    copy->Assign(graphic);
+    Take(std::move(copy));
+}
+
+TBitmap* TPicture::Bitmap()
+{
+    if (auto* bitmap = dynamic_cast<TBitmap*>(FGraphic.get()))
+        return bitmap;
+    auto bitmap = std::make_unique<TBitmap>();
+    if (auto* icon = dynamic_cast<TIcon*>(FGraphic.get()); icon && !icon->Empty())
+        bitmap->SetImage(icon->Image());
+    TBitmap* result = bitmap.get();
+    Take(std::move(bitmap));
+    return result;
+}
+
+QImage TPicture::ToImage() const
+{
+    if (auto* bitmap = dynamic_cast<TBitmap*>(FGraphic.get()))
+        return bitmap->Image();
+    if (auto* icon = dynamic_cast<TIcon*>(FGraphic.get()))
+        return icon->Image();
+    return QImage();
+}
+
+void TPicture::LoadFromFile(const QString& fileName)
+{
+    // Loaded aside first, so that a bad file leaves the picture as it was.
+    std::unique_ptr<TGraphic> graphic;
+    if (QFileInfo(fileName).suffix().compare(QLatin1String("ico"), Qt::CaseInsensitive) == 0)
+        graphic = std::make_unique<TIcon>();
+    else
+        graphic = std::make_unique<TBitmap>();
+    graphic->LoadFromFile(fileName);
+    Take(std::move(graphic));
+}
+
+void TPicture::SaveToFile(const QString& fileName)
+{
+    if (FGraphic)
+        FGraphic->SaveToFile(fileName);
+    else
+        WriteWholeFile(fileName, EncodeBitmap(QImage()));
+}
+
+void TPicture::Assign(TPersistent* source)
+{
+    if (auto* picture = dynamic_cast<TPicture*>(source)) {
+        SetGraphic(picture->Graphic());
+        return;
+    }
+    if (!source || dynamic_cast<TGraphic*>(source)) {
+        SetGraphic(static_cast<TGraphic*>(source));
+        return;
+    }
+    TPersistent::Assign(source);
+}

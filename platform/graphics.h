@@ -294,12 +294,19 @@ public:
     void SetWidth(int width);
     void SetHeight(int height);
     void SetSize(int width, int height);
-    // BMP and every other format Qt reads; raises EInvalidGraphic when the
-    // file cannot be read, keeping the old picture.
+    // BMP and every other format Qt reads, the picture converted to a
+    // bitmap. Raises EFOpenError when the file cannot be read and
+    // EInvalidGraphic when it is no picture or a damaged one, keeping the
+    // old picture either way.
     void LoadFromFile(const QString& fileName) override;
+    // As LoadFromFile, from the bytes of a file; formatHint is the file's
+    // suffix. The message of EInvalidGraphic is the bare reason.
+    void LoadFromData(const QByteArray& data, const QByteArray& formatHint = {});
     void LoadFromResourceName(const QString& name);
-    // Written as BMP.
+    // Written as BMP, an empty bitmap as a bitmap file of 0 x 0 pixels;
+    // raises EFCreateError when the file cannot be written.
     void SaveToFile(const QString& fileName) override;
+    QByteArray SaveToData();
     void Assign(TPersistent* source) override;
     TCanvas* Canvas();
     const QImage& Image();
@@ -331,15 +338,59 @@ public:
     bool Empty() const override { return FImage.isNull(); }
     int Width() const override { return FImage.width(); }
     int Height() const override { return FImage.height(); }
-    // .ico files (and other images Qt reads); raises EInvalidGraphic.
+    // .ico files with every size they hold (and other pictures Qt reads).
+    // Image is the largest size; the window system picks the best fit of
+    // ToQIcon. Raises EFOpenError or EInvalidGraphic as TBitmap does,
+    // keeping the old icon.
     void LoadFromFile(const QString& fileName) override;
+    void LoadFromData(const QByteArray& data, const QByteArray& formatHint = {});
+    // Written as an .ico file of the largest size; raises EInvalidGraphic
+    // for an empty icon and EFCreateError when the file cannot be written.
     void SaveToFile(const QString& fileName) override;
     void Assign(TPersistent* source) override;
+    // Every size the icon holds; made when first asked for, so that loading
+    // needs no window system.
     QIcon ToQIcon() const;
     const QImage& Image() const { return FImage; }
+    // Every image, in file order.
+    const QList<QImage>& Images() const { return FImages; }
     void Clear();
 
 private:
     QImage FImage;
-    QIcon FIcon;
+    QList<QImage> FImages;
+    mutable QIcon FIcon;
+};
+
+// A picture of either kind, bitmap or icon: the kind follows the extension
+// of the file it is loaded from.
+class TPicture : public TPersistent {
+    FD_CLASS(TPicture)
+public:
+    TPicture();
+    ~TPicture() override;
+    // The picture held, or nil when there is none.
+    TGraphic* Graphic() const { return FGraphic.get(); }
+    // Copies graphic (a bitmap or an icon); nil empties the picture.
+    void SetGraphic(TGraphic* graphic);
+    // The picture as a bitmap: an icon is turned into a bitmap of its
+    // largest image, no picture into an empty bitmap.
+    TBitmap* Bitmap();
+    void SetBitmap(TBitmap* bitmap) { Bitmap()->Assign(bitmap); }
+    int Width() const { return FGraphic ? FGraphic->Width() : 0; }
+    int Height() const { return FGraphic ? FGraphic->Height() : 0; }
+    // The image to show; null when there is no picture or it is empty.
+    QImage ToImage() const;
+    // ".ico" files are read as an icon, every other file as a bitmap.
+    // Raises as the graphic's LoadFromFile, keeping the old picture.
+    void LoadFromFile(const QString& fileName);
+    // In the graphic's own format; no picture is written as an empty bitmap.
+    void SaveToFile(const QString& fileName);
+    void Assign(TPersistent* source) override;
+    TNotifyEvent OnChange;
+
+private:
+    void Take(std::unique_ptr<TGraphic> graphic);
+    void Changed();
+    std::unique_ptr<TGraphic> FGraphic;
 };

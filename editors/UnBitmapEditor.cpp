@@ -1,0 +1,130 @@
+#include "editors/UnBitmapEditor.h"
+
+#include "platform/controls.h"
+#include "platform/imageview.h"
+#include "platform/picturedialog.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+// The images live in the static library, so nothing registers them before
+// the first dialog needs one. Outside any namespace: the macro declares the
+// library's registration function where it stands.
+static void InitBitmapEditorResources()
+{
+    static const bool done = [] {
+        Q_INIT_RESOURCE(bitmapeditor);
+        return true;
+    }();
+    (void)done;
+}
+
+namespace {
+
+// The theme's image of that standard name, else the bundled one.
+QIcon Glyph(const QString& name)
+{
+    return QIcon::fromTheme(name, QIcon(QStringLiteral(":/bitmapeditor/%1.png").arg(name)));
+}
+
+const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
+const QString kBitmapExt = QStringLiteral("*.bmp");
+
+}  // namespace
+
+TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
+    : QDialog(parent),
+      OpenPictureDialog1(std::make_unique<TOpenPictureDialog>()),
+      SavePictureDialog1(std::make_unique<TSavePictureDialog>())
+{
+    InitBitmapEditorResources();
+    setWindowTitle(QStringLiteral("Bitmap"));
+    // A fixed dialog border: no sizing, no minimising or maximising.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(432, 380);
+    setSizeGripEnabled(false);
+
+    Panel1 = new QFrame(this);
+    Panel1->setGeometry(8, 8, 328, 364);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(4);
+    Panel1->setBackgroundRole(QPalette::Base);
+    Panel1->setAutoFillBackground(true);
+    auto* frame = new QVBoxLayout(Panel1);
+    frame->setContentsMargins(3, 3, 3, 3);
+    Image1 = new TImageView(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->SetCenter(true);
+    frame->addWidget(Image1);
+    // The working copy is a bitmap from the start, even before anything is
+    // loaded into it.
+    Image1->Picture()->Bitmap();
+
+    const auto button = [this](const QString& text, const QString& glyph, int top) {
+        auto* b = new QPushButton(Glyph(glyph), text, this);
+        b->setGeometry(344, top, 80, 28);
+        b->setAutoDefault(false);
+        return b;
+    };
+    BitBtn1 = button(QStringLiteral("OK"), QStringLiteral("dialog-ok"), 8);
+    BitBtn1->setDefault(true);
+    BitBtn2 = button(QStringLiteral("Cancel"), QStringLiteral("dialog-cancel"), 42);
+    BitBtn3 = button(QStringLiteral("Load"), QStringLiteral("document-open"), 96);
+    BitBtn4 = button(QStringLiteral("Save"), QStringLiteral("document-save"), 130);
+    BitBtn5 = button(QStringLiteral("Clear"), QStringLiteral("edit-clear"), 164);
+    SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setIcon(Glyph(QStringLiteral("zoom-fit-best")));
+    SpeedButton1->setCheckable(true);
+    SpeedButton1->setAutoRaise(false);
+    SpeedButton1->setToolTip(QStringLiteral("Stretch the picture to the view"));
+    SpeedButton1->setGeometry(344, 218, 28, 28);
+
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { accept(); }); });
+    connect(BitBtn2, &QPushButton::clicked, this, [this] { Guard([this] { reject(); }); });
+    connect(BitBtn3, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn3Click(); }); });
+    connect(BitBtn4, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn4Click(); }); });
+    connect(BitBtn5, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn5Click(); }); });
+    connect(SpeedButton1, &QToolButton::clicked, this, [this] { Guard([this] { SpeedButton1Click(); }); });
+
+    OpenPictureDialog1->Filter = kBitmapFilter;
+    OpenPictureDialog1->DefaultExt = kBitmapExt;
+    SavePictureDialog1->Filter = kBitmapFilter;
+    SavePictureDialog1->DefaultExt = kBitmapExt;
+
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+}
+
+TfUnBitmapEditor::~TfUnBitmapEditor() = default;
+
+void TfUnBitmapEditor::BitBtn3Click()
+{
+    if (!OpenPictureDialog1->Execute())
+        return;
+    // Read aside, so that a bad file leaves the working copy as it was; a
+    // picture of another kind becomes a bitmap, so OK gives the property
+    // the very picture the user saw.
+    TPicture loaded;
+    loaded.LoadFromFile(OpenPictureDialog1->FileName);
+    Image1->Picture()->Bitmap()->Assign(loaded.Bitmap());
+}
+
+void TfUnBitmapEditor::BitBtn4Click()
+{
+    if (SavePictureDialog1->Execute())
+        Image1->Picture()->SaveToFile(SavePictureDialog1->FileName);
+}
+
+void TfUnBitmapEditor::BitBtn5Click()
+{
+    TBitmap* bitmap = Image1->Picture()->Bitmap();
+    bitmap->SetHeight(0);
+    bitmap->SetWidth(0);
+}
+
+void TfUnBitmapEditor::SpeedButton1Click() { Image1->SetStretch(SpeedButton1->isChecked()); }
