@@ -438,6 +438,7 @@ QString TRandomSession::Run()
         FModalScript = nullptr;
         FExpectedErrors.clear();
         FErrors.clear();
+        FViolation.clear();
         FTable[index].Run(*this);
         Settle();
         violation = CheckInvariants();
@@ -457,9 +458,13 @@ QString TRandomSession::Report(const QString& violation) const
     const int from = std::max<int>(0, int(FLog.size()) - FOptions.History);
     for (int i = from; i < FLog.size(); ++i)
         lines << QStringLiteral("  ") + FLog[i];
-    lines << QStringLiteral("again: FD_RANDOM_SEEDS=%1 FD_RANDOM_ACTIONS=%2 FD_RANDOM_VERBOSE=1 tests/test_random_input")
+    QStringList faults;
+    for (TKnownFault f : FOptions.Faults)
+        faults << KnownFaultName(f);
+    lines << QStringLiteral("again: FD_RANDOM_SEEDS=%1 FD_RANDOM_ACTIONS=%2 %3FD_RANDOM_VERBOSE=1 tests/test_random_input")
                  .arg(FOptions.Seed)
-                 .arg(FDone);
+                 .arg(FDone)
+                 .arg(faults.isEmpty() ? QString() : QStringLiteral("FD_RANDOM_KNOWN_FAULTS=%1 ").arg(faults.join(u',')));
     return lines.join(u'\n');
 }
 
@@ -473,8 +478,22 @@ QStringList TRandomSession::Statistics() const
 
 // ---------------------------------------------------------------- invariants
 
+void TRandomSession::Restart()
+{
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
+    delete FProjectManager;
+    FProjectManager = new TfUnProjectManager;
+    FProjectManager->show();
+    Settle();
+    if (Designer())
+        Activate(Designer()->Widget());
+}
+
 QString TRandomSession::CheckInvariants()
 {
+    if (!FViolation.isEmpty())
+        return FViolation;
     // The application answers: no error reached the user, no menu is left
     // open to swallow the next input, and the event loop still turns.
     for (const QString& e : FErrors)
@@ -557,8 +576,39 @@ QString TRandomSession::CheckInvariants()
                     .arg(actual.x()).arg(actual.y()).arg(actual.width()).arg(actual.height())
                     .arg(Describe(k)).arg(k->Left()).arg(k->Top()).arg(k->Width()).arg(k->Height());
         }
+        // In front of its siblings, so that it takes the presses on them.
+        TWinControl* parent = h->Parent();
+        if (parent->Controls(parent->ControlCount() - 1) != h)
+            return QStringLiteral("the handle is not in front of its siblings in %1").arg(Describe(parent));
+        // Whatever is selected is what the inspector shows.
+        if (fUnObjectInspector && h->ChildCount() == 1) {
+            TComponent* shown = h->GetChild(0);
+            if (auto* panel = dynamic_cast<TUnSubComponent*>(shown))
+                shown = panel->FPlacedComponent;
+            if (fUnObjectInspector->Component() != shown)
+                return QStringLiteral("%1 is selected but the inspector shows %2")
+                    .arg(Describe(shown), Describe(fUnObjectInspector->Component()));
+        }
     } else if (h->Parent() || h->Widget()->isVisible()) {
         return QStringLiteral("the handle holds nothing but is still shown");
+    } else if (Application->Capture() == h) {
+        return QStringLiteral("the handle holds nothing but keeps the mouse");
+    } else if (fUnObjectInspector && fUnObjectInspector->Component() &&
+               fUnObjectInspector->Component() != designer) {
+        return QStringLiteral("nothing is selected but the inspector shows %1")
+            .arg(Describe(fUnObjectInspector->Component()));
+    }
+
+    // The palette arms at most one class, and the arrow button is down
+    // exactly when none is armed.
+    if (TfUnProjectManager* pm = ProjectManager()) {
+        int down = 0;
+        for (TComponentButton* b : pm->ComponentButtons())
+            down += b->isChecked() ? 1 : 0;
+        if (down > 1)
+            return QStringLiteral("%1 palette buttons are down").arg(down);
+        if (pm->sbCursor->isChecked() != (pm->SelectedClass() == nullptr) && down == 1)
+            return QStringLiteral("the arrow button and the armed class disagree");
     }
 
     // Names are unique without regard to case.
@@ -586,5 +636,11 @@ QString TRandomSession::CheckInvariants()
         return QStringLiteral("the inspector shows a freed component");
     if (Application->Capture() && !TObject::IsLive(Application->Capture()))
         return QStringLiteral("a freed control holds the mouse");
+    // In design state the keys belong to the designer and the handle: a
+    // placed control that takes the focus would take the arrows too.
+    if (FaultOn(TKnownFault::DesignFocus))
+        if (TControl* focused = TControl::FromWidget(QApplication::focusWidget()))
+            if (focused != h && focused != designer && owned.count(focused))
+                return QStringLiteral("%1 has the keyboard focus in design state").arg(Describe(focused));
     return {};
 }

@@ -132,12 +132,18 @@ public:
     // every action.
     void ExpectError(const QString& message) { FExpectedErrors << message; }
 
+    // An action's own check failed: reported after the action.
+    void Violate(const QString& what) { if (FViolation.isEmpty()) FViolation = what; }
+    // Ends the program as closing its main window does and starts it again
+    // on the settings it saved.
+    void Restart();
+    bool FaultOn(TKnownFault fault) const;
+
     // The invariants; an empty text when all hold.
     QString CheckInvariants();
 
 private:
     QString Report(const QString& violation) const;
-    bool FaultOn(TKnownFault fault) const;
 
     TRandomOptions FOptions;
     std::uint64_t FState;
@@ -151,4 +157,5 @@ private:
     std::function<int(QWidget*)> FOldModalRunner;
     QStringList FExpectedErrors;
     QStringList FErrors;
+    QString FViolation;
 };

@@ -212,8 +212,16 @@ void AddPaletteActions(TRandomActionTable& table)
                      }});
     table.push_back({QStringLiteral("close the project manager"), 1, TKnownFault::CloseMainWindow,
                      [](TRandomSession& s) {
-                         s.Log(QStringLiteral("close the project manager"));
+                         s.Log(QStringLiteral("close the project manager, then start again"));
+                         bool closed = false;
+                         QObject::connect(s.ProjectManager(), &TfUnProjectManager::Closed, [&closed] { closed = true; });
+                         s.Activate(s.ProjectManager());
                          s.ProjectManager()->close();
+                         s.Settle();
+                         if (!closed)
+                             s.Violate(QStringLiteral("closing the project manager does not end the program"));
+                         else
+                             s.Restart();
                      }});
 }
 
@@ -225,7 +233,14 @@ void AddSurfaceActions(TRandomActionTable& table)
                      [](TRandomSession& s) { Click(s, RandomButton(s), true); }});
     table.push_back({QStringLiteral("back or forward button"), 2, TKnownFault::BackForwardButtons,
                      [](TRandomSession& s) {
+                         // Neither places nor selects: only the left button does.
+                         const int before = s.Designer()->ComponentCount();
+                         TControl* selected = s.Handle()->GetChild(0);
+                         const bool armed = s.ProjectManager()->SelectedClass() != nullptr;
                          Click(s, s.Chance(50) ? Qt::BackButton : Qt::ForwardButton, s.Chance(20));
+                         if (s.Designer()->ComponentCount() != before || s.Handle()->GetChild(0) != selected ||
+                             armed != (s.ProjectManager()->SelectedClass() != nullptr))
+                             s.Violate(QStringLiteral("a back or forward button acted as the left one"));
                      }});
     table.push_back({QStringLiteral("drag"), 14, TKnownFault::None, [](TRandomSession& s) {
                          const Qt::MouseButton b = s.Chance(85) ? Qt::LeftButton : RandomButton(s);
