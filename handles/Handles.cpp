@@ -389,8 +389,12 @@ void TStretchHandle::DrawDragRect(int x, int y, bool show)
         DrawFocusRectOnScreen(FDragScreen, surface);
         FDragRect = r;
     } else {
-        if (parent)
-            parent->Repaint();
+        // At once, but only where the controls are: the frame lies above
+        // the windows and leaves nothing behind, and the place a control
+        // left is repainted by its move. A whole parent of thousands of
+        // controls would take a visible moment after every drop.
+        if (QWidget* surface = parent ? HandleOf(parent) : nullptr)
+            surface->repaint(BoundsRect());
         Repaint();
     }
 }
