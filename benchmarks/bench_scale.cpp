@@ -161,6 +161,10 @@ void BM_ScaleDragMove(benchmark::State& state)
     QWidget* w = fDesigner->FHandles->Widget();
     const QPoint from(4, 4);
     int step = 1;
+    // The first drop on a fresh surface also pays for its first paint.
+    QTest::mousePress(w, Qt::LeftButton, {}, from);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, from);
+    TScaleSurface::Settle();
     for (auto _ : state) {
         QTest::mousePress(w, Qt::LeftButton, {}, from);
         QTest::mouseMove(w, from + QPoint(step, 0));
@@ -208,6 +212,7 @@ void BM_ScalePaint(benchmark::State& state)
     TScaleSurface& s = SharedSurface(state);
     fDesigner->FHandles->Attach(s.Buttons.front());
     QWidget* window = fDesigner->Widget();
+    (void)window->grab();
     for (auto _ : state)
         benchmark::DoNotOptimize(window->grab());
 }
@@ -251,8 +256,11 @@ void BM_MemoryPerControl(benchmark::State& state)
         TScaleSurface::Settle();
         perControl = double(mallinfo2().uordblks - before) / kCount;
         state.PauseTiming();
-        for (TControl* c : placed)
-            fDesigner->DeleteControl(c);
+        // A control placed over an edit box or a panel went into it and
+        // left with it.
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+            if (TObject::IsLive(*it))
+                fDesigner->DeleteControl(*it);
         state.ResumeTiming();
     }
     state.SetLabel(entry->ComponentClass->ClassName.toStdString());
