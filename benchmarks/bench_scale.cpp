@@ -161,10 +161,14 @@ void BM_ScaleDragMove(benchmark::State& state)
     QWidget* w = fDesigner->FHandles->Widget();
     const QPoint from(4, 4);
     int step = 1;
-    // The first drop on a fresh surface also pays for its first paint.
-    QTest::mousePress(w, Qt::LeftButton, {}, from);
-    QTest::mouseRelease(w, Qt::LeftButton, {}, from);
-    TScaleSurface::Settle();
+    // The first drops on a fresh surface also pay for its first paint.
+    for (int warm = 0; warm < 2; ++warm) {
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        QTest::mouseMove(w, from + QPoint(step, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(step, 0));
+        step = -step;
+        TScaleSurface::Settle();
+    }
     for (auto _ : state) {
         QTest::mousePress(w, Qt::LeftButton, {}, from);
         QTest::mouseMove(w, from + QPoint(step, 0));
