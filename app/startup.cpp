@@ -3,6 +3,7 @@
 #include "app/UnProgectManager.h"
 #include "platform/forms.h"
 
+#include <QIcon>
 #include <QSocketNotifier>
 #include <memory>
 #include <cerrno>
@@ -35,10 +36,19 @@ void SetSignalHandler(int signal, void (*handler)(int))
 
 }  // namespace
 
+// The icon lives in the static library: registered by hand. Outside any
+// namespace, where the macro declares the registration function.
+static void InitIconResources() { Q_INIT_RESOURCE(icons); }
+
 int RunFormDesigner(int argc, char** argv)
 {
     TQtApplication qtApp(argc, argv);
     TApplication app;
+    // Every window shows the program's icon; the desktop file of the same
+    // name ties the running program to its menu entry.
+    InitIconResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/formdesigner.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("formdesigner"));
 
     bool quitRequested = false;
     TfUnProjectManager* projectManager = nullptr;

@@ -226,6 +226,11 @@ void TStretchHandle::SetBounds(int left, int top, int width, int height)
     for (TControl* k : held)
         k->SetBounds(k->Left() + dl, k->Top() + dt, k->Width() + dw, k->Height() + dh);
     TCustomControl::SetBounds(left, top, width, height);
+    // A control may keep a size of its own (a combo box its height, a
+    // non-visual component's panel its 26 x 26, size constraints): the
+    // frame follows what the controls took, not what was asked.
+    if (!FChildList.empty())
+        FitToChildren();
 }
 
 void TStretchHandle::Paint()
@@ -384,8 +389,12 @@ void TStretchHandle::DrawDragRect(int x, int y, bool show)
         DrawFocusRectOnScreen(FDragScreen, surface);
         FDragRect = r;
     } else {
-        if (parent)
-            parent->Repaint();
+        // At once, but only where the controls are: the frame lies above
+        // the windows and leaves nothing behind, and the place a control
+        // left is repainted by its move. A whole parent of thousands of
+        // controls would take a visible moment after every drop.
+        if (QWidget* surface = parent ? HandleOf(parent) : nullptr)
+            surface->repaint(BoundsRect());
         Repaint();
     }
 }

@@ -321,6 +321,18 @@ TEST_F(HandleAttach, SetBoundsHandsTheChangeToEveryControl)
     }
 }
 
+TEST_F(HandleAttach, AControlThatKeepsItsSizeKeepsTheFrameOnIt)
+{
+    // A control whose height is held by its constraints (as a combo box
+    // holds its own): the frame stays on the control, not on the size asked.
+    A->Constraints()->SetMaxHeight(30);
+    A->Constraints()->SetMinHeight(30);
+    Handle->Attach(A);
+    Handle->SetBounds(20, 0, 60, 150);
+    EXPECT_EQ(A->BoundsRect(), QRect(22, 2, 55, 30));
+    EXPECT_EQ(Handle->BoundsRect(), QRect(20, 0, 60, 35));
+}
+
 TEST_F(HandleAttach, LockedSetBoundsChangesNothing)
 {
     Handle->Attach(A);

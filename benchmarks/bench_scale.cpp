@@ -1,0 +1,299 @@
+// The designer at scale: 10 to 10,000 controls on the surface, either flat
+// on the designer or inside a chain of ten nested panels. Every operation a
+// user repeats while designing should stay well under a millisecond at
+// 10,000 controls and grow no worse than linearly; deleting a container of
+// 1,000 controls under 50 ms. Also the memory one placed control costs, per
+// palette class.
+#include "app/UnProgectManager.h"
+#include "designer/UnDesugner.h"
+#include "handles/Handles.h"
+#include "platform/extctrls.h"
+#include "platform/stdctrls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QTest>
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kDepth = 10;
+
+// The program's windows with n buttons on the surface: flat on the
+// designer, or in the innermost of ten nested panels. The buttons sit on a
+// grid of 8-pixel cells in the top-left 800 x 800 pixels, so the bottom-right
+// of the container stays free.
+class TScaleSurface {
+public:
+    TScaleSurface(int n, bool nested)
+    {
+        FPm = std::make_unique<TfUnProjectManager>();
+        FPm->show();
+        fDesigner->SetBounds(0, 0, 1300, 1300);
+        Container = fDesigner;
+        for (int d = 0; nested && d < kDepth; ++d) {
+            auto* panel = new TPanel(fDesigner);
+            panel->SetName(QStringLiteral("Panel%1").arg(d + 1));
+            panel->SetBounds(d == 0 ? 10 : 5, d == 0 ? 10 : 5, 1200 - 10 * d, 1200 - 10 * d);
+            panel->SetParent(Container);
+            Container = panel;
+        }
+        for (int i = 0; i < n; ++i)
+            Buttons.push_back(AddButton(i));
+        Settle();
+    }
+    ~TScaleSurface()
+    {
+        fDesigner->FHandles->Detach();
+        FPm.reset();
+    }
+    TButton* AddButton(int i)
+    {
+        auto* b = new TButton(fDesigner);
+        b->SetName(QStringLiteral("Button%1").arg(i + 1));
+        b->SetBounds(8 * (i % 100), 8 * ((i / 100) % 100), 7, 7);
+        b->SetParent(Container);
+        return b;
+    }
+    // A free point of the innermost container, in designer coordinates: the
+    // hit test looks at every control there before it gives up.
+    QPoint FreePoint() const
+    {
+        QPoint p(1000, 1000);
+        for (TWinControl* c = Container; c != fDesigner; c = c->Parent())
+            p += QPoint(c->Left(), c->Top());
+        return p;
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    TWinControl* Container = nullptr;
+    std::vector<TButton*> Buttons;
+
+private:
+    std::unique_ptr<TfUnProjectManager> FPm;
+};
+
+// Building 10,000 controls takes far longer than any one measurement, so
+// the surfaces are built once per size and shared by the operations, which
+// leave them as they found them.
+std::unique_ptr<TScaleSurface> gSurface;
+int gSurfaceSize = -1;
+bool gSurfaceNested = false;
+
+// Frees the shared surface while the application object still exists,
+// whichever benchmarks a filter left out.
+class TSurfaceKeeper : public TComponent {
+public:
+    using TComponent::TComponent;
+    ~TSurfaceKeeper() override
+    {
+        gSurface.reset();
+        gSurfaceSize = -1;
+    }
+};
+
+TScaleSurface& SharedSurface(const benchmark::State& state)
+{
+    static TSurfaceKeeper* keeper = new TSurfaceKeeper(Application);
+    (void)keeper;
+    const int n = int(state.range(0));
+    const bool nested = state.range(1) != 0;
+    if (!gSurface || gSurfaceSize != n || gSurfaceNested != nested) {
+        gSurface.reset();
+        gSurface = std::make_unique<TScaleSurface>(n, nested);
+        gSurfaceSize = n;
+        gSurfaceNested = nested;
+    }
+    fDesigner->FHandles->Detach();
+    return *gSurface;
+}
+
+void ReleaseSharedSurface()
+{
+    gSurface.reset();
+    gSurfaceSize = -1;
+}
+
+void BM_ScaleHitTest(benchmark::State& state)
+{
+    TScaleSurface& s = SharedSurface(state);
+    const QPoint p = s.FreePoint();
+    for (auto _ : state) {
+        int x = p.x(), y = p.y();
+        benchmark::DoNotOptimize(ControlAtPos(x, y, fDesigner));
+    }
+}
+
+void BM_ScalePlace(benchmark::State& state)
+{
+    TScaleSurface& s = SharedSurface(state);
+    const QPoint p = s.FreePoint();
+    for (auto _ : state) {
+        TControl* c = fDesigner->CreateComponentAt(TButton::StaticClass(), p.x(), p.y());
+        state.PauseTiming();
+        delete c;
+        state.ResumeTiming();
+    }
+}
+
+void BM_ScaleUniqueName(benchmark::State& state)
+{
+    SharedSurface(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(UniqueComponentName(QStringLiteral("TButton"), fDesigner));
+}
+
+// A whole drag of the selected control by one pixel, back and forth:
+// press on the handle, move, release, through the real widgets.
+void BM_ScaleDragMove(benchmark::State& state)
+{
+    TScaleSurface& s = SharedSurface(state);
+    TButton* target = s.Buttons[s.Buttons.size() / 2];
+    fDesigner->FHandles->Attach(target);
+    QWidget* w = fDesigner->FHandles->Widget();
+    const QPoint from(4, 4);
+    int step = 1;
+    // The first drops on a fresh surface also pay for its first paint.
+    for (int warm = 0; warm < 2; ++warm) {
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        QTest::mouseMove(w, from + QPoint(step, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(step, 0));
+        step = -step;
+        TScaleSurface::Settle();
+    }
+    for (auto _ : state) {
+        QTest::mousePress(w, Qt::LeftButton, {}, from);
+        QTest::mouseMove(w, from + QPoint(step, 0));
+        QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(step, 0));
+        step = -step;
+        TScaleSurface::Settle();
+    }
+    if (fDesigner->FHandles->GetChild(0) != target)
+        state.SkipWithError("the drag lost the selection");
+}
+
+void BM_ScaleArrowNudge(benchmark::State& state)
+{
+    TScaleSurface& s = SharedSurface(state);
+    TButton* target = s.Buttons[s.Buttons.size() / 2];
+    fDesigner->FHandles->Attach(target);
+    QWidget* w = fDesigner->FHandles->Widget();
+    bool right = true;
+    const int left = target->Left();
+    for (auto _ : state) {
+        QTest::keyClick(w, right ? Qt::Key_Right : Qt::Key_Left);
+        right = !right;
+        TScaleSurface::Settle();
+    }
+    if (target->Left() != left && target->Left() != left + 1)
+        state.SkipWithError("the arrow keys did not move the control");
+}
+
+void BM_ScaleDeleteSelected(benchmark::State& state)
+{
+    TScaleSurface& s = SharedSurface(state);
+    int next = 100000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        TButton* b = s.AddButton(next++);
+        fDesigner->FHandles->Attach(b);
+        state.ResumeTiming();
+        fUnProjectManager->aDelete->trigger();
+    }
+}
+
+// The designer's window painted whole: grid, every control, the handle.
+void BM_ScalePaint(benchmark::State& state)
+{
+    TScaleSurface& s = SharedSurface(state);
+    fDesigner->FHandles->Attach(s.Buttons.front());
+    QWidget* window = fDesigner->Widget();
+    (void)window->grab();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(window->grab());
+}
+
+// Edit > Delete on a panel that holds 1,000 controls.
+void BM_DeleteContainer1000(benchmark::State& state)
+{
+    ReleaseSharedSurface();
+    TScaleSurface s(0, false);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto* panel = new TPanel(fDesigner);
+        panel->SetName(QStringLiteral("Holder"));
+        panel->SetBounds(10, 10, 900, 900);
+        panel->SetParent(fDesigner);
+        s.Container = panel;
+        for (int i = 0; i < 1000; ++i)
+            s.AddButton(i);
+        fDesigner->FHandles->Attach(panel);
+        TScaleSurface::Settle();
+        state.ResumeTiming();
+        fUnProjectManager->aDelete->trigger();
+    }
+}
+
+// The heap one placed control takes (its component, its widgets and its
+// share of the designer's lists), per palette class; placed 200 at a time.
+void BM_MemoryPerControl(benchmark::State& state)
+{
+    ReleaseSharedSurface();
+    TScaleSurface s(0, false);
+    const TComponentcreator* entry = fUnProjectManager->Creators()[size_t(state.range(0))];
+    constexpr int kCount = 200;
+    double perControl = 0;
+    for (auto _ : state) {
+        TScaleSurface::Settle();
+        const size_t before = mallinfo2().uordblks;
+        std::vector<TControl*> placed;
+        for (int i = 0; i < kCount; ++i)
+            placed.push_back(fDesigner->CreateComponentAt(entry->ComponentClass, 8 * (i % 60), 8 * (i / 60)));
+        TScaleSurface::Settle();
+        perControl = double(mallinfo2().uordblks - before) / kCount;
+        state.PauseTiming();
+        // A control placed over an edit box or a panel went into it and
+        // left with it.
+        for (auto it = placed.rbegin(); it != placed.rend(); ++it)
+            if (TObject::IsLive(*it))
+                fDesigner->DeleteControl(*it);
+        state.ResumeTiming();
+    }
+    state.SetLabel(entry->ComponentClass->ClassName.toStdString());
+    state.counters["bytes_per_control"] = perControl;
+}
+// Registered size by size, so that each surface serves every operation
+// before the next one is built; the two that build their own come last.
+const int gRegistered = [] {
+    using Fn = void (*)(benchmark::State&);
+    const std::pair<const char*, Fn> ops[] = {
+        {"BM_ScaleHitTest", BM_ScaleHitTest},       {"BM_ScalePlace", BM_ScalePlace},
+        {"BM_ScaleUniqueName", BM_ScaleUniqueName}, {"BM_ScaleDragMove", BM_ScaleDragMove},
+        {"BM_ScaleArrowNudge", BM_ScaleArrowNudge}, {"BM_ScaleDeleteSelected", BM_ScaleDeleteSelected},
+        {"BM_ScalePaint", BM_ScalePaint}};
+    for (int nested : {0, 1})
+        for (int n : {10, 100, 1000, 10000})
+            for (const auto& [name, fn] : ops)
+                benchmark::RegisterBenchmark(name, fn)
+                    ->Args({n, nested})
+                    ->ArgNames({"controls", "nested"})
+                    ->Unit(fn == BM_ScalePaint ? benchmark::kMillisecond : benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark("BM_DeleteContainer1000", BM_DeleteContainer1000)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("BM_MemoryPerControl", BM_MemoryPerControl)
+        ->DenseRange(0, 13)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    return 0;
+}();
+
+}  // namespace

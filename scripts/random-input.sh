@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# A long random-input run through the real windows (headless).
+#   random-input.sh [ACTIONS] [SEEDS]    defaults: 10000 actions, one seed from the clock
+# FD_RANDOM_KNOWN_FAULTS=all (or names) also draws the actions that reach
+# faults under repair; FD_RANDOM_VERBOSE=1 prints every action.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+bash "$root/scripts/setup.sh"
+FD_TARGETS=test_random_input bash "$root/scripts/build.sh" "$root/build"
+export QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES="*.debug=false;qt.qpa.*=false"
+export FD_RANDOM_ACTIONS=${1:-10000} FD_RANDOM_SEEDS=${2:-time}
+exec "$root/build/tests/test_random_input"
