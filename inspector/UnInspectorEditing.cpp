@@ -87,8 +87,17 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
         return;
     if (desc->PropName == QLatin1String("Name"))
         RefreshComponentList();
-    if (FDesigner->FHandles && FDesigner->FHandles->Attached())
-        FDesigner->FHandles->Realign();
+    // The stretch handle frames the control where it is now.
+    TStretchHandle* handles = FDesigner->FHandles;
+    auto* control = dynamic_cast<TControl*>(desc->Instance);
+    if (handles && control && handles->IndexOfChild(control) >= 0) {
+        std::vector<TControl*> held;
+        for (int i = 0; i < handles->ChildCount(); ++i)
+            held.push_back(handles->GetChild(i));
+        handles->Detach();
+        for (TControl* c : held)
+            handles->Attach(c);
+    }
     if (repaintDesigner)
         FDesigner->Invalidate();
     FDesigner->RefreshActiveEditor();

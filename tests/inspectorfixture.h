@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -159,6 +160,7 @@ protected:
     void TypeAndEnter(const QString& text)
     {
         oi->eValue->selectAll();
+        QTest::keyClick(oi->eValue, Qt::Key_Delete);
         QTest::keyClicks(oi->eValue, text);
         QTest::keyClick(oi->eValue, Qt::Key_Return);
     }
