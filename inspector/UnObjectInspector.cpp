@@ -52,6 +52,9 @@ TfUnObjectInspector::~TfUnObjectInspector()
 {
     Guard([this] { FormDestroy(nullptr); });
     FDestroying = true;
+    // Nothing may reach the window through the global once it is gone.
+    if (fUnObjectInspector == this)
+        fUnObjectInspector = nullptr;
 }
 
 void TfUnObjectInspector::BuildWindow()
