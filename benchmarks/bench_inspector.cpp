@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -101,6 +102,8 @@ void BM_PaintSixtyRows(benchmark::State& state)
 {
     Windows w;
     auto* wide = new TWideComponent(fDesigner);
+    // Tall enough that all 60 rows are on the screen.
+    w.oi->resize(250, 16 * 60 + 60);
     w.oi->InspectComponent(wide);
     QApplication::processEvents();
     for (auto _ : state)
@@ -108,6 +111,23 @@ void BM_PaintSixtyRows(benchmark::State& state)
     state.counters["rows"] = double(w.oi->FProps.size());
 }
 BENCHMARK(BM_PaintSixtyRows)->Unit(benchmark::kMicrosecond);
+
+// The grid's own drawing of 60 rows, without the window system's flush.
+void BM_DrawSixtyRows(benchmark::State& state)
+{
+    Windows w;
+    auto* wide = new TWideComponent(fDesigner);
+    w.oi->InspectComponent(wide);
+    QApplication::processEvents();
+    QImage image(w.oi->pbInspector->size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setFont(w.oi->font());
+        w.oi->pbInspectorPaint(painter, image.rect());
+    }
+    state.counters["rows"] = double(w.oi->FProps.size());
+}
+BENCHMARK(BM_DrawSixtyRows)->Unit(benchmark::kMicrosecond);
 
 void BM_CommitCaptionWithRepaint(benchmark::State& state)
 {

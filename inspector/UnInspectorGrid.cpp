@@ -13,11 +13,43 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QTabBar>
 
 namespace {
 constexpr int kRowHeight = 16;
-constexpr int kTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine;
+
+}  // namespace
+
+// Draws text at the top-left of a cell, cut at the cell's edges. The texts
+// are laid out once and kept: names and most values come back with every
+// paint and every component of a class.
+void TfUnObjectInspector::DrawCellText(QPainter& painter, const QRect& cell, const QString& text)
+{
+    if (text.isEmpty() || cell.width() <= 0)
+        return;
+    const QFont& font = painter.font();
+    QFont regular = font;
+    regular.setBold(false);
+    if (regular != FTextCacheFont || FTextCache.size() > 4096) {
+        FTextCache.clear();
+        FTextCacheFont = regular;
+    }
+    const QString key = font.bold() ? QChar(1) + text : text;
+    auto it = FTextCache.find(key);
+    if (it == FTextCache.end()) {
+        QStaticText laid(text);
+        laid.setTextFormat(Qt::PlainText);
+        laid.setPerformanceHint(QStaticText::AggressiveCaching);
+        laid.prepare(QTransform(), font);
+        it = FTextCache.emplace(key, laid).first;
+    }
+    painter.setClipRect(cell);
+    painter.drawStaticText(cell.topLeft(), it->second);
+    painter.setClipping(false);
+}
+
+namespace {
 
 // Rows first to last that touch the pixel lines top..bottom; rows start at
 // y = 1 and take 16 pixels each.
@@ -86,13 +118,13 @@ void TfUnObjectInspector::PaintProperties(QPainter& painter, const QRect& expose
 
 void TfUnObjectInspector::PaintPropName(QPainter& painter, TUnPropertyDesc* desc, int y)
 {
-    painter.drawText(QRect(3, y, FSplitterPos - 3, 14), kTextFlags, desc->PropName);
+    DrawCellText(painter, QRect(3, y, FSplitterPos - 3, 14), desc->PropName);
 }
 
 void TfUnObjectInspector::PaintPropValue(QPainter& painter, TUnPropertyDesc* desc, int y)
 {
     const QString text = DisplayText(desc);
-    painter.drawText(QRect(FSplitterPos + 3, y, pbInspector->width() - FSplitterPos - 3, 14), kTextFlags, text);
+    DrawCellText(painter, QRect(FSplitterPos + 3, y, pbInspector->width() - FSplitterPos - 3, 14), text);
     if (desc->PropName == FSelectedProp)
         SyncEditText(text);
 }
@@ -161,13 +193,13 @@ void TfUnObjectInspector::PaintEvents(QPainter& painter, const QRect& exposed)
         const QString name = colon < 0 ? entry : entry.left(colon + 1);
         painter.setPen(text);
         painter.setFont(bold);
-        painter.drawText(QRect(3, y, w - 6, 14), kTextFlags, name);
+        DrawCellText(painter, QRect(3, y, w - 6, 14), name);
         // The normal part starts with the ":" and overdraws the bold one,
         // so the type follows the bold name directly.
         const int nameWidth = boldMetrics.horizontalAdvance(name);
         painter.setFont(font());
         if (colon >= 0)
-            painter.drawText(QRect(nameWidth, y, w - 3 - nameWidth, 14), kTextFlags, entry.mid(colon));
+            DrawCellText(painter, QRect(nameWidth, y, w - 3 - nameWidth, 14), entry.mid(colon));
         painter.setPen(shadow);
         painter.drawLine(0, y + 15, w, y + 15);
     }

@@ -90,7 +90,6 @@ void TfUnObjectInspector::BuildWindow()
     tcPages->setDrawBase(false);
     tcPages->setExpanding(false);
     tcPages->setFocusPolicy(Qt::NoFocus);
-    tcPages->setStyleSheet(QStringLiteral("QTabBar::tab { width: 65px; height: 16px; }"));
     tcPages->addTab(QStringLiteral("Properties"));
     tcPages->addTab(QStringLiteral("Events"));
     tcPages->setCurrentIndex(0);

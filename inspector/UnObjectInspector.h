@@ -13,7 +13,10 @@
 #include "platform/classes.h"
 #include "platform/typinfo.h"
 
+#include <QFont>
+#include <QStaticText>
 #include <QWidget>
+#include <unordered_map>
 #include <functional>
 #include <vector>
 
@@ -180,6 +183,7 @@ private:
     void PaintPropValue(QPainter& painter, TUnPropertyDesc* desc, int y);
     // Repaints the one row of a property.
     void UpdateRow(const TUnPropertyDesc* desc);
+    void DrawCellText(QPainter& painter, const QRect& cell, const QString& text);
     void UpdateGrid();
     // Puts text into eValue unless the user has typed into it.
     void SyncEditText(const QString& text);
@@ -205,6 +209,10 @@ private:
     bool ShownIn(const QWidget* w) const;
 
     QStringList FComponentEntries;
+    // Cell texts laid out in FTextCacheFont; the bold event names share it
+    // under their own font.
+    std::unordered_map<QString, QStaticText> FTextCache;
+    QFont FTextCacheFont;
     QString FRejectedText;
     bool FDestroying = false;
     bool FCommitting = false;
