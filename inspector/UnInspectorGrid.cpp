@@ -86,6 +86,10 @@ void TfUnObjectInspector::pbInspectorPaint(QPainter& painter, const QRect& expos
     painter.fillRect(exposed, ColorToQColor(clBtnFace));
     if (!FComponent)
         return;
+    // A component freed without the inspector being told leaves nothing
+    // to read: its rows are not painted.
+    if (!TObject::IsLive(FComponent))
+        return;
     painter.setPen(QPen(ColorToQColor(clBtnShadow), 0, Qt::SolidLine));
     if (exposed.top() <= 0)
         painter.drawLine(0, 0, pbInspector->width(), 0);
@@ -314,6 +318,8 @@ int TfUnObjectInspector::SelectedRowIndex() const
 
 TUnPropertyDesc* TfUnObjectInspector::SelectedRow() const
 {
+    if (!FComponent || !TObject::IsLive(FComponent))
+        return nullptr;
     const int i = SelectedRowIndex();
     return i < 0 ? nullptr : FProps[size_t(i)];
 }
