@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -35,6 +36,10 @@ void ClickRow(TfUnObjectInspector* oi, const char* prop)
 
 int main(int argc, char** argv)
 {
+    // The pictures are taken with the settings of a first run, and the
+    // user's own settings stay as they are.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     TQtApplication qtApp(argc, argv);
     TApplication app;
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("docs");
