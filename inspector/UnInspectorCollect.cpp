@@ -8,6 +8,8 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 
 void TfUnObjectInspector::SetDesigner(TfDesigner* designer) { FDesigner = designer; }
@@ -16,6 +18,12 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
 {
     if (component == FComponent || FBusy)
         return;
+    // The grid keeps its scroll position from one component to the next,
+    // also across the empty grid the designer shows between a drag and the
+    // same component read again.
+    QScrollBar* bar = ScrollBox1->verticalScrollBar();
+    if (FComponent)
+        FKeptScrollPos = bar->value();
     ClearProperties();
     FPropList.clear();
     FComponent = component;
@@ -44,6 +52,7 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
     }
     RefreshComponentList();
     SortProperties(FSortByName);
+    bar->setValue(FKeptScrollPos);
 }
 
 void TfUnObjectInspector::CollectProperties()

@@ -214,6 +214,7 @@ private:
     std::unordered_map<QString, QStaticText> FTextCache;
     QFont FTextCacheFont;
     QString FRejectedText;
+    int FKeptScrollPos = 0;
     bool FDestroying = false;
     bool FCommitting = false;
 };

@@ -34,6 +34,26 @@ struct TEdgeHolder : public TComponent {
     unsigned Bits = 0;
 };
 
+// A component with a reference to any component.
+struct TLinkHolder : public TComponent {
+    explicit TLinkHolder(TComponent* owner) : TComponent(owner) {}
+    static const TClassInfo* StaticClass()
+    {
+        static const TClassInfo info(QStringLiteral("TLinkHolder"), TComponent::StaticClass(), &FdConstruct<TLinkHolder>, [] {
+            static const TTypeInfo* type = MakeClassType("TComponent", &TComponent::StaticClass);
+            TPropInfo p;
+            p.Name = QStringLiteral("Link");
+            p.PropType = type;
+            p.GetObj = [](TObject* o) -> TObject* { return static_cast<TLinkHolder*>(o)->Link; };
+            p.SetObj = [](TObject* o, TObject* v) { static_cast<TLinkHolder*>(o)->Link = dynamic_cast<TComponent*>(v); };
+            return std::vector<TPropInfo>{p};
+        }());
+        return &info;
+    }
+    const TClassInfo* ClassInfo() const override { return StaticClass(); }
+    TComponent* Link = nullptr;
+};
+
 QStringList CheckedItems(QListWidget* list)
 {
     QStringList checked;
@@ -300,6 +320,21 @@ TEST_F(InspectorTest, TheComponentDropDownOffersComponentsOfTheDeclaredClass)
     Q_UNUSED(button);
     oi->pbInspector->repaint();
     EXPECT_EQ(oi->eValue->text(), "(Edit1)");
+}
+
+TEST_F(InspectorTest, TheDropDownNeverOffersTheInspectedComponentItself)
+{
+    Place<TButton>(10, 10);
+    auto* holder = new TLinkHolder(designer);
+    holder->SetName("Holder1");
+    Place<TPopupMenu>(200, 10);
+    Inspect(holder);
+    ClickRow("Link");
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    QStringList offered;
+    for (int i = 0; i < oi->lbEnumeration->count(); ++i)
+        offered << oi->lbEnumeration->item(i)->text();
+    EXPECT_EQ(offered, QStringList({"Button1", "PopupMenu1"}));
 }
 
 TEST_F(InspectorTest, TheSetListChecksExactlyTheMembersOfTheValue)

@@ -323,6 +323,21 @@ TEST_F(InspectorTest, AWheelNotchScrollsOneRowAndClosesTheLists)
     EXPECT_EQ(Scroll(), 0);
 }
 
+TEST_F(InspectorTest, TheScrollPositionStaysFromOneComponentToTheNext)
+{
+    auto* memo = Place<TMemo>();
+    auto* panel = Place<TPanel>(200, 200);
+    Inspect(memo);
+    oi->ScrollBox1->verticalScrollBar()->setValue(48);
+    Settle();
+    // As after a drag: the empty grid, then the same component again.
+    Inspect(nullptr);
+    Inspect(memo);
+    EXPECT_EQ(Scroll(), 48);
+    Inspect(panel);
+    EXPECT_EQ(Scroll(), 48);
+}
+
 TEST_F(InspectorTest, ASetRowShowsBracketsUntilItIsRepainted)
 {
     auto* button = Place<TButton>();
