@@ -306,7 +306,16 @@ void TfUnObjectInspector::resizeEvent(QResizeEvent*)
 
 void TfUnObjectInspector::contextMenuEvent(QContextMenuEvent* event)
 {
+    // The menu takes the mouse: the release of the press that opened it
+    // never reaches the grid.
+    EndGridPress();
     PopupMenu1->popup(event->globalPos());
+}
+
+void TfUnObjectInspector::EndGridPress()
+{
+    FBusy = false;
+    FSplitDragging = false;
 }
 
 void TfUnObjectInspector::wheelEvent(QWheelEvent* event)
@@ -318,8 +327,11 @@ void TfUnObjectInspector::wheelEvent(QWheelEvent* event)
 
 bool TfUnObjectInspector::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowDeactivate && !FDestroying)
+    if (event->type() == QEvent::WindowDeactivate && !FDestroying) {
+        // A press whose release goes to another window ends here.
+        EndGridPress();
         Guard([this] { eValueExit(nullptr); });
+    }
     else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress)
         eventFilter(this, event);
     return QWidget::event(event);

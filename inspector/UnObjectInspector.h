@@ -171,6 +171,8 @@ private:
     void ReadSettings();
     void WriteSettings();
     void SetStayOnTop(bool onTop);
+    // Forgets a press on the grid whose release will not come.
+    void EndGridPress();
 
     void CollectProperties();
     void AddDescriptor(TComponent* component, TUnPropertyDesc* desc, int& top);

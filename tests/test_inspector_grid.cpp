@@ -5,6 +5,8 @@
 
 #include "platform/menus.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QWheelEvent>
 
 namespace {
@@ -214,6 +216,22 @@ TEST_F(InspectorTest, NothingIsInspectedWhileTheButtonIsHeldOnTheGrid)
     EXPECT_EQ(oi->FComponent, button);
     Release(20, RowY("Caption"));
     EXPECT_FALSE(oi->FBusy);
+    oi->InspectComponent(edit);
+    EXPECT_EQ(oi->FComponent, edit);
+}
+
+TEST_F(InspectorTest, TheContextMenuOnTheGridDoesNotLeaveTheInspectorBusy)
+{
+    auto* button = Place<TButton>();
+    auto* edit = Place<TEdit>(200, 200);
+    Inspect(button);
+    const QPoint at(20, RowY("Caption"));
+    QTest::mousePress(Grid(), Qt::RightButton, {}, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, Grid()->mapToGlobal(at));
+    QApplication::sendEvent(Grid(), &menuEvent);
+    EXPECT_TRUE(oi->PopupMenu1->isVisible());
+    EXPECT_FALSE(oi->FBusy);
+    oi->PopupMenu1->hide();
     oi->InspectComponent(edit);
     EXPECT_EQ(oi->FComponent, edit);
 }
