@@ -211,6 +211,18 @@ void TfUnObjectInspector::PaintEvents(QPainter& painter, const QRect& exposed)
 
 void TfUnObjectInspector::tcPagesChange(TObject*)
 {
+    // The editing controls belong to the Properties page: they do not stand
+    // over the rows of the Events page, and come back on the selected row.
+    if (tcPages->currentIndex() == 0) {
+        sbMetods->hide();
+        const QString selected = FSelectedProp;
+        FSelectedProp.clear();
+        SelectProperty(selected);
+        ArrangeEditors();
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*>{lbEnumeration, clbSets, eValue, sbDown, sbSelect, spPlus, sbMinus})
+            w->hide();
+    }
     ResizeGrid();
     UpdateGrid();
 }
@@ -445,6 +457,9 @@ void TfUnObjectInspector::pInspectorResize(TObject*) { ArrangeEditors(); }
 void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
 {
     if (key != VK_UP && key != VK_DOWN)
+        return;
+    // The rows stepped through are those of the Properties page.
+    if (tcPages->currentIndex() != 0)
         return;
     const int count = int(FProps.size());
     if (count == 0)

@@ -409,11 +409,21 @@ TEST_F(InspectorTest, TheEventsPageShowsTheButtonOnThePressedRowOnly)
     EXPECT_TRUE(oi->sbMetods->isVisible());
     EXPECT_EQ(oi->sbMetods->pos(), QPoint(oi->pInspector->width() - 16, 33));
     EXPECT_EQ(oi->FSelectedProp, "Caption");
+    // The Properties page's controls do not stand over the events.
+    EXPECT_FALSE(oi->eValue->isVisible());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(oi->FSelectedProp, "Caption");
+    EXPECT_FALSE(oi->eValue->isVisible());
     // Past the last entry nothing happens.
     ClickAt(30, 16 * oi->FEvents->Count() + 20);
     EXPECT_EQ(oi->sbMetods->pos(), QPoint(oi->pInspector->width() - 16, 33));
     // The page paints without error.
     oi->pbInspector->repaint();
     EXPECT_EQ(ReportedErrors(), QStringList());
+    // Back on the Properties page the selected row has its controls again.
     oi->tcPages->setCurrentIndex(0);
+    EXPECT_FALSE(oi->sbMetods->isVisible());
+    EXPECT_TRUE(oi->eValue->isVisible());
+    EXPECT_EQ(oi->eValue->y(), oi->FindProp("Caption")->Top + 1);
+    EXPECT_EQ(oi->eValue->text(), button->Caption());
 }

@@ -76,6 +76,13 @@ int main(int argc, char** argv)
     Settle();
     Save(oi, dir, "inspector-set-list.png");
 
+    QTest::mouseClick(oi->sbMinus, Qt::LeftButton);
+    oi->tcPages->setCurrentIndex(1);
+    Settle(100);
+    QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(30, 16 * 1 + 5));
+    Settle();
+    Save(oi, dir, "inspector-events.png");
+
     delete pm;
     return 0;
 }
