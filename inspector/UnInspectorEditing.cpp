@@ -64,6 +64,12 @@ void TfUnObjectInspector::StoreObject(TUnPropertyDesc* desc, TObject* object)
     ReadBack(desc);
 }
 
+void TfUnObjectInspector::BeforeChange()
+{
+    auto* control = dynamic_cast<TControl*>(FComponent);
+    FBoundsBefore = control && TObject::IsLive(control) ? control->BoundsRect() : QRect();
+}
+
 void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigner)
 {
     // A property may change others with it (Align sets the size, Checked
@@ -87,10 +93,11 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
         return;
     if (desc->PropName == QLatin1String("Name"))
         RefreshComponentList();
-    // The stretch handle frames the control where it is now.
+    // The stretch handle frames the control where it is now; framing it
+    // again also takes the mouse, so only a moved or resized control is.
     TStretchHandle* handles = FDesigner->FHandles;
     auto* control = dynamic_cast<TControl*>(desc->Instance);
-    if (handles && control && handles->IndexOfChild(control) >= 0) {
+    if (handles && control && control->BoundsRect() != FBoundsBefore && handles->IndexOfChild(control) >= 0) {
         std::vector<TControl*> held;
         for (int i = 0; i < handles->ChildCount(); ++i)
             held.push_back(handles->GetChild(i));
@@ -126,6 +133,7 @@ void TfUnObjectInspector::CommitValue()
     if (FCommitting)
         return;
     TFlagScope committing(FCommitting);
+    BeforeChange();
     TUnPropertyDesc* desc = SelectedRow();
     if (desc) {
         const QString typed = eValue->text();
@@ -291,6 +299,7 @@ void TfUnObjectInspector::lbEnumerationClick(TObject*)
     if (!desc || !item)
         return;
     const QString picked = item->text();
+    BeforeChange();
     if (desc->Kind == tkClass) {
         if (FDesigner)
             for (TComponent* c : FDesigner->ComponentList())
@@ -355,6 +364,7 @@ void TfUnObjectInspector::clbSetsClickCheck(TObject*)
     TUnPropertyDesc* desc = SelectedRow();
     if (!desc)
         return;
+    BeforeChange();
     QStringList checked;
     for (int i = 0; i < clbSets->count(); ++i)
         if (clbSets->item(i)->checkState() == Qt::Checked)
@@ -388,6 +398,7 @@ void TfUnObjectInspector::sbSelectClick(TObject*)
     TUnPropertyDesc* desc = SelectedRow();
     if (!desc || !desc->HasEditor || !FDesigner)
         return;
+    BeforeChange();
     FDesigner->EditorEdit(desc);
     if (ShownIn(eValue)) {
         SetEditText(desc->Value);

@@ -203,6 +203,8 @@ private:
     // their new values, the stretch handle follows the control, and an open
     // editor window is brought up to date.
     void AfterChange(TUnPropertyDesc* desc, bool repaintDesigner);
+    // Notes where the inspected control is before a change.
+    void BeforeChange();
     // The designer's components that fit a class row, without the inspected
     // one.
     QStringList CandidateNames(TUnPropertyDesc* desc) const;
@@ -217,6 +219,7 @@ private:
     QFont FTextCacheFont;
     QString FRejectedText;
     int FKeptScrollPos = 0;
+    QRect FBoundsBefore;
     bool FDestroying = false;
     bool FCommitting = false;
 };
