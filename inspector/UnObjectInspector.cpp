@@ -1,58 +1,515 @@
+// The inspector window: its controls and layout, creation and destruction
+// with the "Propertys" settings, the component list and the context menu.
 #include "inspector/UnObjectInspector.h"
 
 #include "designer/UnDesugner.h"
+#include "handles/Handles.h"
+#include "inspector/UnInspectorWidgets.h"
+#include "inspector/UnPropertyDesc.h"
+#include "platform/registry.h"
 
-#include <QHeaderView>
-#include <QLabel>
-#include <QTreeWidget>
-#include <QVBoxLayout>
+#include <QAction>
+#include <QComboBox>
+#include <QContextMenuEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabBar>
 
 TfUnObjectInspector* fUnObjectInspector = nullptr;
 
-TfUnObjectInspector::TfUnObjectInspector(QWidget* parent) : QWidget(parent, Qt::Window)
+namespace {
+const QString kSettingsKey = QStringLiteral("UnObjectInspectorIni");
+const QString kSection = QStringLiteral("Propertys");
+constexpr int kPanelHeight = 22;
+constexpr int kGridTop = 44;
+// Stored bounds beyond these are damage, not a place a window can be.
+constexpr int kMaxCoordinate = 32767;
+constexpr int kMaxExtent = 16384;
+
+quint16 VirtualKeyOf(int key)
+{
+    switch (key) {
+    case Qt::Key_Up: return VK_UP;
+    case Qt::Key_Down: return VK_DOWN;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return VK_RETURN;
+    default: return 0;
+    }
+}
+}  // namespace
+
+TfUnObjectInspector::TfUnObjectInspector(QWidget* parent) : QWidget(parent, Qt::Tool)
+{
+    BuildWindow();
+    Guard([this] { FormCreate(nullptr); });
+    fUnObjectInspector = this;
+}
+
+TfUnObjectInspector::~TfUnObjectInspector()
+{
+    Guard([this] { FormDestroy(nullptr); });
+    FDestroying = true;
+    // Nothing may reach the window through the global once it is gone.
+    if (fUnObjectInspector == this)
+        fUnObjectInspector = nullptr;
+}
+
+void TfUnObjectInspector::BuildWindow()
 {
     setObjectName(QStringLiteral("fUnObjectInspector"));
     setWindowTitle(QStringLiteral("Object Inspector"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(2, 2, 2, 2);
-    FTitle = new QLabel(this);
-    FTree = new QTreeWidget(this);
-    FTree->setColumnCount(2);
-    FTree->setHeaderLabels({QStringLiteral("Property"), QStringLiteral("Value")});
-    FTree->setRootIsDecorated(false);
-    FTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    layout->addWidget(FTitle);
-    layout->addWidget(FTree);
-    setGeometry(0, 0, 250, 400);
+    setMinimumSize(180, 120);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    // "MS Sans Serif" at 11 pixels; fontconfig gives the desktop's
+    // sans-serif where that family is missing.
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(11);
+    setFont(font);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ColorToQColor(clBtnFace));
+    pal.setColor(QPalette::WindowText, ColorToQColor(clWindowText));
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    cbParentObjects = new QComboBox(Panel1);
+    cbParentObjects->setObjectName(QStringLiteral("cbParentObjects"));
+    cbParentObjects->setEditable(false);
+    cbParentObjects->setMaxVisibleItems(16);
+    cbParentObjects->setItemDelegate(new TFixedRowDelegate(cbParentObjects));
+    connect(cbParentObjects, &QComboBox::activated, this, [this](int) { Guard([this] { cbParentObjectsClick(nullptr); }); });
+
+    tcPages = new QTabBar(this);
+    tcPages->setObjectName(QStringLiteral("tcPages"));
+    tcPages->setDrawBase(false);
+    tcPages->setExpanding(false);
+    tcPages->setFocusPolicy(Qt::NoFocus);
+    tcPages->addTab(QStringLiteral("Properties"));
+    tcPages->addTab(QStringLiteral("Events"));
+    tcPages->setCurrentIndex(0);
+    connect(tcPages, &QTabBar::currentChanged, this, [this](int) { Guard([this] { tcPagesChange(nullptr); }); });
+
+    ScrollBox1 = new QScrollArea(this);
+    ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+    ScrollBox1->setFrameShape(QFrame::NoFrame);
+    ScrollBox1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ScrollBox1->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ScrollBox1->verticalScrollBar()->setSingleStep(16);
+    ScrollBox1->setWidgetResizable(true);
+    ScrollBox1->setFocusPolicy(Qt::NoFocus);
+    connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this](int) { Guard([this] { ScrollBox1ConstrainedResize(nullptr); }); });
+
+    pInspector = new TInspectorPanel(this, nullptr);
+    pInspector->setFixedHeight(1);
+    pbInspector = new TInspectorPaintBox(this, pInspector);
+    // The designed width of the grid; the layout gives the running one.
+    pInspector->setGeometry(0, 0, 238, 1);
+    pbInspector->setGeometry(0, 0, 238, 1);
+
+    eValue = new QLineEdit(pInspector);
+    eValue->setObjectName(QStringLiteral("eValue"));
+    eValue->setFrame(false);
+    eValue->setTextMargins(0, 0, 0, 0);
+    eValue->setFixedHeight(15);
+    eValue->setAutoFillBackground(true);
+    eValue->setMouseTracking(true);
+    eValue->hide();
+
+    const auto makeButton = [this](const char* name, TInspectorButton::TGlyph glyph, void (TfUnObjectInspector::*handler)(TObject*)) {
+        auto* b = new TInspectorButton(glyph, pInspector);
+        b->setObjectName(QString::fromLatin1(name));
+        connect(b, &QAbstractButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(nullptr); }); });
+        return b;
+    };
+    sbDown = makeButton("sbDown", TInspectorButton::gDown, &TfUnObjectInspector::sbDownClick);
+    sbSelect = makeButton("sbSelect", TInspectorButton::gDots, &TfUnObjectInspector::sbSelectClick);
+    spPlus = makeButton("spPlus", TInspectorButton::gPlus, &TfUnObjectInspector::spPlusClick);
+    sbMinus = makeButton("sbMinus", TInspectorButton::gMinus, &TfUnObjectInspector::sbMinusClick);
+    sbMetods = makeButton("sbMetods", TInspectorButton::gDots, &TfUnObjectInspector::sbMetodsClick);
+    ScrollBox1->setWidget(pInspector);
+
+    lbEnumeration = new QListWidget(this);
+    lbEnumeration->setObjectName(QStringLiteral("lbEnumeration"));
+    lbEnumeration->setFrameShape(QFrame::Box);
+    lbEnumeration->setItemDelegate(new TFixedRowDelegate(lbEnumeration));
+    lbEnumeration->setUniformItemSizes(true);
+    lbEnumeration->setMouseTracking(true);
+    lbEnumeration->hide();
+    connect(lbEnumeration, &QListWidget::itemClicked, this, [this] { Guard([this] { lbEnumerationClick(nullptr); }); });
+    connect(lbEnumeration, &QListWidget::itemActivated, this, [this] { Guard([this] { lbEnumerationClick(nullptr); }); });
+
+    clbSets = new QListWidget(this);
+    clbSets->setObjectName(QStringLiteral("clbSets"));
+    clbSets->setFrameShape(QFrame::Box);
+    clbSets->setItemDelegate(new TFixedRowDelegate(clbSets));
+    clbSets->setUniformItemSizes(true);
+    clbSets->setMouseTracking(true);
+    clbSets->hide();
+    connect(clbSets, &QListWidget::itemChanged, this, [this] { Guard([this] { clbSetsClickCheck(nullptr); }); });
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    nSortbyname = AddMenuItem("nSortbyname", 1, QStringLiteral("Sort by name"), QStringLiteral("|Sort by name propertys"),
+                              QKeySequence(Qt::CTRL | Qt::Key_N), &TfUnObjectInspector::nSortbyindexClick);
+    nSortbyindex = AddMenuItem("nSortbyindex", 2, QStringLiteral("Sort by index"),
+                               QStringLiteral("Sort by way of addition of properties in a tree of inheritance"),
+                               QKeySequence(Qt::CTRL | Qt::Key_I), &TfUnObjectInspector::nSortbyindexClick);
+    N1 = PopupMenu1->addSeparator();
+    N1->setObjectName(QStringLiteral("N1"));
+    N1->setText(QStringLiteral("-"));
+    N1->setProperty("Tag", 0);
+    nStayontop = AddMenuItem("nStayontop", 1, QStringLiteral("Stay on top"), QString(), QKeySequence(),
+                             &TfUnObjectInspector::nNormalClick);
+    nNormal = AddMenuItem("nNormal", 2, QStringLiteral("Normal"), QString(), QKeySequence(), &TfUnObjectInspector::nNormalClick);
+    nSortbyname->setChecked(true);
+    nStayontop->setChecked(true);
+
+    // Key preview and the implicit commits: the window sees the keys, the
+    // wheel and the focus changes of its controls first.
+    for (QWidget* w : std::initializer_list<QWidget*>{eValue, cbParentObjects, tcPages, ScrollBox1, ScrollBox1->viewport(),
+                                                      ScrollBox1->verticalScrollBar(), pInspector, pbInspector, lbEnumeration,
+                                                      clbSets, lbEnumeration->viewport(), clbSets->viewport()})
+        w->installEventFilter(this);
+
+    // The designed size; the settings replace it.
+    resize(250, 400);
 }
 
-TfUnObjectInspector::~TfUnObjectInspector() = default;
-
-void TfUnObjectInspector::SetDesigner(TfDesigner* designer) { FDesigner = designer; }
-
-void TfUnObjectInspector::InspectComponent(TComponent* component)
+QAction* TfUnObjectInspector::AddMenuItem(const char* name, int tag, const QString& caption, const QString& hint,
+                                          const QKeySequence& shortCut, void (TfUnObjectInspector::*handler)(QAction*))
 {
-    if (component == FComponent || FBusy)
+    auto* a = new QAction(caption, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setCheckable(true);
+    a->setProperty("Tag", tag);
+    a->setProperty("Hint", hint);
+    // A hint is "short|long"; the long part is what a status line shows.
+    const int bar = hint.indexOf(u'|');
+    a->setToolTip(bar < 0 ? hint : hint.left(bar));
+    a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+    a->setShortcut(shortCut);
+    a->setShortcutContext(Qt::WindowShortcut);
+    connect(a, &QAction::triggered, this, [this, a, handler] { Guard([this, a, handler] { (this->*handler)(a); }); });
+    PopupMenu1->addAction(a);
+    // The short cuts act while the window has the focus.
+    addAction(a);
+    return a;
+}
+
+// ---------------------------------------------------------------- creation and settings
+
+void TfUnObjectInspector::FormCreate(TObject*)
+{
+    FEvents = new TStringList;
+    FBusy = false;
+    SetSplitterPos(pbInspector->width() / 2);
+    FComponent = nullptr;
+    FDesigner = nullptr;
+    FProps.clear();
+    FSplitDragging = false;
+    FLastScrollPos = -1;
+    pInspector->setFixedHeight(1);
+    ReadSettings();
+}
+
+void TfUnObjectInspector::ReadSettings()
+{
+    TRegIniFile reg(kSettingsKey);
+    const auto readBounded = [&](const char* name, int def, int low, int high) {
+        const int v = reg.ReadInteger(kSection, QString::fromLatin1(name), def);
+        return v < low || v > high ? def : v;
+    };
+    const int left = readBounded("Left", 0, -kMaxCoordinate, kMaxCoordinate);
+    const int top = readBounded("Top", 0, -kMaxCoordinate, kMaxCoordinate);
+    const int width = readBounded("Width", 250, 0, kMaxExtent);
+    const int height = readBounded("Height", 400, 0, kMaxExtent);
+    move(left, top);
+    resize(width, height);
+
+    const bool onTop = reg.ReadBool(kSection, QStringLiteral("StayOnTop"), false);
+    nStayontop->setChecked(onTop);
+    if (onTop)
+        SetStayOnTop(true);
+    else
+        nNormal->setChecked(true);
+
+    nSortbyname->setChecked(reg.ReadBool(kSection, QStringLiteral("SortByName"), true));
+    FSortByName = nSortbyname->isChecked();
+    nSortbyindex->setChecked(!FSortByName);
+}
+
+void TfUnObjectInspector::FormDestroy(TObject*)
+{
+    try {
+        WriteSettings();
+    } catch (...) {
+        // The rows are freed also when the settings cannot be written.
+        ClearProperties();
+        delete FEvents;
+        FEvents = nullptr;
+        throw;
+    }
+    ClearProperties();
+    delete FEvents;
+    FEvents = nullptr;
+}
+
+void TfUnObjectInspector::WriteSettings()
+{
+    TRegIniFile reg(kSettingsKey);
+    reg.WriteInteger(kSection, QStringLiteral("Left"), x());
+    reg.WriteInteger(kSection, QStringLiteral("Top"), y());
+    reg.WriteInteger(kSection, QStringLiteral("Width"), width());
+    reg.WriteInteger(kSection, QStringLiteral("Height"), height());
+    reg.WriteBool(kSection, QStringLiteral("StayOnTop"), nStayontop->isChecked());
+    reg.WriteBool(kSection, QStringLiteral("SortByName"), nSortbyname->isChecked());
+}
+
+void TfUnObjectInspector::SetStayOnTop(bool onTop)
+{
+    if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == onTop)
         return;
-    FComponent = component;
-    if (auto* sub = dynamic_cast<TUnSubComponent*>(component))
-        FComponent = sub->FPlacedComponent;
-    Fill();
+    // Changing a window flag hides the window and may forget its place:
+    // keep both.
+    const QRect frame = geometry();
+    const QPoint pos = this->pos();
+    const Qt::WindowStates state = windowState();
+    const bool wasVisible = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    move(pos);
+    resize(frame.size());
+    setWindowState(state);
+    if (wasVisible)
+        show();
 }
 
-void TfUnObjectInspector::Fill()
+// ---------------------------------------------------------------- layout and window events
+
+void TfUnObjectInspector::resizeEvent(QResizeEvent*)
 {
-    FTree->clear();
-    if (!FComponent) {
-        FTitle->clear();
+    Guard([this] {
+        const int w = width();
+        Panel1->setGeometry(0, 0, w, kPanelHeight);
+        cbParentObjects->setGeometry(0, 0, w, 21);
+        tcPages->setGeometry(0, kPanelHeight, w, kGridTop - kPanelHeight);
+        ScrollBox1->setGeometry(0, kGridTop, w, qMax(0, height() - kGridTop));
+        ArrangeEditors();
+    });
+}
+
+void TfUnObjectInspector::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The menu takes the mouse: the release of the press that opened it
+    // never reaches the grid.
+    EndGridPress();
+    PopupMenu1->popup(event->globalPos());
+}
+
+void TfUnObjectInspector::EndGridPress()
+{
+    FBusy = false;
+    FSplitDragging = false;
+}
+
+void TfUnObjectInspector::wheelEvent(QWheelEvent* event)
+{
+    bool handled = false;
+    Guard([&] { FormMouseWheel(event->angleDelta().y(), handled); });
+    event->setAccepted(handled);
+}
+
+bool TfUnObjectInspector::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowDeactivate && !FDestroying) {
+        // A press whose release goes to another window ends here.
+        EndGridPress();
+        Guard([this] { eValueExit(nullptr); });
+    }
+    else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress)
+        eventFilter(this, event);
+    return QWidget::event(event);
+}
+
+bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
+{
+    if (FDestroying)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto* ke = static_cast<QKeyEvent*>(event);
+        quint16 key = VirtualKeyOf(ke->key());
+        if (!key)
+            return false;
+        const TShiftState shift = ShiftStateFromQt(ke->modifiers());
+        if (key == VK_RETURN) {
+            if (event->type() == QEvent::KeyPress && watched == eValue)
+                Guard([&] { eValueKeyDown(key, shift); });
+            return false;
+        }
+        // Up and Down move through the rows wherever the focus is; their
+        // presses are kept from the controls so that the component list
+        // and the floating lists do not step as well.
+        if (event->type() == QEvent::KeyRelease)
+            Guard([&] { eValueKeyUp(key, shift); });
+        event->accept();
+        return true;
+    }
+    case QEvent::Wheel:
+        if (watched == lbEnumeration->viewport() || watched == clbSets->viewport() || watched == cbParentObjects)
+            return false;
+        {
+            bool handled = false;
+            Guard([&] { FormMouseWheel(static_cast<QWheelEvent*>(event)->angleDelta().y(), handled); });
+            return handled;
+        }
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Deactivating the window commits through the window's own event;
+        // a context menu leaves the edit as it is.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (watched == eValue)
+            Guard([this] { eValueExit(nullptr); });
+        else if (watched == lbEnumeration)
+            Guard([this] { lbEnumerationExit(nullptr); });
+        else if (watched == clbSets)
+            Guard([this] { clbSetsExit(nullptr); });
+        return false;
+    }
+    case QEvent::MouseMove:
+        if (watched == eValue || watched == lbEnumeration->viewport() || watched == clbSets->viewport())
+            Guard([this] { eValueMouseMove(nullptr); });
+        return false;
+    case QEvent::MouseButtonDblClick:
+        if (watched == eValue) {
+            Guard([this] { eValueDblClick(nullptr); });
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool TfUnObjectInspector::IsActive() const { return isActiveWindow(); }
+
+bool TfUnObjectInspector::ShownIn(const QWidget* w) const { return !w->isHidden(); }
+
+// ---------------------------------------------------------------- component list
+
+void TfUnObjectInspector::RefreshComponentList()
+{
+    if (!FDesigner) {
+        cbParentObjects->clear();
+        FComponentEntries.clear();
         return;
     }
-    FTitle->setText(FComponent->Name() + QStringLiteral(": ") + FComponent->ClassName());
-    for (const TPropInfo* p : FComponent->ClassInfo()->Properties()) {
-        if (p->PropType->Kind == tkMethod)
+    QStringList entries;
+    entries.reserve(FDesigner->ComponentCount() + 1);
+    entries << FDesigner->FDesignName + QStringLiteral(": ") + FDesigner->FDesignClassName;
+    int selected = FComponent == FDesigner ? 0 : -1;
+    for (TComponent* c : FDesigner->ComponentList()) {
+        if (!c->ComponentStyle().Contains(csSubComponent))
+            entries << c->Name() + QStringLiteral(": ") + c->ClassName();
+        if (c == FComponent)
+            selected = int(entries.size()) - 1;
+    }
+    // Refilled only when the entries differ: selecting another component
+    // of the same surface just moves the selection.
+    const QSignalBlocker block(cbParentObjects);
+    if (entries != FComponentEntries) {
+        cbParentObjects->clear();
+        cbParentObjects->addItems(entries);
+        FComponentEntries = entries;
+    }
+    cbParentObjects->setCurrentIndex(selected);
+}
+
+void TfUnObjectInspector::cbParentObjectsClick(TObject*)
+{
+    if (!FDesigner)
+        return;
+    const int index = cbParentObjects->currentIndex();
+    if (index < 0)
+        return;
+    if (index == 0) {
+        InspectComponent(FDesigner);
+        if (FDesigner->FHandles)
+            FDesigner->FHandles->Detach();
+        return;
+    }
+    const QString entry = cbParentObjects->itemText(index);
+    TComponent* match = nullptr;
+    for (TComponent* c : FDesigner->ComponentList()) {
+        if (c->ComponentStyle().Contains(csSubComponent))
             continue;
-        auto* item = new QTreeWidgetItem(FTree);
-        item->setText(0, p->Name);
-        item->setText(1, GetPropValueText(FComponent, p));
+        if (c->Name() + QStringLiteral(": ") + c->ClassName() == entry) {
+            match = c;
+            break;
+        }
+    }
+    if (!match)
+        return;
+    InspectComponent(match);
+    TStretchHandle* handles = FDesigner->FHandles;
+    if (!handles)
+        return;
+    handles->Detach();
+    if (auto* control = dynamic_cast<TControl*>(FComponent)) {
+        handles->Attach(control);
+        return;
+    }
+    for (int i = 0; i < FDesigner->ControlCount(); ++i) {
+        auto* sub = dynamic_cast<TUnSubComponent*>(FDesigner->Controls(i));
+        if (sub && sub->FPlacedComponent == FComponent) {
+            handles->Attach(sub);
+            return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- options
+
+void TfUnObjectInspector::nSortbyindexClick(QAction* sender)
+{
+    switch (sender->property("Tag").toInt()) {
+    case 1:
+        SortProperties(true);
+        nSortbyname->setChecked(true);
+        nSortbyindex->setChecked(false);
+        break;
+    case 2:
+        SortProperties(false);
+        nSortbyname->setChecked(false);
+        nSortbyindex->setChecked(true);
+        break;
+    default:
+        break;
+    }
+}
+
+void TfUnObjectInspector::nNormalClick(QAction* sender)
+{
+    switch (sender->property("Tag").toInt()) {
+    case 1:
+        SetStayOnTop(true);
+        nStayontop->setChecked(true);
+        nNormal->setChecked(false);
+        break;
+    case 2:
+        SetStayOnTop(false);
+        nStayontop->setChecked(false);
+        nNormal->setChecked(true);
+        break;
+    default:
+        break;
     }
 }

@@ -1,37 +1,231 @@
-// The object inspector window. This is the window's first form: it lists
-// the inspected component's published properties and values read-only;
-// the editing grid replaces it.
+// The object inspector: the window that lists the published properties
+// (Properties page) and events (Events page) of one component of the design
+// surface, paints the rows itself, edits the selected row in place and
+// writes every change to the live component, and lets the user pick
+// another component from the list at its top.
+//
+// The window's methods are spread over four files: UnObjectInspector.cpp
+// (the window, its settings, component list and menu), UnInspectorCollect.cpp
+// (collecting the rows), UnInspectorGrid.cpp (painting and navigation) and
+// UnInspectorEditing.cpp (in-place editing and method declarations).
 #pragma once
 
 #include "platform/classes.h"
+#include "platform/typinfo.h"
 
+#include <QFont>
+#include <QStaticText>
 #include <QWidget>
+#include <unordered_map>
+#include <functional>
+#include <vector>
 
-class QTreeWidget;
-class QLabel;
+class QAction;
+class QComboBox;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QPainter;
+class QScrollArea;
+class QTabBar;
 class TfDesigner;
+class TInspectorButton;
+class TInspectorPaintBox;
+class TInspectorPanel;
+class TUnPropertyDesc;
+
+// Receives the inspected component and the declaration text of the event
+// row the user activated.
+using TMethodRequestEvent = std::function<void(TComponent* component, const QString& declaration)>;
 
 class TfUnObjectInspector : public QWidget {
     Q_OBJECT
 public:
     explicit TfUnObjectInspector(QWidget* parent = nullptr);
+    // Saves the settings and frees the rows.
     ~TfUnObjectInspector() override;
 
+    // ---- the model
+    // Remembers the designer whose components are inspected; must be set
+    // before a component is inspected.
     void SetDesigner(TfDesigner* designer);
-    // Shows a component's properties; nil clears. Asking for the component
-    // already shown does nothing. A panel that stands for a non-visual
-    // component shows that component.
+    // Shows a component's properties and events; nil clears. Asking for the
+    // component already shown does nothing, and so does any call while a
+    // mouse button is held on the grid. A panel that stands for a
+    // non-visual component shows that component. An exception from a
+    // property getter ends the collection; the rows read before it remain.
     void InspectComponent(TComponent* component);
     TComponent* Component() const { return FComponent; }
+    // true = by name, false = by index (declaration order); repaints.
+    void SortProperties(bool byName);
+    // Frees every row and empties the Events page.
+    void ClearProperties();
+    static int ComparePropNames(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
+    static int ComparePropIndexes(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
+    // The row of a property, nil when there is none.
+    TUnPropertyDesc* FindProp(const QString& propName) const;
 
+    // ---- the grid
+    void SetSplitterPos(int x);
+    // Selects the row named propName (exact) and places its editing
+    // controls; a pending edit of the previous row is committed first.
+    void SelectProperty(const QString& propName);
+    void ArrangeEditors();
+    bool AnyButtonVisible() const;
+    // What the value cell of a row shows ("(None)", "(Button1)", "(TFont)",
+    // the editor's text or the value itself).
+    QString DisplayText(TUnPropertyDesc* desc);
+
+    // ---- editing
+    // Commits eValue's text to the selected row (the Enter key). Raises the
+    // platform's conversion error when the text does not fit the property;
+    // the component then keeps its value and eValue keeps the text.
+    void CommitValue();
+    // "procedure OnClick(Sender: TObject);" for the event property of a
+    // component.
+    QString BuildMethodDeclaration(TComponent* component, const QString& eventName) const;
+
+    // ---- the component list and options
+    void RefreshComponentList();
+
+    // ---- handlers, named as the window's controls and events
+    void FormCreate(TObject* sender);
+    void FormDestroy(TObject* sender);
+    void pbInspectorPaint(QPainter& painter, const QRect& exposed);
+    void pbInspectorMouseDown(TMouseButton button, TShiftState shift, int x, int y);
+    void pbInspectorMouseMove(TShiftState shift, int x, int y);
+    void pbInspectorMouseUp(TMouseButton button, TShiftState shift, int x, int y);
+    void pbInspectorDblClick(TObject* sender);
+    void pbInspectorMouseLeave();
+    void eValueMouseMove(TObject* sender);
+    void eValueKeyUp(quint16& key, TShiftState shift);
+    void eValueKeyDown(quint16& key, TShiftState shift);
+    void eValueExit(TObject* sender);
+    void eValueDblClick(TObject* sender);
+    void FormMouseWheel(int delta, bool& handled);
+    void ScrollBox1ConstrainedResize(TObject* sender);
+    void pInspectorResize(TObject* sender);
+    void tcPagesChange(TObject* sender);
+    void sbDownClick(TObject* sender);
+    void lbEnumerationClick(TObject* sender);
+    void lbEnumerationExit(TObject* sender);
+    void spPlusClick(TObject* sender);
+    void sbMinusClick(TObject* sender);
+    void clbSetsClickCheck(TObject* sender);
+    void clbSetsExit(TObject* sender);
+    void sbSelectClick(TObject* sender);
+    void sbMetodsClick(TObject* sender);
+    void cbParentObjectsClick(TObject* sender);
+    void nSortbyindexClick(QAction* sender);
+    void nNormalClick(QAction* sender);
+
+    // ---- state
     TComponent* FComponent = nullptr;
     TfDesigner* FDesigner = nullptr;
+    std::vector<TUnPropertyDesc*> FProps;
+    TStringList* FEvents = nullptr;
+    // The published properties of the inspected class, in index order.
+    std::vector<const TPropInfo*> FPropList;
+    bool FSortByName = true;
     bool FBusy = false;
+    int FSplitterPos = 0;
+    bool FSplitDragging = false;
+    QString FSelectedProp;
+    int FLastScrollPos = -1;
+    // Unassigned by default: nothing in the designer consumes declarations.
+    TMethodRequestEvent OnMethodRequest;
+
+    // ---- controls
+    QWidget* Panel1 = nullptr;
+    QComboBox* cbParentObjects = nullptr;
+    QTabBar* tcPages = nullptr;
+    QScrollArea* ScrollBox1 = nullptr;
+    TInspectorPanel* pInspector = nullptr;
+    TInspectorPaintBox* pbInspector = nullptr;
+    QLineEdit* eValue = nullptr;
+    TInspectorButton* sbDown = nullptr;
+    TInspectorButton* sbSelect = nullptr;
+    TInspectorButton* spPlus = nullptr;
+    TInspectorButton* sbMinus = nullptr;
+    TInspectorButton* sbMetods = nullptr;
+    QListWidget* lbEnumeration = nullptr;
+    QListWidget* clbSets = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* nSortbyname = nullptr;
+    QAction* nSortbyindex = nullptr;
+    QAction* N1 = nullptr;
+    QAction* nStayontop = nullptr;
+    QAction* nNormal = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    void Fill();
-    QTreeWidget* FTree;
-    QLabel* FTitle;
+    void BuildWindow();
+    QAction* AddMenuItem(const char* name, int tag, const QString& caption, const QString& hint,
+                         const QKeySequence& shortCut, void (TfUnObjectInspector::*handler)(QAction*));
+    void ReadSettings();
+    void WriteSettings();
+    void SetStayOnTop(bool onTop);
+    // Forgets a press on the grid whose release will not come.
+    void EndGridPress();
+
+    void CollectProperties();
+    void AddDescriptor(TComponent* component, TUnPropertyDesc* desc, int& top);
+    // Sets pInspector's height for what is shown: 40 with no component,
+    // else one 16-pixel row per entry of the page plus the top border.
+    void ResizeGrid();
+    void PaintProperties(QPainter& painter, const QRect& exposed);
+    void PaintEvents(QPainter& painter, const QRect& exposed);
+    void PaintPropName(QPainter& painter, TUnPropertyDesc* desc, int y);
+    void PaintPropValue(QPainter& painter, TUnPropertyDesc* desc, int y);
+    // Repaints the one row of a property.
+    void UpdateRow(const TUnPropertyDesc* desc);
+    void DrawCellText(QPainter& painter, const QRect& cell, const QString& text);
+    void UpdateGrid();
+    // Puts text into eValue unless the user has typed into it.
+    void SyncEditText(const QString& text);
+    void SetEditText(const QString& text);
+    void ShowEditor(bool buttonFace);
+    int SelectedRowIndex() const;
+    TUnPropertyDesc* SelectedRow() const;
+
+    // Writes text to the row's property and reads the value back; on an
+    // error the row gets the component's value back and the error goes on.
+    void StoreText(TUnPropertyDesc* desc, const QString& text);
+    void StoreObject(TUnPropertyDesc* desc, TObject* object);
+    void ReadBack(TUnPropertyDesc* desc);
+    // After a change: other rows the component changed along with it show
+    // their new values, the stretch handle follows the control, and an open
+    // editor window is brought up to date.
+    void AfterChange(TUnPropertyDesc* desc, bool repaintDesigner);
+    // Notes where the inspected control is before a change.
+    void BeforeChange();
+    // The designer's components that fit a class row, without the inspected
+    // one.
+    QStringList CandidateNames(TUnPropertyDesc* desc) const;
+    void PlaceFloatingList(QWidget* list, int itemCount, bool halfLimit);
+    bool IsActive() const;
+    bool ShownIn(const QWidget* w) const;
+
+    QStringList FComponentEntries;
+    // Cell texts laid out in FTextCacheFont; the bold event names share it
+    // under their own font.
+    std::unordered_map<QString, QStaticText> FTextCache;
+    QFont FTextCacheFont;
+    QString FRejectedText;
+    int FKeptScrollPos = 0;
+    QRect FBoundsBefore;
+    bool FDestroying = false;
+    bool FCommitting = false;
 };
+
+// The declaration of a method of the given type under a name:
+// "procedure OnKeyDown(Sender: TObject; var Key: Word; Shift: TShiftState);".
+QString MethodDeclaration(const TTypeInfo* methodType, const QString& name);
 
 extern TfUnObjectInspector* fUnObjectInspector;

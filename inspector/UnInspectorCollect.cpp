@@ -1,0 +1,159 @@
+// Collecting the rows of the inspector: one descriptor per published
+// property, the Events page's "name: type" entries, and their order.
+#include "inspector/UnObjectInspector.h"
+
+#include "designer/UnDesugner.h"
+#include "inspector/UnInspectorWidgets.h"
+#include "inspector/UnPropertyDesc.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+
+void TfUnObjectInspector::SetDesigner(TfDesigner* designer) { FDesigner = designer; }
+
+void TfUnObjectInspector::InspectComponent(TComponent* component)
+{
+    if (component == FComponent || FBusy)
+        return;
+    // The grid keeps its scroll position from one component to the next,
+    // also across the empty grid the designer shows between a drag and the
+    // same component read again.
+    QScrollBar* bar = ScrollBox1->verticalScrollBar();
+    if (FComponent)
+        FKeptScrollPos = bar->value();
+    ClearProperties();
+    FPropList.clear();
+    FComponent = component;
+    if (!component) {
+        ResizeGrid();
+        UpdateGrid();
+        return;
+    }
+    if (auto* sub = dynamic_cast<TUnSubComponent*>(component))
+        FComponent = sub->FPlacedComponent;
+    SelectProperty(QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{eValue, lbEnumeration, clbSets, sbDown, spPlus, sbSelect, sbMinus, sbMetods})
+        w->hide();
+    FEvents->SetSorted(FSortByName);
+    if (FComponent) {
+        FPropList = FComponent->ClassInfo()->Properties();
+        // The rows are listed, sorted and painted also when a getter fails
+        // half-way: the rows read before it stay.
+        try {
+            CollectProperties();
+        } catch (...) {
+            RefreshComponentList();
+            SortProperties(FSortByName);
+            throw;
+        }
+    }
+    RefreshComponentList();
+    SortProperties(FSortByName);
+    bar->setValue(FKeptScrollPos);
+}
+
+void TfUnObjectInspector::CollectProperties()
+{
+    int top = 0;
+    for (const TPropInfo* info : FPropList) {
+        if (info->PropType->Kind == tkMethod) {
+            FEvents->Add(info->Name + QStringLiteral(": ") + info->PropType->Name);
+            continue;
+        }
+        if (FDesigner && FDesigner->IsHiddenProperty(FComponent->ClassInfo(), info->Name))
+            continue;
+        auto* desc = new TUnPropertyDesc;
+        desc->PropName = info->Name;
+        desc->Kind = info->PropType->Kind;
+        desc->TypeName = info->PropType->Name;
+        desc->Instance = FComponent;
+        AddDescriptor(FComponent, desc, top);
+    }
+}
+
+void TfUnObjectInspector::AddDescriptor(TComponent* component, TUnPropertyDesc* desc, int& top)
+{
+    FProps.push_back(desc);
+    desc->Index = int(FProps.size()) - 1;
+    desc->Top = top;
+    top += 16;
+    const TPropInfo* info = GetPropInfo(component, desc->PropName);
+    desc->Value = GetPropValueText(component, info);
+    desc->Values->Clear();
+    desc->HasEditor = FDesigner && FDesigner->FindPropertyEditor(desc) != nullptr;
+    const TTypeInfo* type = info->PropType;
+    switch (desc->Kind) {
+    case tkEnumeration: {
+        // A subrange lists its own members under its base type's names.
+        const TTypeInfo* base = type->BaseType ? type->BaseType : type;
+        for (qint64 i = type->MinValue; i <= type->MaxValue; ++i)
+            desc->Values->Add(base->EnumName(i));
+        break;
+    }
+    case tkSet: {
+        const TTypeInfo* element = type->CompType;
+        const TTypeInfo* base = element->BaseType ? element->BaseType : element;
+        for (qint64 i = element->MinValue; i <= element->MaxValue; ++i)
+            desc->Values->Add(base->EnumName(i));
+        break;
+    }
+    default:
+        if (desc->HasEditor)
+            FDesigner->EditorGetValues(desc);
+        break;
+    }
+}
+
+void TfUnObjectInspector::SortProperties(bool byName)
+{
+    FSortByName = byName;
+    // Names and indexes are unique: the order is total, no ties to keep.
+    std::sort(FProps.begin(), FProps.end(), [byName](const TUnPropertyDesc* a, const TUnPropertyDesc* b) {
+        return (byName ? ComparePropNames(a, b) : ComparePropIndexes(a, b)) < 0;
+    });
+    int top = 0;
+    for (TUnPropertyDesc* desc : FProps) {
+        desc->Top = top;
+        top += 16;
+    }
+    // The selected row's controls move with it.
+    if (TUnPropertyDesc* selected = SelectedRow()) {
+        for (QWidget* w : std::initializer_list<QWidget*>{sbDown, sbSelect, spPlus, sbMinus, eValue})
+            w->move(w->x(), selected->Top + 1);
+    }
+    ResizeGrid();
+    UpdateGrid();
+}
+
+void TfUnObjectInspector::ClearProperties()
+{
+    for (TUnPropertyDesc* desc : FProps)
+        delete desc;
+    FProps.clear();
+    if (pInspector)
+        pInspector->setFixedHeight(2);
+    if (FEvents)
+        FEvents->Clear();
+    UpdateGrid();
+}
+
+int TfUnObjectInspector::ComparePropNames(const TUnPropertyDesc* a, const TUnPropertyDesc* b)
+{
+    return CompareText(a->PropName, b->PropName);
+}
+
+int TfUnObjectInspector::ComparePropIndexes(const TUnPropertyDesc* a, const TUnPropertyDesc* b)
+{
+    return a->Index - b->Index;
+}
+
+TUnPropertyDesc* TfUnObjectInspector::FindProp(const QString& propName) const
+{
+    for (TUnPropertyDesc* desc : FProps)
+        if (desc->PropName == propName)
+            return desc;
+    return nullptr;
+}

@@ -1,0 +1,476 @@
+// In-place editing: committing typed text, the drop-down list, the set
+// check list, stepping through members by double click, the "..." button
+// of a property editor, and the Events page's method declarations. Every
+// change goes to the live component and is read back.
+#include "inspector/UnObjectInspector.h"
+
+#include "designer/UnDesugner.h"
+#include "handles/Handles.h"
+#include "inspector/UnInspectorWidgets.h"
+#include "inspector/UnPropertyDesc.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+
+namespace {
+constexpr int kGridTop = 44;
+
+const TClassInfo* DeclaredClass(const TUnPropertyDesc* desc)
+{
+    const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
+    return info ? info->PropType->ClassType : nullptr;
+}
+
+bool IsComponentClass(const TClassInfo* cls) { return cls && cls->InheritsFrom(TComponent::StaticClass()); }
+
+// Restores a flag when the scope ends, also by an exception.
+class TFlagScope {
+public:
+    explicit TFlagScope(bool& flag) : FFlag(flag) { FFlag = true; }
+    ~TFlagScope() { FFlag = false; }
+
+private:
+    bool& FFlag;
+};
+}  // namespace
+
+// ---------------------------------------------------------------- writing values
+
+void TfUnObjectInspector::ReadBack(TUnPropertyDesc* desc)
+{
+    desc->Value = GetPropValueText(desc->Instance, desc->PropName);
+}
+
+void TfUnObjectInspector::StoreText(TUnPropertyDesc* desc, const QString& text)
+{
+    try {
+        SetPropValueText(desc->Instance, desc->PropName, text);
+    } catch (...) {
+        // The row shows what the component holds, never text it refused.
+        ReadBack(desc);
+        UpdateRow(desc);
+        throw;
+    }
+    ReadBack(desc);
+}
+
+void TfUnObjectInspector::StoreObject(TUnPropertyDesc* desc, TObject* object)
+{
+    const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
+    if (info)
+        SetObjectProp(desc->Instance, info, object);
+    ReadBack(desc);
+}
+
+void TfUnObjectInspector::BeforeChange()
+{
+    auto* control = dynamic_cast<TControl*>(FComponent);
+    FBoundsBefore = control && TObject::IsLive(control) ? control->BoundsRect() : QRect();
+}
+
+void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigner)
+{
+    // A property may change others with it (Align sets the size, Checked
+    // the state, a font clears ParentFont): every row shows what the
+    // component holds now, and only changed rows are repainted.
+    for (TUnPropertyDesc* row : FProps) {
+        if (row == desc)
+            continue;
+        try {
+            const QString value = GetPropValueText(row->Instance, row->PropName);
+            if (value != row->Value) {
+                row->Value = value;
+                UpdateRow(row);
+            }
+        } catch (const Exception&) {
+            // A getter that fails keeps its row as it was.
+        }
+    }
+    UpdateRow(desc);
+    if (!FDesigner)
+        return;
+    if (desc->PropName == QLatin1String("Name"))
+        RefreshComponentList();
+    // The stretch handle frames the control where it is now; framing it
+    // again also takes the mouse, so only a moved or resized control is.
+    TStretchHandle* handles = FDesigner->FHandles;
+    auto* control = dynamic_cast<TControl*>(desc->Instance);
+    if (handles && control && control->BoundsRect() != FBoundsBefore && handles->IndexOfChild(control) >= 0) {
+        std::vector<TControl*> held;
+        for (int i = 0; i < handles->ChildCount(); ++i)
+            held.push_back(handles->GetChild(i));
+        handles->Detach();
+        for (TControl* c : held)
+            handles->Attach(c);
+    }
+    if (repaintDesigner)
+        FDesigner->Invalidate();
+    FDesigner->RefreshActiveEditor();
+}
+
+// ---------------------------------------------------------------- committing
+
+void TfUnObjectInspector::eValueKeyDown(quint16& key, TShiftState)
+{
+    if (key == VK_RETURN)
+        CommitValue();
+}
+
+void TfUnObjectInspector::eValueExit(TObject*)
+{
+    // Only typed text is written, and text already refused is not offered
+    // again each time the focus moves.
+    if (ShownIn(eValue) && eValue->isModified() && eValue->text() != FRejectedText)
+        CommitValue();
+}
+
+void TfUnObjectInspector::CommitValue()
+{
+    // A commit can move the focus (a message box); that must not start
+    // another one.
+    if (FCommitting)
+        return;
+    TFlagScope committing(FCommitting);
+    BeforeChange();
+    TUnPropertyDesc* desc = SelectedRow();
+    if (desc) {
+        const QString typed = eValue->text();
+        try {
+            switch (desc->Kind) {
+            case tkEnumeration:
+                StoreText(desc, typed);
+                SetEditText(desc->Value);
+                AfterChange(desc, false);
+                break;
+            case tkSet: {
+                QString text = typed.trimmed();
+                text.replace(u']', u' ').replace(u'[', u' ');
+                StoreText(desc, text.trimmed());
+                SetEditText(u'[' + desc->Value + u']');
+                AfterChange(desc, false);
+                break;
+            }
+            case tkClass: {
+                QString name = typed.trimmed();
+                name.replace(u')', u' ').replace(u'(', u' ');
+                name = name.trimmed();
+                if (name.isEmpty()) {
+                    StoreObject(desc, nullptr);
+                } else if (FDesigner) {
+                    const QString upper = name.toUpper();
+                    for (TComponent* c : FDesigner->ComponentList())
+                        if (c->Name().toUpper() == upper) {
+                            StoreObject(desc, c);
+                            break;
+                        }
+                }
+                ReadBack(desc);
+                TObject* object = TextToObject(desc->Value);
+                if (!object)
+                    SetEditText(QStringLiteral("(None)"));
+                else if (IsComponentClass(DeclaredClass(desc)))
+                    SetEditText(u'(' + static_cast<TComponent*>(object)->Name() + u')');
+                else
+                    SetEditText(u'(' + desc->TypeName + u')');
+                UpdateRow(desc);
+                break;
+            }
+            default:
+                desc->Value = typed;
+                if (desc->HasEditor && FDesigner) {
+                    QVariant v;
+                    try {
+                        FDesigner->EditorSetValue(desc, v);
+                    } catch (...) {
+                        ReadBack(desc);
+                        UpdateRow(desc);
+                        throw;
+                    }
+                    if (v.isValid())
+                        desc->Value = v.toString();
+                }
+                StoreText(desc, desc->Value);
+                if (desc->HasEditor && FDesigner) {
+                    QString text = desc->Value;
+                    FDesigner->EditorGetText(desc, text);
+                    SetEditText(text);
+                } else {
+                    SetEditText(desc->Value);
+                }
+                AfterChange(desc, true);
+                break;
+            }
+        } catch (...) {
+            // eValue keeps the refused text for the user to correct.
+            FRejectedText = typed;
+            throw;
+        }
+    }
+    if (ShownIn(eValue))
+        eValue->selectAll();
+}
+
+void TfUnObjectInspector::eValueDblClick(TObject*)
+{
+    TUnPropertyDesc* desc = SelectedRow();
+    if (!desc || desc->Kind != tkEnumeration || desc->Values->Count() == 0)
+        return;
+    const int at = desc->Values->ToStringList().indexOf(eValue->text());
+    const int next = at < 0 || at + 1 >= desc->Values->Count() ? 0 : at + 1;
+    SetEditText(desc->Values->Get(next));
+    CommitValue();
+}
+
+// ---------------------------------------------------------------- the floating lists
+
+QStringList TfUnObjectInspector::CandidateNames(TUnPropertyDesc* desc) const
+{
+    QStringList names;
+    const TClassInfo* declared = DeclaredClass(desc);
+    if (!FDesigner || !declared)
+        return names;
+    const QString own = FComponent ? FComponent->Name() : QString();
+    for (TComponent* c : FDesigner->ComponentList()) {
+        // The panels that stand for non-visual components are the
+        // designer's own, not something a property can refer to.
+        if (c->ComponentStyle().Contains(csSubComponent))
+            continue;
+        if (c->InheritsFrom(declared) && c->Name() != own)
+            names << c->Name();
+    }
+    return names;
+}
+
+void TfUnObjectInspector::PlaceFloatingList(QWidget* list, int itemCount, bool halfLimit)
+{
+    const TUnPropertyDesc* desc = SelectedRow();
+    const int rowTop = desc ? desc->Top : 0;
+    const int boxHeight = ScrollBox1->height();
+    int height = itemCount * QFontMetrics(font()).height();
+    if (height > 0)
+        height += 5;
+    if (halfLimit) {
+        // Half the scroll box, a half rounded to the even neighbour.
+        int half = boxHeight / 2;
+        if (boxHeight % 2 != 0 && half % 2 != 0)
+            ++half;
+        if (height > half)
+            height = half;
+    }
+    int top = rowTop + kGridTop + 16 - ScrollBox1->verticalScrollBar()->value();
+    if (top + height > boxHeight + kGridTop)
+        top = top - height - 16;
+    if (height > boxHeight - 16)
+        height = boxHeight - 16;
+    list->setGeometry(list->x(), top, list->width(), qMax(0, height));
+}
+
+void TfUnObjectInspector::sbDownClick(TObject*)
+{
+    TUnPropertyDesc* desc = SelectedRow();
+    if (!desc)
+        return;
+    const QStringList items = desc->Kind == tkClass ? CandidateNames(desc) : desc->Values->ToStringList();
+    {
+        const QSignalBlocker block(lbEnumeration);
+        lbEnumeration->clear();
+        lbEnumeration->addItems(items);
+        const int current = items.indexOf(desc->Kind == tkClass ? DisplayText(desc).mid(1).chopped(1) : desc->Value);
+        lbEnumeration->setCurrentRow(current);
+    }
+    ArrangeEditors();
+    PlaceFloatingList(lbEnumeration, int(items.size()), true);
+    if (ShownIn(lbEnumeration)) {
+        lbEnumeration->hide();
+        return;
+    }
+    lbEnumeration->show();
+    lbEnumeration->raise();
+    if (IsActive())
+        lbEnumeration->setFocus(Qt::OtherFocusReason);
+}
+
+void TfUnObjectInspector::lbEnumerationClick(TObject*)
+{
+    TUnPropertyDesc* desc = SelectedRow();
+    QListWidgetItem* item = lbEnumeration->currentItem();
+    if (!desc || !item)
+        return;
+    const QString picked = item->text();
+    BeforeChange();
+    if (desc->Kind == tkClass) {
+        if (FDesigner)
+            for (TComponent* c : FDesigner->ComponentList())
+                if (c->Name() == picked && !c->ComponentStyle().Contains(csSubComponent)) {
+                    StoreObject(desc, c);
+                    break;
+                }
+    } else if (desc->HasEditor && FDesigner) {
+        desc->Value = picked;
+        QVariant v;
+        try {
+            FDesigner->EditorSetValue(desc, v);
+        } catch (...) {
+            ReadBack(desc);
+            throw;
+        }
+        if (v.isValid())
+            desc->Value = v.toString();
+        StoreText(desc, desc->Value);
+        if (ShownIn(eValue)) {
+            QString text = desc->Value;
+            FDesigner->EditorGetText(desc, text);
+            SetEditText(text);
+        }
+    } else {
+        StoreText(desc, picked);
+        if (ShownIn(eValue))
+            SetEditText(desc->Value);
+    }
+    ReadBack(desc);
+    lbEnumeration->hide();
+    AfterChange(desc, true);
+}
+
+void TfUnObjectInspector::lbEnumerationExit(TObject*) { lbEnumeration->hide(); }
+
+void TfUnObjectInspector::spPlusClick(TObject*)
+{
+    if (TUnPropertyDesc* desc = SelectedRow()) {
+        const QStringList members = desc->Value.split(u',', Qt::SkipEmptyParts);
+        const QSignalBlocker block(clbSets);
+        clbSets->clear();
+        for (int i = 0; i < desc->Values->Count(); ++i) {
+            auto* item = new QListWidgetItem(desc->Values->Get(i), clbSets);
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+            // Whole names only: "akTop" is not checked by "akTopLeft".
+            item->setCheckState(members.contains(item->text()) ? Qt::Checked : Qt::Unchecked);
+        }
+        ArrangeEditors();
+        PlaceFloatingList(clbSets, clbSets->count(), false);
+        clbSets->show();
+        clbSets->raise();
+        if (IsActive())
+            clbSets->setFocus(Qt::OtherFocusReason);
+    }
+    spPlus->hide();
+    sbMinus->show();
+}
+
+void TfUnObjectInspector::clbSetsClickCheck(TObject*)
+{
+    TUnPropertyDesc* desc = SelectedRow();
+    if (!desc)
+        return;
+    BeforeChange();
+    QStringList checked;
+    for (int i = 0; i < clbSets->count(); ++i)
+        if (clbSets->item(i)->checkState() == Qt::Checked)
+            checked << clbSets->item(i)->text();
+    StoreText(desc, checked.join(u','));
+    AfterChange(desc, true);
+}
+
+void TfUnObjectInspector::sbMinusClick(TObject*)
+{
+    clbSets->hide();
+    spPlus->show();
+    sbMinus->hide();
+}
+
+void TfUnObjectInspector::clbSetsExit(TObject*)
+{
+    clbSets->hide();
+    if (ShownIn(sbMinus)) {
+        sbMinus->hide();
+        spPlus->show();
+    }
+}
+
+// ---------------------------------------------------------------- the editor's dialog
+
+void TfUnObjectInspector::sbSelectClick(TObject*)
+{
+    lbEnumeration->hide();
+    clbSets->hide();
+    TUnPropertyDesc* desc = SelectedRow();
+    if (!desc || !desc->HasEditor || !FDesigner)
+        return;
+    BeforeChange();
+    FDesigner->EditorEdit(desc);
+    if (ShownIn(eValue)) {
+        SetEditText(desc->Value);
+        CommitValue();
+    } else {
+        // The editor changed the object itself (a font, a string list):
+        // rows that depend on it show the result.
+        AfterChange(desc, true);
+    }
+}
+
+// ---------------------------------------------------------------- the Events page
+
+void TfUnObjectInspector::sbMetodsClick(TObject*)
+{
+    const int r = (sbMetods->y() - 1) / 16;
+    if (!FComponent || r < 0 || r >= FEvents->Count())
+        return;
+    const QString entry = FEvents->Get(r);
+    const int colon = entry.indexOf(u':');
+    const QString eventName = (colon < 0 ? entry : entry.left(colon)).trimmed();
+    const QString declaration = BuildMethodDeclaration(FComponent, eventName);
+    if (OnMethodRequest)
+        OnMethodRequest(FComponent, declaration);
+}
+
+void TfUnObjectInspector::pbInspectorDblClick(TObject*)
+{
+    if (ShownIn(sbMetods))
+        sbMetodsClick(nullptr);
+}
+
+QString TfUnObjectInspector::BuildMethodDeclaration(TComponent* component, const QString& eventName) const
+{
+    const TPropInfo* info = GetPropInfo(component, eventName);
+    if (!info || info->PropType->Kind != tkMethod)
+        return QString();
+    return MethodDeclaration(info->PropType, eventName);
+}
+
+QString MethodDeclaration(const TTypeInfo* methodType, const QString& name)
+{
+    QString text;
+    switch (methodType->MethodKind) {
+    case mkProcedure: text = QStringLiteral("procedure "); break;
+    case mkFunction: text = QStringLiteral("function "); break;
+    case mkConstructor: text = QStringLiteral("constructor "); break;
+    case mkDestructor: text = QStringLiteral("destructor "); break;
+    case mkClassProcedure: text = QStringLiteral("ClassProcedure "); break;
+    case mkClassFunction: text = QStringLiteral("ClassFunction "); break;
+    default: break;
+    }
+    text += name;
+    const auto& params = methodType->Params;
+    for (size_t i = 0; i < params.size(); ++i) {
+        const TParamInfo& p = params[i];
+        if (i == 0)
+            text += u'(';
+        if (p.Flags & pfVar)
+            text += QStringLiteral("var ");
+        if (p.Flags & pfConst)
+            text += QStringLiteral("const ");
+        if (p.Flags & pfArray)
+            text += QStringLiteral("array of ");
+        if (p.Flags & pfOut)
+            text += QStringLiteral("out ");
+        text += p.Name + QStringLiteral(": ") + p.TypeName;
+        text += i + 1 < params.size() ? QStringLiteral("; ") : QStringLiteral(")");
+    }
+    if (methodType->MethodKind == mkFunction || methodType->MethodKind == mkClassFunction)
+        text += QStringLiteral(": ") + methodType->ResultType + u';';
+    else
+        text += u';';
+    return text;
+}

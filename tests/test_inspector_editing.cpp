@@ -1,0 +1,468 @@
+// Editing values in the inspector with real keys and clicks: typed text,
+// bad input, sets, class rows, double clicks, the drop-down and set lists,
+// the "..." button, and the Events page's method declarations.
+#include "inspectorfixture.h"
+
+#include "platform/extctrls.h"
+#include "platform/menus.h"
+
+namespace {
+
+// A component with a set whose member names contain one another.
+enum TEdge { eTop, eTopLeft, eLeft };
+struct TEdgeHolder : public TComponent {
+    explicit TEdgeHolder(TComponent* owner) : TComponent(owner) {}
+    static const TTypeInfo* EdgeSet()
+    {
+        static const TTypeInfo* element = MakeEnumType("TEdge", {"eTop", "eTopLeft", "eLeft"});
+        static const TTypeInfo* set = MakeSetType("TEdges", element);
+        return set;
+    }
+    static const TClassInfo* StaticClass()
+    {
+        static const TClassInfo info(QStringLiteral("TEdgeHolder"), TComponent::StaticClass(), &FdConstruct<TEdgeHolder>, [] {
+            TPropInfo p;
+            p.Name = QStringLiteral("Edges");
+            p.PropType = EdgeSet();
+            p.GetOrd = [](TObject* o) { return qint64(static_cast<TEdgeHolder*>(o)->Bits); };
+            p.SetOrd = [](TObject* o, qint64 v) { static_cast<TEdgeHolder*>(o)->Bits = unsigned(v); };
+            return std::vector<TPropInfo>{p};
+        }());
+        return &info;
+    }
+    const TClassInfo* ClassInfo() const override { return StaticClass(); }
+    unsigned Bits = 0;
+};
+
+// A component with a reference to any component.
+struct TLinkHolder : public TComponent {
+    explicit TLinkHolder(TComponent* owner) : TComponent(owner) {}
+    static const TClassInfo* StaticClass()
+    {
+        static const TClassInfo info(QStringLiteral("TLinkHolder"), TComponent::StaticClass(), &FdConstruct<TLinkHolder>, [] {
+            static const TTypeInfo* type = MakeClassType("TComponent", &TComponent::StaticClass);
+            TPropInfo p;
+            p.Name = QStringLiteral("Link");
+            p.PropType = type;
+            p.GetObj = [](TObject* o) -> TObject* { return static_cast<TLinkHolder*>(o)->Link; };
+            p.SetObj = [](TObject* o, TObject* v) { static_cast<TLinkHolder*>(o)->Link = dynamic_cast<TComponent*>(v); };
+            return std::vector<TPropInfo>{p};
+        }());
+        return &info;
+    }
+    const TClassInfo* ClassInfo() const override { return StaticClass(); }
+    TComponent* Link = nullptr;
+};
+
+QStringList CheckedItems(QListWidget* list)
+{
+    QStringList checked;
+    for (int i = 0; i < list->count(); ++i)
+        if (list->item(i)->checkState() == Qt::Checked)
+            checked << list->item(i)->text();
+    return checked;
+}
+
+}  // namespace
+
+TEST_F(InspectorTest, TypingACaptionAndEnterRenamesTheButtonOnTheSurface)
+{
+    auto* button = Place<TButton>();
+    designer->FHandles->Attach(button);
+    Inspect(button);
+    ClickRow("Caption");
+    TypeAndEnter("Hello");
+    EXPECT_EQ(button->Caption(), "Hello");
+    EXPECT_EQ(oi->FindProp("Caption")->Value, "Hello");
+    EXPECT_EQ(oi->eValue->text(), "Hello");
+    EXPECT_EQ(oi->eValue->selectedText(), "Hello");
+
+    // The stretch handle follows a new position and size.
+    const QRect before = designer->FHandles->BoundsRect();
+    ClickRow("Left");
+    TypeAndEnter(QString::number(button->Left() + 30));
+    ClickRow("Width");
+    TypeAndEnter(QString::number(button->Width() + 20));
+    EXPECT_EQ(designer->FHandles->BoundsRect(), before.adjusted(30, 0, 50, 0));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(InspectorTest, AChangeShowsInTheOtherRowsItChanged)
+{
+    auto* panel = Place<TPanel>();
+    Inspect(panel);
+    ClickRow("Align");
+    TypeAndEnter("alClient");
+    EXPECT_EQ(panel->Align(), alClient);
+    EXPECT_EQ(oi->FindProp("Width")->Value, QString::number(panel->Width()));
+    EXPECT_EQ(oi->FindProp("Height")->Value, QString::number(panel->Height()));
+}
+
+TEST_F(InspectorTest, BadInputIsReportedAndTheComponentKeepsItsValue)
+{
+    auto* panel = Place<TPanel>();
+    auto* other = Place<TButton>(200, 200);
+    struct Case {
+        const char* Prop;
+        const char* Text;
+    };
+    const Case cases[] = {
+        {"Align", "alNowhere"},         // no such member
+        {"Anchors", "akLeft,akMiddle"}, // no such set member
+        {"Width", "wide"},              // no number
+        {"TabOrder", "40000"},          // out of range
+        {"Name", "Button1"},            // taken by another component
+        {"Name", "1st"},                // no identifier
+    };
+    ASSERT_EQ(other->Name(), "Button1");
+    Inspect(panel);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Prop);
+        ReportedErrors().clear();
+        const QString before = GetPropValueText(panel, c.Prop);
+        ClickRow(c.Prop);
+        TypeAndEnter(c.Text);
+        ASSERT_EQ(ReportedErrors().size(), 1);
+        EXPECT_FALSE(ReportedErrors().front().isEmpty());
+        EXPECT_EQ(GetPropValueText(panel, c.Prop), before);
+        EXPECT_EQ(oi->eValue->text(), c.Text);
+        EXPECT_EQ(oi->FindProp(c.Prop)->Value, before);
+        // A repaint neither fails nor takes the text from the user, and
+        // leaving the edit does not offer the refused text again.
+        oi->pbInspector->repaint();
+        EXPECT_EQ(oi->eValue->text(), c.Text);
+        oi->eValueExit(nullptr);
+        EXPECT_EQ(ReportedErrors().size(), 1);
+    }
+    // The message reaches the user in a message box through the modal seam.
+    const auto handler = Application->OnException;
+    Application->OnException = nullptr;
+    QString shown;
+    const auto runner = Application->ModalRunner;
+    Application->ModalRunner = [&](QWidget* dialog) {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            shown = box->text();
+        return int(QMessageBox::Ok);
+    };
+    ClickRow("Align");
+    TypeAndEnter("alSideways");
+    Application->ModalRunner = runner;
+    Application->OnException = handler;
+    EXPECT_TRUE(shown.contains("alSideways"));
+    EXPECT_EQ(panel->Align(), alNone);
+}
+
+TEST_F(InspectorTest, APressInTheGridSwallowsARefusedValueAndKeepsTheRow)
+{
+    auto* panel = Place<TPanel>();
+    Inspect(panel);
+    ClickRow("Width");
+    oi->eValue->selectAll();
+    QTest::keyClicks(oi->eValue, "wide");
+    ClickRow("Caption");
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    EXPECT_EQ(oi->FSelectedProp, "Width");
+    EXPECT_EQ(oi->eValue->text(), "wide");
+    EXPECT_FALSE(oi->FBusy);
+}
+
+TEST_F(InspectorTest, ASetTypedWithOrWithoutBracketsCommitsTheSameValue)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    for (const char* text : {"[akLeft, akRight]", "akLeft,akRight", " akRight , [akLeft] "}) {
+        SCOPED_TRACE(text);
+        button->SetAnchors(TAnchors{akTop});
+        ClickRow("Caption");
+        ClickRow("Anchors");
+        TypeAndEnter(text);
+        EXPECT_EQ(button->Anchors(), (TAnchors{akLeft, akRight}));
+        EXPECT_EQ(oi->eValue->text(), "[akLeft,akRight]");
+    }
+    ClickRow("Anchors");
+    TypeAndEnter("[]");
+    EXPECT_EQ(button->Anchors(), TAnchors());
+    EXPECT_EQ(oi->FindProp("Anchors")->Value, "");
+    EXPECT_EQ(oi->eValue->text(), "[]");
+}
+
+TEST_F(InspectorTest, AClassRowTakesAComponentByNameInAnyCaseAndNone)
+{
+    auto* button = Place<TButton>();
+    auto* popup = Place<TPopupMenu>(100, 100);
+    Inspect(button);
+    ClickRow("PopupMenu");
+    TypeAndEnter("popupMENU1");
+    EXPECT_EQ(button->PopupMenu(), popup);
+    EXPECT_EQ(oi->eValue->text(), "(PopupMenu1)");
+    // A name of nothing, or of a component of another class, keeps it.
+    TypeAndEnter("Nothing1");
+    EXPECT_EQ(button->PopupMenu(), popup);
+    TypeAndEnter("(Button1)");
+    EXPECT_EQ(button->PopupMenu(), popup);
+    EXPECT_EQ(oi->eValue->text(), "(PopupMenu1)");
+    TypeAndEnter("");
+    EXPECT_EQ(button->PopupMenu(), nullptr);
+    EXPECT_EQ(oi->eValue->text(), "(None)");
+    EXPECT_EQ(oi->FindProp("PopupMenu")->Value, "0");
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(InspectorTest, DoubleClickStepsThroughMembersOnly)
+{
+    auto* panel = Place<TPanel>();
+    Inspect(panel);
+    ClickRow("Visible");
+    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    EXPECT_FALSE(panel->Visible());
+    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    EXPECT_TRUE(panel->Visible());
+    ClickRow("Align");
+    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    EXPECT_EQ(panel->Align(), alTop);
+    // The last member wraps to the first.
+    oi->eValue->setText("alCustom");
+    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    EXPECT_EQ(panel->Align(), alNone);
+
+    TTestEditor* colors = AddEditor(tkInteger, "TColor");
+    colors->Names = {{QString::number(clBtnFace), "clBtnFace"}, {QString::number(clRed), "clRed"}};
+    Inspect(nullptr);
+    Inspect(panel);
+    const int width = panel->Width();
+    const TColor color = panel->Color();
+    ClickRow("Width");
+    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    ClickRow("Color");
+    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    EXPECT_EQ(panel->Width(), width);
+    EXPECT_EQ(panel->Color(), color);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(InspectorTest, TheDropDownTogglesIsCutToHalfAndOpensAboveNearTheBottom)
+{
+    auto* panel = Place<TPanel>();
+    TTestEditor* cursors = AddEditor(tkInteger, "TCursor");
+    for (int i = 0; i < 30; ++i)
+        cursors->Names.insert(QString::number(-i), QStringLiteral("crCursor%1").arg(i, 2, 10, QLatin1Char('0')));
+    Inspect(panel);
+    oi->SortProperties(false);
+    Settle();
+    ClickRow("Cursor");
+    ASSERT_TRUE(oi->sbDown->isVisible());
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    ASSERT_TRUE(oi->lbEnumeration->isVisible());
+    EXPECT_EQ(oi->lbEnumeration->count(), 30);
+    const int box = oi->ScrollBox1->height();
+    int half = box / 2;
+    if (box % 2 && half % 2)
+        ++half;
+    EXPECT_EQ(oi->lbEnumeration->height(), half);
+    EXPECT_EQ(oi->lbEnumeration->x(), oi->FSplitterPos);
+    EXPECT_EQ(oi->lbEnumeration->width(), oi->pInspector->width() - oi->FSplitterPos);
+    const TUnPropertyDesc* row = oi->FindProp("Cursor");
+    const int rowTop = row->Top + 44 - Scroll();
+    if (rowTop + 16 + half <= box + 44)
+        EXPECT_EQ(oi->lbEnumeration->y(), rowTop + 16);
+    else
+        EXPECT_EQ(oi->lbEnumeration->y(), rowTop - half);
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    EXPECT_FALSE(oi->lbEnumeration->isVisible());
+
+    // A row near the bottom: the list opens above it.
+    ClickRow("Visible");
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    const int visibleTop = oi->FindProp("Visible")->Top + 44 - Scroll();
+    ASSERT_GT(visibleTop + 16 + oi->lbEnumeration->height(), box + 44);
+    EXPECT_EQ(oi->lbEnumeration->y(), visibleTop - oi->lbEnumeration->height());
+    EXPECT_EQ(oi->lbEnumeration->height(), 2 * QFontMetrics(oi->font()).height() + 5);
+
+    // Picking an entry writes it and closes the list.
+    QListWidgetItem* item = oi->lbEnumeration->item(0);
+    QTest::mouseClick(oi->lbEnumeration->viewport(), Qt::LeftButton, {}, oi->lbEnumeration->visualItemRect(item).center());
+    EXPECT_FALSE(panel->Visible());
+    EXPECT_FALSE(oi->lbEnumeration->isVisible());
+    EXPECT_EQ(oi->eValue->text(), "False");
+
+    // Through the editor: the name picked is stored as its value.
+    ClickRow("Cursor");
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    item = oi->lbEnumeration->findItems("crCursor05", Qt::MatchExactly).value(0);
+    ASSERT_NE(item, nullptr);
+    oi->lbEnumeration->scrollToItem(item);
+    QTest::mouseClick(oi->lbEnumeration->viewport(), Qt::LeftButton, {}, oi->lbEnumeration->visualItemRect(item).center());
+    EXPECT_EQ(panel->Cursor(), -5);
+    EXPECT_EQ(oi->eValue->text(), "crCursor05");
+    // The wheel closes an open list.
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    ASSERT_TRUE(oi->lbEnumeration->isVisible());
+    oi->ScrollBox1->verticalScrollBar()->setValue(Scroll() == 0 ? 16 : 0);
+    EXPECT_FALSE(oi->lbEnumeration->isVisible());
+}
+
+TEST_F(InspectorTest, TheComponentDropDownOffersComponentsOfTheDeclaredClass)
+{
+    auto* button = Place<TButton>(10, 10);
+    Place<TLabel>(10, 100);
+    auto* edit = Place<TEdit>(10, 150);
+    Place<TMainMenu>(200, 10);
+    Inspect(designer);
+    ClickRow("ActiveControl");
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    QStringList offered;
+    for (int i = 0; i < oi->lbEnumeration->count(); ++i)
+        offered << oi->lbEnumeration->item(i)->text();
+    EXPECT_EQ(offered, QStringList({"Button1", "Edit1"}));
+    QTest::mouseClick(oi->lbEnumeration->viewport(), Qt::LeftButton, {},
+                      oi->lbEnumeration->visualItemRect(oi->lbEnumeration->item(1)).center());
+    EXPECT_EQ(designer->ActiveControl(), edit);
+    Q_UNUSED(button);
+    oi->pbInspector->repaint();
+    EXPECT_EQ(oi->eValue->text(), "(Edit1)");
+}
+
+TEST_F(InspectorTest, TheDropDownNeverOffersTheInspectedComponentItself)
+{
+    Place<TButton>(10, 10);
+    auto* holder = new TLinkHolder(designer);
+    holder->SetName("Holder1");
+    Place<TPopupMenu>(200, 10);
+    Inspect(holder);
+    ClickRow("Link");
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    QStringList offered;
+    for (int i = 0; i < oi->lbEnumeration->count(); ++i)
+        offered << oi->lbEnumeration->item(i)->text();
+    EXPECT_EQ(offered, QStringList({"Button1", "PopupMenu1"}));
+}
+
+TEST_F(InspectorTest, TheSetListChecksExactlyTheMembersOfTheValue)
+{
+    auto* holder = new TEdgeHolder(designer);
+    holder->SetName("Holder1");
+    holder->Bits = 1u << eTopLeft;
+    Inspect(holder);
+    ClickRow("Edges");
+    QTest::mouseClick(oi->spPlus, Qt::LeftButton);
+    ASSERT_TRUE(oi->clbSets->isVisible());
+    EXPECT_TRUE(oi->sbMinus->isVisible());
+    EXPECT_FALSE(oi->spPlus->isVisible());
+    EXPECT_EQ(CheckedItems(oi->clbSets), QStringList({"eTopLeft"}));
+    EXPECT_EQ(oi->clbSets->height(), 3 * QFontMetrics(oi->font()).height() + 5);
+
+    // Checking a member writes the set at once; the list stays open.
+    QListWidgetItem* left = oi->clbSets->item(2);
+    left->setCheckState(Qt::Checked);
+    EXPECT_EQ(holder->Bits, (1u << eTopLeft) | (1u << eLeft));
+    EXPECT_EQ(oi->FindProp("Edges")->Value, "eTopLeft,eLeft");
+    EXPECT_TRUE(oi->clbSets->isVisible());
+    QTest::mouseClick(oi->sbMinus, Qt::LeftButton);
+    EXPECT_FALSE(oi->clbSets->isVisible());
+    EXPECT_TRUE(oi->spPlus->isVisible());
+    EXPECT_FALSE(oi->sbMinus->isVisible());
+}
+
+TEST_F(InspectorTest, TheEllipsisButtonOpensTheEditorAndCommitsItsValue)
+{
+    auto* panel = Place<TPanel>();
+    TTestEditor* colors = AddEditor(tkInteger, "TColor");
+    colors->Names = {{QString::number(clBtnFace), "clBtnFace"}, {QString::number(clRed), "clRed"}};
+    colors->EditResult = [](TUnPropertyDesc* desc) { desc->Value = QString::number(clRed); };
+    TTestEditor* fonts = AddEditor(tkClass, "TFont");
+    fonts->EditResult = [](TUnPropertyDesc* desc) { static_cast<TControl*>(desc->Instance)->Font()->SetHeight(-20); };
+    Inspect(panel);
+    ClickRow("Color");
+    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    EXPECT_EQ(colors->EditCalls, 1);
+    EXPECT_EQ(panel->Color(), clRed);
+    EXPECT_EQ(oi->eValue->text(), "clRed");
+
+    // An editor that changes the object itself: rows that follow show it.
+    ClickRow("Font");
+    ASSERT_TRUE(oi->sbSelect->isVisible());
+    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    EXPECT_EQ(panel->Font()->Height(), -20);
+    EXPECT_EQ(oi->FindProp("ParentFont")->Value, GetPropValueText(panel, "ParentFont"));
+
+    // A text the editor refuses: the message, and the row keeps a value the
+    // editor can show.
+    ClickRow("Color");
+    TypeAndEnter("notacolour");
+    EXPECT_EQ(ReportedErrors().size(), 1);
+    EXPECT_EQ(panel->Color(), clRed);
+    EXPECT_EQ(oi->FindProp("Color")->Value, QString::number(clRed));
+    oi->pbInspector->repaint();
+    EXPECT_EQ(ReportedErrors().size(), 1);
+
+    // A non-component class row without an editor: the button does nothing.
+    ClickRow("Constraints");
+    EXPECT_TRUE(oi->sbSelect->isVisible());
+    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    EXPECT_EQ(ReportedErrors().size(), 1);
+}
+
+TEST_F(InspectorTest, TheEventsButtonHandsTheDeclarationToTheHook)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    EXPECT_FALSE(oi->OnMethodRequest);
+    oi->tcPages->setCurrentIndex(1);
+    Settle();
+    const int onClick = oi->FEvents->ToStringList().indexOf("OnClick: TNotifyEvent");
+    ASSERT_GE(onClick, 0);
+    ClickAt(30, 16 * onClick + 5);
+    ASSERT_TRUE(oi->sbMetods->isVisible());
+    // Unassigned: nothing happens.
+    QTest::mouseClick(oi->sbMetods, Qt::LeftButton);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+
+    QList<QPair<TComponent*, QString>> requests;
+    oi->OnMethodRequest = [&](TComponent* c, const QString& text) { requests.append({c, text}); };
+    QTest::mouseClick(oi->sbMetods, Qt::LeftButton);
+    QTest::mouseDClick(Grid(), Qt::LeftButton, {}, QPoint(30, 16 * onClick + 5));
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].first, button);
+    EXPECT_EQ(requests[0].second, "procedure OnClick(Sender: TObject);");
+    EXPECT_EQ(requests[1].second, "procedure OnClick(Sender: TObject);");
+    oi->OnMethodRequest = nullptr;
+    oi->tcPages->setCurrentIndex(0);
+}
+
+TEST(MethodDeclaration, EveryEventTypeAndEveryParameterKind)
+{
+    struct Case {
+        const TTypeInfo* Type;
+        const char* Expected;
+    };
+    const TClassInfo* button = TButton::StaticClass();
+    const TClassInfo* edit = TEdit::StaticClass();
+    const TClassInfo* scroll = TScrollBar::StaticClass();
+    const TClassInfo* form = TForm::StaticClass();
+    const TClassInfo* menu = TMainMenu::StaticClass();
+    const Case cases[] = {
+        {button->FindProp("OnClick")->PropType, "procedure Handler(Sender: TObject);"},
+        {button->FindProp("OnMouseDown")->PropType,
+         "procedure Handler(Sender: TObject; Button: TMouseButton; Shift: TShiftState; X: Integer; Y: Integer);"},
+        {button->FindProp("OnMouseMove")->PropType, "procedure Handler(Sender: TObject; Shift: TShiftState; X: Integer; Y: Integer);"},
+        {edit->FindProp("OnKeyDown")->PropType, "procedure Handler(Sender: TObject; var Key: Word; Shift: TShiftState);"},
+        {edit->FindProp("OnKeyPress")->PropType, "procedure Handler(Sender: TObject; var Key: Char);"},
+        {form->FindProp("OnClose")->PropType, "procedure Handler(Sender: TObject; var Action: TCloseAction);"},
+        {scroll->FindProp("OnScroll")->PropType, "procedure Handler(Sender: TObject; ScrollCode: TScrollCode; var ScrollPos: Integer);"},
+        {menu->FindProp("OnChange")->PropType, "procedure Handler(Sender: TObject; Source: TMenuItem; Rebuild: Boolean);"},
+        {MakeMethodType("TNoParams", mkProcedure, {}), "procedure Handler;"},
+        {MakeMethodType("TCount", mkFunction, {{pfConst, "Items", "TStrings"}, {pfOut, "Total", "Integer"}}, "Boolean"),
+         "function Handler(const Items: TStrings; out Total: Integer): Boolean;"},
+        {MakeMethodType("TSum", mkClassFunction, {{pfArray | pfConst, "Values", "Integer"}}, "Integer"),
+         "ClassFunction Handler(const array of Values: Integer): Integer;"},
+        {MakeMethodType("TMake", mkConstructor, {{0, "AOwner", "TComponent"}}), "constructor Handler(AOwner: TComponent);"},
+        {MakeMethodType("TFree", mkDestructor, {}), "destructor Handler;"},
+        {MakeMethodType("TReset", mkClassProcedure, {{pfVar, "Count", "Integer"}}), "ClassProcedure Handler(var Count: Integer);"},
+        {MakeMethodType("TSafe", mkSafeProcedure, {}), "Handler;"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Type->Name.toStdString());
+        ASSERT_EQ(c.Type->Kind, tkMethod);
+        EXPECT_EQ(MethodDeclaration(c.Type, "Handler"), QString::fromLatin1(c.Expected));
+    }
+}

@@ -1,0 +1,429 @@
+// The inspector's rows and grid, driven through the running windows:
+// collecting every class, sorting, the text forms, painting, the divider,
+// selecting rows by mouse and keys, and the wheel.
+#include "inspectorfixture.h"
+
+#include "platform/menus.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QWheelEvent>
+
+namespace {
+
+QStringList PublishedNames(const TClassInfo* cls, bool methods)
+{
+    QStringList names;
+    for (const TPropInfo* p : cls->Properties())
+        if ((p->PropType->Kind == tkMethod) == methods)
+            names << p->Name;
+    return names;
+}
+
+QImage GridImage(TfUnObjectInspector* oi) { return oi->pbInspector->grab().toImage(); }
+
+void Wheel(QWidget* w, int delta)
+{
+    const QPoint pos(20, 20);
+    QWheelEvent e(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w, &e);
+}
+
+}  // namespace
+
+TEST_F(InspectorTest, EveryPaletteClassTheDesignerAndAMenuItemInspectWithoutError)
+{
+    std::vector<TComponent*> subjects{designer};
+    for (TComponentcreator* c : pm->Creators()) {
+        TControl* placed = designer->CreateComponentAt(c->ComponentClass, 300, 200);
+        auto* sub = dynamic_cast<TUnSubComponent*>(placed);
+        subjects.push_back(sub ? sub->FPlacedComponent : placed);
+    }
+    auto* menu = dynamic_cast<TMainMenu*>(subjects[1]);
+    ASSERT_NE(menu, nullptr);
+    auto* item = new TMenuItem(designer);
+    item->SetName(QStringLiteral("N1"));
+    menu->Items()->Add(item);
+    subjects.push_back(item);
+
+    for (TComponent* c : subjects) {
+        SCOPED_TRACE(c->ClassName().toStdString());
+        Inspect(c);
+        oi->SortProperties(false);
+        EXPECT_EQ(ReportedErrors(), QStringList());
+        EXPECT_EQ(oi->FComponent, c);
+        EXPECT_EQ(PropNames(), PublishedNames(c->ClassInfo(), false));
+        QStringList events;
+        for (const QString& name : PublishedNames(c->ClassInfo(), true))
+            events << name + QStringLiteral(": ") + c->ClassInfo()->FindProp(name)->PropType->Name;
+        events.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(oi->FEvents->ToStringList(), events);
+        for (TUnPropertyDesc* d : oi->FProps) {
+            EXPECT_EQ(d->Value, GetPropValueText(c, d->PropName)) << d->PropName.toStdString();
+            EXPECT_EQ(d->Instance, c);
+            EXPECT_EQ(d->Top, 16 * d->Index);
+            // Every row paints, and every row selects.
+            oi->DisplayText(d);
+            oi->SelectProperty(d->PropName);
+        }
+        EXPECT_EQ(oi->pInspector->height(), 16 * int(oi->FProps.size()) + 1);
+        oi->pbInspector->repaint();
+        oi->tcPages->setCurrentIndex(1);
+        oi->pbInspector->repaint();
+        EXPECT_EQ(oi->pInspector->height(), 16 * oi->FEvents->Count() + 1);
+        oi->tcPages->setCurrentIndex(0);
+        EXPECT_EQ(ReportedErrors(), QStringList());
+    }
+}
+
+TEST_F(InspectorTest, TextFormsAndChoicesOfTheRows)
+{
+    auto* check = Place<TCheckBox>();
+    check->SetAnchors(TAnchors());
+    Inspect(check);
+    EXPECT_EQ(oi->FindProp("PopupMenu")->Value, "0");
+    EXPECT_EQ(oi->FindProp("Anchors")->Value, "");
+    EXPECT_EQ(oi->FindProp("Anchors")->Values->ToStringList(), QStringList({"akLeft", "akTop", "akRight", "akBottom"}));
+    EXPECT_EQ(oi->FindProp("Enabled")->Values->ToStringList(), QStringList({"False", "True"}));
+    EXPECT_EQ(oi->FindProp("Enabled")->Kind, tkEnumeration);
+    EXPECT_EQ(oi->FindProp("Enabled")->TypeName, "Boolean");
+    // A subrange lists its own members only.
+    EXPECT_EQ(oi->FindProp("Alignment")->TypeName, "TLeftRight");
+    EXPECT_EQ(oi->FindProp("Alignment")->Values->ToStringList(), QStringList({"taLeftJustify", "taRightJustify"}));
+    EXPECT_EQ(oi->FindProp("Left")->Value, QString::number(check->Left()));
+    EXPECT_FALSE(oi->FindProp("Color")->HasEditor);
+    EXPECT_EQ(oi->FindProp("Color")->Values->Count(), 0);
+}
+
+TEST_F(InspectorTest, DisplayTextsOfClassAndEditorRows)
+{
+    auto* button = Place<TButton>();
+    auto* popup = Place<TPopupMenu>(100, 100);
+    TTestEditor* colors = AddEditor(tkInteger, "TColor");
+    colors->Names = {{QString::number(clBtnFace), "clBtnFace"}, {QString::number(clRed), "clRed"}};
+    AddEditor(tkClass, "TFont");
+    Inspect(button);
+    EXPECT_EQ(oi->DisplayText(oi->FindProp("PopupMenu")), "(None)");
+    EXPECT_EQ(oi->DisplayText(oi->FindProp("Font")), "(TFont)");
+    EXPECT_EQ(oi->DisplayText(oi->FindProp("Constraints")), "(TSizeConstraints)");
+    button->SetPopupMenu(popup);
+    Inspect(nullptr);
+    Inspect(button);
+    EXPECT_EQ(oi->DisplayText(oi->FindProp("PopupMenu")), "(PopupMenu1)");
+
+    // A Color row of a panel goes through the editor; its choices too.
+    auto* panel = Place<TPanel>(200, 100);
+    Inspect(panel);
+    TUnPropertyDesc* color = oi->FindProp("Color");
+    ASSERT_TRUE(color->HasEditor);
+    EXPECT_EQ(color->Values->ToStringList(), colors->Names.values());
+    EXPECT_EQ(oi->DisplayText(color), "clBtnFace");
+    ClickRow("Color");
+    EXPECT_EQ(oi->eValue->text(), "clBtnFace");
+    EXPECT_TRUE(oi->sbDown->isVisible());
+    EXPECT_TRUE(oi->sbSelect->isVisible());
+    // The font row with an editor: only the "..." button.
+    ClickRow("Font");
+    EXPECT_FALSE(oi->eValue->isVisible());
+    EXPECT_TRUE(oi->sbSelect->isVisible());
+    EXPECT_FALSE(oi->sbDown->isVisible());
+    // A class row of a component class without an editor: the name in a
+    // button-coloured edit and the drop-down.
+    ClickRow("PopupMenu");
+    EXPECT_TRUE(oi->eValue->isVisible());
+    EXPECT_EQ(oi->eValue->text(), "(None)");
+    EXPECT_EQ(oi->eValue->palette().color(QPalette::Base), ColorToQColor(clBtnFace));
+    EXPECT_TRUE(oi->sbDown->isVisible());
+    EXPECT_FALSE(oi->sbSelect->isVisible());
+}
+
+TEST_F(InspectorTest, InspectingTheSameComponentTwiceChangesNothing)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    ClickRow("Caption");
+    const std::vector<TUnPropertyDesc*> rows = oi->FProps;
+    oi->InspectComponent(button);
+    EXPECT_EQ(oi->FProps, rows);
+    EXPECT_EQ(oi->FSelectedProp, "Caption");
+    EXPECT_TRUE(oi->eValue->isVisible());
+}
+
+TEST_F(InspectorTest, APanelOfANonVisualComponentShowsItsMenu)
+{
+    TControl* panel = designer->CreateComponentAt(TMainMenu::StaticClass(), 60, 60);
+    auto* sub = dynamic_cast<TUnSubComponent*>(panel);
+    ASSERT_NE(sub, nullptr);
+    Inspect(nullptr);
+    Inspect(sub);
+    EXPECT_EQ(oi->FComponent, sub->FPlacedComponent);
+    EXPECT_EQ(PropNames().contains("Items"), true);
+    EXPECT_EQ(oi->cbParentObjects->currentText(), "MainMenu1: TMainMenu");
+}
+
+TEST_F(InspectorTest, AComponentWithOnlyHiddenPropertiesHasOnlyEvents)
+{
+    auto* button = Place<TButton>();
+    for (const QString& name : PublishedNames(TButton::StaticClass(), false))
+        designer->AddHiddenProperty(name, TButton::StaticClass());
+    Inspect(button);
+    EXPECT_TRUE(oi->FProps.empty());
+    EXPECT_EQ(oi->FEvents->Count(), PublishedNames(TButton::StaticClass(), true).size());
+    EXPECT_EQ(oi->pInspector->height(), 1);
+    // Up and Down on an empty page do nothing.
+    Key(Qt::Key_Down);
+    EXPECT_EQ(oi->FSelectedProp, "");
+    // The designer still shows its own.
+    Inspect(designer);
+    EXPECT_FALSE(oi->FProps.empty());
+}
+
+TEST_F(InspectorTest, SortingByNameAndBackRestoresTheDeclarationOrder)
+{
+    auto* memo = Place<TMemo>();
+    Inspect(memo);
+    QStringList byName = PublishedNames(TMemo::StaticClass(), false);
+    std::sort(byName.begin(), byName.end(), [](const QString& a, const QString& b) { return CompareText(a, b) < 0; });
+    EXPECT_EQ(PropNames(), byName);
+    oi->SortProperties(false);
+    EXPECT_EQ(PropNames(), PublishedNames(TMemo::StaticClass(), false));
+    oi->SortProperties(true);
+    oi->SortProperties(false);
+    EXPECT_EQ(PropNames(), PublishedNames(TMemo::StaticClass(), false));
+    for (size_t i = 0; i < oi->FProps.size(); ++i) {
+        EXPECT_EQ(oi->FProps[i]->Index, int(i));
+        EXPECT_EQ(oi->FProps[i]->Top, int(16 * i));
+    }
+    // The Events page keeps the order of the last inspection.
+    const QStringList events = oi->FEvents->ToStringList();
+    EXPECT_TRUE(std::is_sorted(events.begin(), events.end(), [](const QString& a, const QString& b) { return CompareText(a, b) < 0; }));
+    Inspect(nullptr);
+    Inspect(memo);
+    QStringList declared;
+    for (const QString& name : PublishedNames(TMemo::StaticClass(), true))
+        declared << name + QStringLiteral(": ") + TMemo::StaticClass()->FindProp(name)->PropType->Name;
+    EXPECT_EQ(oi->FEvents->ToStringList(), declared);
+}
+
+TEST_F(InspectorTest, NothingIsInspectedWhileTheButtonIsHeldOnTheGrid)
+{
+    auto* button = Place<TButton>();
+    auto* edit = Place<TEdit>(200, 200);
+    Inspect(button);
+    Press(20, RowY("Caption"));
+    EXPECT_TRUE(oi->FBusy);
+    oi->InspectComponent(edit);
+    EXPECT_EQ(oi->FComponent, button);
+    Release(20, RowY("Caption"));
+    EXPECT_FALSE(oi->FBusy);
+    oi->InspectComponent(edit);
+    EXPECT_EQ(oi->FComponent, edit);
+}
+
+TEST_F(InspectorTest, TheContextMenuOnTheGridDoesNotLeaveTheInspectorBusy)
+{
+    auto* button = Place<TButton>();
+    auto* edit = Place<TEdit>(200, 200);
+    Inspect(button);
+    const QPoint at(20, RowY("Caption"));
+    QTest::mousePress(Grid(), Qt::RightButton, {}, at);
+    QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, Grid()->mapToGlobal(at));
+    QApplication::sendEvent(Grid(), &menuEvent);
+    EXPECT_TRUE(oi->PopupMenu1->isVisible());
+    EXPECT_FALSE(oi->FBusy);
+    oi->PopupMenu1->hide();
+    oi->InspectComponent(edit);
+    EXPECT_EQ(oi->FComponent, edit);
+}
+
+TEST_F(InspectorTest, APressOnTheLastPixelLineBelowTheRowsSelectsTheFirstRow)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    ClickRow("Caption");
+    const int count = int(oi->FProps.size());
+    ASSERT_EQ(oi->pbInspector->height(), 16 * count + 1);
+    oi->ScrollBox1->verticalScrollBar()->setValue(oi->ScrollBox1->verticalScrollBar()->maximum());
+    Settle();
+    ClickAt(20, 16 * count);
+    EXPECT_EQ(oi->FSelectedProp, oi->FProps.front()->PropName);
+}
+
+TEST_F(InspectorTest, TheDividerDragsWithinOneAndStopsTenPixelsFromTheEdges)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    const int w = oi->pbInspector->width();
+    const int y = RowY("Caption");
+    struct Case {
+        int Offset;
+        bool Drags;
+    };
+    for (const Case c : {Case{0, true}, Case{1, true}, Case{-1, true}, Case{2, false}, Case{-2, false}}) {
+        SCOPED_TRACE(c.Offset);
+        oi->SetSplitterPos(100);
+        oi->FSelectedProp.clear();
+        QTest::mouseMove(Grid(), QPoint(100 + c.Offset, y));
+        // Within 2 pixels the pointer is the split cursor either way.
+        EXPECT_EQ(Screen->Cursor(), crHSplit);
+        Press(100 + c.Offset, y);
+        EXPECT_EQ(oi->FSplitDragging, c.Drags);
+        EXPECT_EQ(oi->FSelectedProp.isEmpty(), c.Drags);
+        Release(100 + c.Offset, y);
+        EXPECT_FALSE(oi->FSplitDragging);
+    }
+    QTest::mouseMove(Grid(), QPoint(50, y));
+    EXPECT_EQ(Screen->Cursor(), crDefault);
+
+    // Dragged past either edge it stops at 10 and W - 10.
+    oi->SetSplitterPos(100);
+    Press(100, y);
+    QTest::mouseMove(Grid(), QPoint(60, y));
+    EXPECT_EQ(oi->FSplitterPos, 60);
+    QTest::mouseMove(Grid(), QPoint(1, y));
+    Release(0, y);
+    EXPECT_EQ(oi->FSplitterPos, 10);
+    Press(10, y);
+    QTest::mouseMove(Grid(), QPoint(w - 1, y));
+    Release(w - 1, y);
+    EXPECT_EQ(oi->FSplitterPos, w - 10);
+    // The value column follows the divider.
+    ClickRow("Caption");
+    EXPECT_EQ(oi->eValue->x(), w - 10 + 3);
+    Screen->SetCursor(crDefault);
+}
+
+TEST_F(InspectorTest, UpAndDownWrapAroundAndScrollTheRowIntoView)
+{
+    auto* memo = Place<TMemo>();
+    Inspect(memo);
+    const int count = int(oi->FProps.size());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(oi->FSelectedProp, oi->FProps.front()->PropName);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(oi->FSelectedProp, oi->FProps.back()->PropName);
+    Key(Qt::Key_Down);
+    EXPECT_EQ(oi->FSelectedProp, oi->FProps.front()->PropName);
+    Inspect(nullptr);
+    Inspect(memo);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(oi->FSelectedProp, oi->FProps.back()->PropName);
+
+    // Down past the visible part: the new row is the last one fully seen.
+    oi->ScrollBox1->verticalScrollBar()->setValue(0);
+    Settle();
+    const int visibleRows = oi->ScrollBox1->viewport()->height() / 16;
+    ASSERT_LT(visibleRows + 2, count);
+    ClickRow(oi->FProps[size_t(visibleRows - 1)]->PropName);
+    Key(Qt::Key_Down);
+    const TUnPropertyDesc* row = oi->FProps[size_t(visibleRows)];
+    EXPECT_EQ(oi->FSelectedProp, row->PropName);
+    EXPECT_EQ(Scroll(), row->Top + 16 - oi->ScrollBox1->viewport()->height());
+    EXPECT_TRUE(oi->eValue->isVisible());
+    EXPECT_EQ(oi->eValue->y(), row->Top + 1);
+}
+
+TEST_F(InspectorTest, AWheelNotchScrollsOneRowAndClosesTheLists)
+{
+    auto* memo = Place<TMemo>();
+    Inspect(memo);
+    ClickRow("Align");
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    ASSERT_TRUE(oi->lbEnumeration->isVisible());
+    Wheel(Grid(), -120);
+    EXPECT_EQ(Scroll(), 16);
+    EXPECT_FALSE(oi->lbEnumeration->isVisible());
+    Wheel(Grid(), -120);
+    EXPECT_EQ(Scroll(), 32);
+    Wheel(Grid(), 360);
+    EXPECT_EQ(Scroll(), 16);
+    Wheel(oi->eValue, 120);
+    EXPECT_EQ(Scroll(), 0);
+}
+
+TEST_F(InspectorTest, TheScrollPositionStaysFromOneComponentToTheNext)
+{
+    auto* memo = Place<TMemo>();
+    auto* panel = Place<TPanel>(200, 200);
+    Inspect(memo);
+    oi->ScrollBox1->verticalScrollBar()->setValue(48);
+    Settle();
+    // As after a drag: the empty grid, then the same component again.
+    Inspect(nullptr);
+    Inspect(memo);
+    EXPECT_EQ(Scroll(), 48);
+    Inspect(panel);
+    EXPECT_EQ(Scroll(), 48);
+}
+
+TEST_F(InspectorTest, ASetRowShowsBracketsUntilItIsRepainted)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    ClickRow("Anchors");
+    EXPECT_EQ(oi->eValue->text(), "[akLeft,akTop]");
+    EXPECT_TRUE(oi->spPlus->isVisible());
+    oi->pbInspector->repaint();
+    EXPECT_EQ(oi->eValue->text(), "akLeft,akTop");
+}
+
+TEST_F(InspectorTest, TheGridIsPaintedToThePixel)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    oi->SetSplitterPos(100);
+    const QImage img = GridImage(oi);
+    const QColor face = ColorToQColor(clBtnFace);
+    const QColor shadow = ColorToQColor(clBtnShadow);
+    ASSERT_NE(face, shadow);
+    const int w = img.width();
+    EXPECT_EQ(img.pixel(5, 0), shadow.rgb());          // top border
+    EXPECT_EQ(img.pixel(w - 2, 16), shadow.rgb());     // separator of row 0
+    EXPECT_EQ(img.pixel(w - 2, 32), shadow.rgb());     // separator of row 1
+    EXPECT_EQ(img.pixel(w - 2, 17), face.rgb());       // row 1's background
+    EXPECT_EQ(img.pixel(99, 15), face.rgb());
+    EXPECT_EQ(img.pixel(100, 8), shadow.rgb());        // the divider
+    EXPECT_EQ(img.pixel(101, 8), ColorToQColor(clBtnHighlight).rgb());
+    EXPECT_EQ(img.height(), 16 * int(oi->FProps.size()) + 1);
+
+    // A row's text is inside its cells: nothing drawn left of x = 3.
+    for (int y = 1; y < 15; ++y)
+        EXPECT_EQ(img.pixel(2, y), face.rgb());
+
+    // Nothing shown: a blank 40-pixel grid.
+    Inspect(nullptr);
+    EXPECT_EQ(oi->pInspector->height(), 40);
+    const QImage blank = GridImage(oi);
+    EXPECT_EQ(blank.pixel(5, 0), face.rgb());
+}
+
+TEST_F(InspectorTest, TheEventsPageShowsTheButtonOnThePressedRowOnly)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    ClickRow("Caption");
+    oi->tcPages->setCurrentIndex(1);
+    Settle();
+    EXPECT_EQ(oi->pInspector->height(), 16 * oi->FEvents->Count() + 1);
+    ClickAt(30, 16 * 2 + 5);
+    EXPECT_TRUE(oi->sbMetods->isVisible());
+    EXPECT_EQ(oi->sbMetods->pos(), QPoint(oi->pInspector->width() - 16, 33));
+    EXPECT_EQ(oi->FSelectedProp, "Caption");
+    // The Properties page's controls do not stand over the events.
+    EXPECT_FALSE(oi->eValue->isVisible());
+    Key(Qt::Key_Down);
+    EXPECT_EQ(oi->FSelectedProp, "Caption");
+    EXPECT_FALSE(oi->eValue->isVisible());
+    // Past the last entry nothing happens.
+    ClickAt(30, 16 * oi->FEvents->Count() + 20);
+    EXPECT_EQ(oi->sbMetods->pos(), QPoint(oi->pInspector->width() - 16, 33));
+    // The page paints without error.
+    oi->pbInspector->repaint();
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    // Back on the Properties page the selected row has its controls again.
+    oi->tcPages->setCurrentIndex(0);
+    EXPECT_FALSE(oi->sbMetods->isVisible());
+    EXPECT_TRUE(oi->eValue->isVisible());
+    EXPECT_EQ(oi->eValue->y(), oi->FindProp("Caption")->Top + 1);
+    EXPECT_EQ(oi->eValue->text(), button->Caption());
+}

@@ -1,0 +1,257 @@
+// The inspector window: its frame, the "Propertys" settings, the context
+// menu with its short cuts, stay-on-top, and the component list.
+#include "inspectorfixture.h"
+
+#include "platform/extctrls.h"
+#include "platform/menus.h"
+
+#include <QAbstractItemView>
+#include <QFile>
+#include <QMenu>
+
+namespace {
+
+void WriteSettings(const TempConfig& config, const QByteArray& text)
+{
+    QFile f(config.IniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text);
+}
+
+QString ReadSettings(const TempConfig& config)
+{
+    QFile f(config.IniPath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QStringList Entries(QComboBox* box)
+{
+    QStringList entries;
+    for (int i = 0; i < box->count(); ++i)
+        entries << box->itemText(i);
+    return entries;
+}
+
+// A standalone inspector over the settings folder of the test.
+class InspectorWindowTest : public ::testing::Test {
+protected:
+    TempConfig config;
+};
+
+}  // namespace
+
+TEST_F(InspectorWindowTest, FirstRunOpensWithTheDefaults)
+{
+    auto* oi = new TfUnObjectInspector;
+    EXPECT_EQ(oi->windowTitle(), "Object Inspector");
+    EXPECT_TRUE(oi->windowFlags() & Qt::Tool);
+    EXPECT_EQ(oi->minimumSize(), QSize(180, 120));
+    EXPECT_EQ(oi->pos(), QPoint(0, 0));
+    EXPECT_EQ(oi->size(), QSize(250, 400));
+    EXPECT_TRUE(oi->FSortByName);
+    EXPECT_TRUE(oi->nSortbyname->isChecked());
+    EXPECT_FALSE(oi->nSortbyindex->isChecked());
+    EXPECT_FALSE(oi->nStayontop->isChecked());
+    EXPECT_TRUE(oi->nNormal->isChecked());
+    EXPECT_FALSE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(oi->FSplitterPos, 119);
+    EXPECT_EQ(oi->FComponent, nullptr);
+    EXPECT_EQ(oi->FLastScrollPos, -1);
+    EXPECT_EQ(oi->tcPages->count(), 2);
+    EXPECT_EQ(oi->tcPages->tabText(0), "Properties");
+    EXPECT_EQ(oi->tcPages->tabText(1), "Events");
+    EXPECT_EQ(oi->font().pixelSize(), 11);
+    for (QWidget* b : {(QWidget*)oi->sbDown, (QWidget*)oi->sbSelect, (QWidget*)oi->spPlus, (QWidget*)oi->sbMinus, (QWidget*)oi->sbMetods}) {
+        EXPECT_EQ(b->size(), QSize(15, 14));
+        EXPECT_TRUE(b->isHidden());
+    }
+    oi->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(oi));
+    EXPECT_EQ(oi->ScrollBox1->mapTo(oi, QPoint(0, 0)), QPoint(0, 44));
+    EXPECT_EQ(oi->cbParentObjects->geometry(), QRect(0, 0, 250, 21));
+    oi->move(30, 40);
+    oi->resize(300, 500);
+    oi->nSortbyindex->trigger();
+    delete oi;
+    const QString ini = ReadSettings(config);
+    EXPECT_TRUE(ini.contains("[Propertys]"));
+    for (const char* line : {"Left=30", "Top=40", "Width=300", "Height=500", "StayOnTop=0", "SortByName=0"})
+        EXPECT_TRUE(ini.contains(QString::fromLatin1(line))) << line;
+
+    // Read back at the next start.
+    auto* again = new TfUnObjectInspector;
+    EXPECT_EQ(again->pos(), QPoint(30, 40));
+    EXPECT_EQ(again->size(), QSize(300, 500));
+    EXPECT_FALSE(again->FSortByName);
+    EXPECT_TRUE(again->nSortbyindex->isChecked());
+    delete again;
+}
+
+TEST_F(InspectorWindowTest, StayOnTopSavedTrueOpensOnTop)
+{
+    WriteSettings(config, "[Propertys]\nStayOnTop=1\n");
+    auto* oi = new TfUnObjectInspector;
+    EXPECT_TRUE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(oi->nStayontop->isChecked());
+    EXPECT_FALSE(oi->nNormal->isChecked());
+    delete oi;
+    EXPECT_TRUE(ReadSettings(config).contains("StayOnTop=1"));
+}
+
+TEST_F(InspectorWindowTest, BadSettingsYieldTheDefaults)
+{
+    WriteSettings(config, "[Propertys]\nLeft=abc\nTop=99999999\nWidth=-5\nHeight=2147483647\nStayOnTop=maybe\nSortByName=x\n");
+    auto* oi = new TfUnObjectInspector;
+    EXPECT_EQ(oi->pos(), QPoint(0, 0));
+    EXPECT_EQ(oi->size(), QSize(250, 400));
+    EXPECT_FALSE(oi->nStayontop->isChecked());
+    EXPECT_TRUE(oi->FSortByName);
+    delete oi;
+
+    // A size below the minimum opens at the minimum.
+    WriteSettings(config, "[Propertys]\nWidth=50\nHeight=60\n");
+    oi = new TfUnObjectInspector;
+    EXPECT_EQ(oi->size(), QSize(180, 120));
+    delete oi;
+}
+
+TEST_F(InspectorWindowTest, TheContextMenuItems)
+{
+    auto* oi = new TfUnObjectInspector;
+    struct Item {
+        QAction* Action;
+        int Tag;
+        const char* Caption;
+        const char* Hint;
+        QKeySequence ShortCut;
+    };
+    const Item items[] = {
+        {oi->nSortbyname, 1, "Sort by name", "|Sort by name propertys", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {oi->nSortbyindex, 2, "Sort by index", "Sort by way of addition of properties in a tree of inheritance",
+         QKeySequence(Qt::CTRL | Qt::Key_I)},
+        {oi->N1, 0, "-", "", QKeySequence()},
+        {oi->nStayontop, 1, "Stay on top", "", QKeySequence()},
+        {oi->nNormal, 2, "Normal", "", QKeySequence()},
+    };
+    const QList<QAction*> actions = oi->PopupMenu1->actions();
+    ASSERT_EQ(actions.size(), 5);
+    for (int i = 0; i < 5; ++i) {
+        const Item& it = items[i];
+        SCOPED_TRACE(it.Caption);
+        EXPECT_EQ(actions[i], it.Action);
+        EXPECT_EQ(it.Action->property("Tag").toInt(), it.Tag);
+        EXPECT_EQ(it.Action->text(), it.Caption);
+        EXPECT_EQ(it.Action->property("Hint").toString(), QString::fromLatin1(it.Hint));
+        EXPECT_EQ(it.Action->shortcut(), it.ShortCut);
+    }
+    EXPECT_TRUE(oi->N1->isSeparator());
+    EXPECT_EQ(oi->nSortbyname->statusTip(), "Sort by name propertys");
+    delete oi;
+}
+
+TEST_F(InspectorTest, CtrlNAndCtrlISwitchTheSortOrderWhileTheWindowHasTheFocus)
+{
+    auto* memo = Place<TMemo>();
+    Inspect(memo);
+    ClickRow("Align");
+    QTest::keyClick(oi->eValue, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(oi->FSortByName);
+    EXPECT_TRUE(oi->nSortbyindex->isChecked());
+    EXPECT_FALSE(oi->nSortbyname->isChecked());
+    EXPECT_EQ(oi->FProps.front()->PropName, "Name");
+    // The selected row's controls move with it.
+    EXPECT_EQ(oi->eValue->y(), oi->FindProp("Align")->Top + 1);
+    QTest::keyClick(oi->eValue, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(oi->FSortByName);
+    EXPECT_TRUE(oi->nSortbyname->isChecked());
+    EXPECT_EQ(oi->FProps.front()->PropName, "Align");
+}
+
+TEST_F(InspectorTest, StayOnTopSwitchesAtOnceAndKeepsThePlace)
+{
+    oi->move(40, 50);
+    oi->resize(260, 420);
+    Settle();
+    const QRect before = oi->geometry();
+    oi->nStayontop->trigger();
+    EXPECT_TRUE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(oi->nStayontop->isChecked());
+    EXPECT_FALSE(oi->nNormal->isChecked());
+    EXPECT_TRUE(oi->isVisible());
+    EXPECT_EQ(oi->geometry(), before);
+    oi->nNormal->trigger();
+    EXPECT_FALSE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(oi->nNormal->isChecked());
+    EXPECT_FALSE(oi->nStayontop->isChecked());
+    EXPECT_TRUE(oi->isVisible());
+    EXPECT_EQ(oi->geometry(), before);
+}
+
+TEST_F(InspectorTest, TheComponentListShowsAndPicksTheDesignersComponents)
+{
+    auto* button = Place<TButton>(20, 20);
+    TControl* menuPanel = designer->CreateComponentAt(TMainMenu::StaticClass(), 200, 20);
+    auto* menu = static_cast<TMainMenu*>(static_cast<TUnSubComponent*>(menuPanel)->FPlacedComponent);
+    auto* item = new TMenuItem(designer);
+    item->SetName("File1");
+    menu->Items()->Add(item);
+    // The list is filled by each inspection.
+    Inspect(nullptr);
+    Inspect(designer);
+    EXPECT_EQ(Entries(oi->cbParentObjects),
+              QStringList({"fDesigner: TfDesigner", "Button1: TButton", "MainMenu1: TMainMenu", "File1: TMenuItem"}));
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 0);
+
+    // Picks an entry as a user does: open the list, click the entry.
+    const auto pick = [&](int index) {
+        oi->cbParentObjects->showPopup();
+        QAbstractItemView* view = oi->cbParentObjects->view();
+        const QRect r = view->visualRect(view->model()->index(index, 0));
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+        Settle();
+    };
+    pick(2);
+    EXPECT_EQ(oi->FComponent, menu);
+    ASSERT_TRUE(designer->FHandles->Attached());
+    EXPECT_EQ(designer->FHandles->GetChild(0), menuPanel);
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 2);
+    pick(1);
+    EXPECT_EQ(oi->FComponent, button);
+    EXPECT_EQ(designer->FHandles->GetChild(0), button);
+    pick(3);
+    EXPECT_EQ(oi->FComponent, item);
+    EXPECT_FALSE(designer->FHandles->Attached());
+    pick(1);
+    pick(0);
+    EXPECT_EQ(oi->FComponent, designer);
+    EXPECT_FALSE(designer->FHandles->Attached());
+
+    // A menu item inspected from the menu editor: selected in the list.
+    Inspect(item);
+    EXPECT_EQ(oi->cbParentObjects->currentText(), "File1: TMenuItem");
+
+    // A stale entry (renamed since the list was filled) does nothing.
+    button->SetName("OkButton");
+    pick(1);
+    EXPECT_EQ(oi->FComponent, item);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(InspectorTest, RenamingThroughTheInspectorUpdatesTheList)
+{
+    auto* button = Place<TButton>(20, 20);
+    Inspect(button);
+    ClickRow("Name");
+    TypeAndEnter("OkButton");
+    EXPECT_EQ(button->Name(), "OkButton");
+    EXPECT_EQ(oi->cbParentObjects->currentText(), "OkButton: TButton");
+}
+
+TEST_F(InspectorTest, AComponentNotOwnedByTheDesignerSelectsNoEntry)
+{
+    TComponent stranger(nullptr);
+    Inspect(&stranger);
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), -1);
+    EXPECT_EQ(oi->cbParentObjects->itemText(0), "fDesigner: TfDesigner");
+    Inspect(nullptr);
+}
