@@ -1,6 +1,7 @@
 #include "inspector/UnObjectInspector.h"
 
 #include "designer/UnDesugner.h"
+#include "platform/windowbounds.h"
 
 #include <QHeaderView>
 #include <QLabel>
@@ -23,7 +24,9 @@ TfUnObjectInspector::TfUnObjectInspector(QWidget* parent) : QWidget(parent, Qt::
     FTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     layout->addWidget(FTitle);
     layout->addWidget(FTree);
-    setGeometry(0, 0, 250, 400);
+    // The window with its frame at the top-left corner, not its client
+    // area: the title bar stays on the screen.
+    SetWindowBounds(this, QRect(0, 0, 250, 400));
 }
 
 TfUnObjectInspector::~TfUnObjectInspector() = default;
