@@ -18,8 +18,10 @@ QSize ClientSizeFor(const QSize& outer, const QMargins& frame)
                  qMax(1, outer.height() - frame.top() - frame.bottom()));
 }
 
-// Holds the outer size asked for while the window's frame is not known:
-// the window system tells the frame only after it has shown the window.
+// Holds the outer size asked for: the window system tells the frame only
+// after it has shown the window, and the client size that gives that outer
+// size can be set only then. Until someone else sizes the window, its outer
+// size is the one asked for.
 class TWindowBoundsKeeper : public QObject {
 public:
     explicit TWindowBoundsKeeper(QWidget* window) : QObject(window), FWindow(window)
@@ -30,32 +32,43 @@ public:
 
     static TWindowBoundsKeeper* Of(const QWidget* window)
     {
-        return window->findChild<TWindowBoundsKeeper*>(QString(), Qt::FindDirectChildrenOnly);
+        for (QObject* child : window->children())
+            if (auto* keeper = dynamic_cast<TWindowBoundsKeeper*>(child))
+                return keeper;
+        return nullptr;
     }
 
     void Set(const QRect& bounds)
     {
         const QMargins frame = FrameMargins(FWindow);
+        FPos = bounds.topLeft();
         FOuter = bounds.size();
-        FClient = ClientSizeFor(FOuter, frame);
-        FPending = frame.isNull();
+        FAsked = {ClientSizeFor(FOuter, frame)};
+        FFramePending = frame.isNull();
+        FHolding = true;
         FWindow->move(bounds.topLeft());
-        FWindow->resize(FClient);
+        FWindow->resize(FAsked.front());
     }
 
-    // The outer size asked for, while it still waits for the frame.
-    bool Pending() const { return FPending && FWindow->size() == FClient; }
+    bool Holding() const { return FHolding && FAsked.contains(FWindow->size()); }
     QSize Outer() const { return FOuter; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != FWindow || !FPending)
+        if (watched != FWindow || !FHolding)
             return false;
         switch (event->type()) {
+        case QEvent::Resize:
+            // Someone else sized the window: that size stands.
+            if (!FAsked.contains(FWindow->size())) {
+                FHolding = false;
+                break;
+            }
+            Fit();
+            break;
         case QEvent::Show:
         case QEvent::Move:
-        case QEvent::Resize:
             Fit();
             break;
         default:
@@ -67,27 +80,27 @@ protected:
 private:
     void Fit()
     {
-        // Someone else sized the window since: that size stands.
-        if (FWindow->size() != FClient) {
-            FPending = false;
+        if (!FFramePending)
             return;
-        }
         const QMargins frame = FrameMargins(FWindow);
         if (frame.isNull())
             return;
-        FPending = false;
-        const QPoint framePos = FWindow->frameGeometry().topLeft();
-        FClient = ClientSizeFor(FOuter, frame);
-        FWindow->resize(FClient);
-        // The frame stays where it was put.
-        if (FWindow->frameGeometry().topLeft() != framePos)
-            FWindow->move(framePos);
+        FFramePending = false;
+        const QSize client = ClientSizeFor(FOuter, frame);
+        FAsked.append(client);
+        FWindow->resize(client);
+        // Some window systems place the client area where the frame was
+        // asked for while they frame the window: the frame goes there.
+        if (FWindow->frameGeometry().topLeft() != FPos)
+            FWindow->move(FPos);
     }
 
     QWidget* FWindow;
+    QPoint FPos;
     QSize FOuter;
-    QSize FClient;
-    bool FPending = false;
+    QList<QSize> FAsked;  // the client sizes given for FOuter
+    bool FFramePending = false;
+    bool FHolding = false;
 };
 
 }  // namespace
@@ -97,7 +110,7 @@ QRect WindowBounds(const QWidget* window)
     if (!window)
         return {};
     const QRect frame = window->frameGeometry();
-    if (const TWindowBoundsKeeper* keeper = TWindowBoundsKeeper::Of(window); keeper && keeper->Pending())
+    if (const TWindowBoundsKeeper* keeper = TWindowBoundsKeeper::Of(window); keeper && keeper->Holding())
         return QRect(frame.topLeft(), keeper->Outer());
     return frame;
 }

@@ -4,6 +4,7 @@
 
 #include "platform/extctrls.h"
 #include "platform/registry.h"
+#include "platform/windowbounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -334,7 +335,7 @@ TEST_P(FormClose, TheWindowsCloseFollowsTheFormsAnswer)
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
     EXPECT_EQ(form->Widget()->close(), c.Closes);
-    EXPECT_EQ(form->Widget()->isVisible(), !c.Closes && c.Action != caMinimize);
+    EXPECT_EQ(form->Widget()->isVisible(), !c.Closes);
     delete form;
 }
 
@@ -396,4 +397,32 @@ TEST(ApplicationObject, TerminateEndsTheLoopWithoutClosingWindows)
     // A form that refuses to close is left alone: its owner frees it.
     EXPECT_TRUE(form->Widget()->isVisible());
     delete form;
+}
+
+// A window's place is its frame's: the position with the frame and the
+// outer size, read and written alike, before and after the window system
+// has framed it.
+TEST(WindowBounds, AreTheFramesPlaceAndOuterSize)
+{
+    QWidget w(nullptr, Qt::Window);
+    SetWindowBounds(&w, QRect(30, 40, 300, 200));
+    EXPECT_EQ(WindowBounds(&w), QRect(30, 40, 300, 200));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QMargins frame = w.windowHandle()->frameMargins();
+    EXPECT_EQ(w.frameGeometry(), QRect(30, 40, 300, 200));
+    EXPECT_EQ(WindowBounds(&w), QRect(30, 40, 300, 200));
+    EXPECT_EQ(w.geometry(), QRect(30, 40, 300, 200).marginsRemoved(frame));
+    // Set again on the framed window.
+    SetWindowBounds(&w, QRect(0, 0, 200, 100));
+    QTest::qWait(1);
+    EXPECT_EQ(w.frameGeometry(), QRect(0, 0, 200, 100));
+    EXPECT_EQ(WindowBounds(&w), QRect(0, 0, 200, 100));
+    // Sized by someone else: that size is the window's.
+    w.resize(150, 90);
+    const QSize outer(150 + frame.left() + frame.right(), 90 + frame.top() + frame.bottom());
+    EXPECT_EQ(WindowBounds(&w), QRect(QPoint(0, 0), outer));
+    // A hidden window keeps its place.
+    w.hide();
+    EXPECT_EQ(WindowBounds(&w), QRect(QPoint(0, 0), outer));
 }

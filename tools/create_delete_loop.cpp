@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <cstdio>
 #include <unistd.h>
 
