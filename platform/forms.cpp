@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include "platform/windowbounds.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -277,9 +279,9 @@ void TCustomForm::ApplyGeometry()
 {
     if (!FWindow || FSyncingFromWindow)
         return;
-    const QSize frame = FrameExtra();
-    FWindow->move(FLeft, FTop);
-    FWindow->resize(qMax(1, FWidth - frame.width()), qMax(1, FHeight - frame.height()));
+    // The bounds are the frame's: the window system's frame is taken off
+    // the size once it is known.
+    SetWindowBounds(FWindow, QRect(FLeft, FTop, FWidth, FHeight));
     LayoutWindow();
 }
 
@@ -290,7 +292,7 @@ void TCustomForm::WindowGeometryChanged()
     // tells the frame.
     if (!FWindow || FSyncingFromWindow || !FTrackWindow || !FWindow->isVisible())
         return;
-    const QRect g = FWindow->frameGeometry();
+    const QRect g = WindowBounds(FWindow);
     FSyncingFromWindow = true;
     // The window system moved or resized the window: the bounds follow,
     // through the one path every bounds change takes.

@@ -2,13 +2,15 @@
 // (palette button, press on the surface, Edit > Delete), over and over, and
 // prints the resident size now and then: a tool for looking for memory that
 // a create/delete cycle keeps. "--cycles N" (default 750), "--class NAME"
-// (default TButton).
+// (default TButton), "--pixmap-cache KIB" (the style's pixmap cache limit,
+// Qt's default when not given).
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 
 #include <QFile>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QTabBar>
 #include <cstdio>
 #include <unistd.h>
@@ -45,6 +47,8 @@ int main(int argc, char** argv)
             cycles = args[i + 1].toInt();
         if (args[i] == QLatin1String("--class"))
             className = args[i + 1];
+        if (args[i] == QLatin1String("--pixmap-cache"))
+            QPixmapCache::setCacheLimit(args[i + 1].toInt());
     }
 
     auto* pm = new TfUnProjectManager;
