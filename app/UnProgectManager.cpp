@@ -6,6 +6,7 @@
 #include "platform/extctrls.h"
 #include "platform/registry.h"
 #include "platform/stdctrls.h"
+#include "platform/windowbounds.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -480,12 +481,14 @@ void TfUnProjectManager::FormCreate(TObject*)
     fDesigner->FInspector = fUnObjectInspector;
 
     {
+        // The place of the window with its frame, as the user left it.
         TRegIniFile reg(kSettingsKey);
-        move(reg.ReadInteger(kMainSection, QStringLiteral("Left"), 0), y());
-        move(x(), reg.ReadInteger(kMainSection, QStringLiteral("Top"), 0));
-        resize(reg.ReadInteger(kMainSection, QStringLiteral("Width"), 125), height());
-        resize(width(), reg.ReadInteger(kMainSection, QStringLiteral("Height"), 640));
-        FFramePending = true;
+        QRect bounds;
+        bounds.moveLeft(reg.ReadInteger(kMainSection, QStringLiteral("Left"), 0));
+        bounds.moveTop(reg.ReadInteger(kMainSection, QStringLiteral("Top"), 0));
+        bounds.setWidth(reg.ReadInteger(kMainSection, QStringLiteral("Width"), 125));
+        bounds.setHeight(reg.ReadInteger(kMainSection, QStringLiteral("Height"), 640));
+        SetWindowBounds(this, bounds);
     }
 
     TBitmap bitmap;
@@ -511,11 +514,12 @@ void TfUnProjectManager::FormDestroy(TObject*)
     fDesigner = nullptr;
     delete designer;
 
+    const QRect bounds = WindowBounds(this);
     TRegIniFile reg(kSettingsKey);
-    reg.WriteInteger(kMainSection, QStringLiteral("Left"), x());
-    reg.WriteInteger(kMainSection, QStringLiteral("Top"), y());
-    reg.WriteInteger(kMainSection, QStringLiteral("Width"), width() + FFrameApplied.width());
-    reg.WriteInteger(kMainSection, QStringLiteral("Height"), height() + FFrameApplied.height());
+    reg.WriteInteger(kMainSection, QStringLiteral("Left"), bounds.left());
+    reg.WriteInteger(kMainSection, QStringLiteral("Top"), bounds.top());
+    reg.WriteInteger(kMainSection, QStringLiteral("Width"), bounds.width());
+    reg.WriteInteger(kMainSection, QStringLiteral("Height"), bounds.height());
 }
 
 void TfUnProjectManager::aDeleteExecute(TObject*)
@@ -661,25 +665,7 @@ void TfUnProjectManager::showEvent(QShowEvent* event)
     // A window coming back from the task bar is not shown anew.
     if (event->spontaneous())
         return;
-    if (FFramePending) {
-        // The stored size is the outer one; the window system's frame is
-        // known only once the window is on the screen.
-        FFramePending = false;
-        QTimer::singleShot(0, this, [this] { Guard([this] { FitFrame(); }); });
-    }
     Guard([this] { FormShow(nullptr); });
-}
-
-void TfUnProjectManager::FitFrame()
-{
-    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
-    if (frame.isNull())
-        return;
-    // What is taken off here is added back when the placement is saved, so
-    // the window keeps its size from run to run whatever the frame.
-    resize(width() - frame.width(), height() - frame.height());
-    FFrameApplied = frame;
 }
 
 void TfUnProjectManager::closeEvent(QCloseEvent* event)

@@ -131,14 +131,10 @@ private:
     void BuildMenus();
     TAction* MakeAction(const QString& category, const QString& caption, const QString& hint);
     void ButtonClicked(TComponentButton* button);
-    // Takes the window system's frame off the stored outer size.
-    void FitFrame();
 
     std::vector<TComponentcreator*> FCreators;
     const TClassInfo* FSelectedClass = nullptr;
     std::array<QLabel*, 4> FPanels{};
-    bool FFramePending = false;
-    QSize FFrameApplied{0, 0};
 };
 
 extern TfUnProjectManager* fUnProjectManager;

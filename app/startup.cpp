@@ -50,12 +50,18 @@ int RunFormDesigner(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/formdesigner.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("formdesigner"));
 
+    RunMainWindow(app);
+    return 0;
+}
+
+void RunMainWindow(TApplication& app)
+{
     bool quitRequested = false;
     TfUnProjectManager* projectManager = nullptr;
     std::unique_ptr<QSocketNotifier> notifier;
     if (::pipe2(gSignalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
         notifier = std::make_unique<QSocketNotifier>(gSignalPipe[0], QSocketNotifier::Read);
-        QObject::connect(notifier.get(), &QSocketNotifier::activated, &qtApp, [&] {
+        QObject::connect(notifier.get(), &QSocketNotifier::activated, qApp, [&] {
             char buffer[64];
             while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
             }
@@ -70,7 +76,7 @@ int RunFormDesigner(int argc, char** argv)
     }
 
     projectManager = new TfUnProjectManager;
-    QObject::connect(projectManager, &TfUnProjectManager::Closed, &qtApp, [&app] { app.Terminate(); });
+    QObject::connect(projectManager, &TfUnProjectManager::Closed, qApp, [&app] { app.Terminate(); });
     if (!quitRequested) {
         // The message loop shows the main window as it starts.
         projectManager->show();
@@ -89,5 +95,4 @@ int RunFormDesigner(int argc, char** argv)
         ::close(gSignalPipe[1]);
         gSignalPipe[0] = gSignalPipe[1] = -1;
     }
-    return 0;
 }

@@ -24,8 +24,8 @@ TControl* ControlAtPos(int& x, int& y, TWinControl* parent)
         TControl* child = parent->Controls(i);
         // The right and bottom edges count: the hit area is one pixel wider
         // and higher than the control. The selection frame is never hit.
-        if (x >= child->Left() && y >= child->Top() && x <= child->Left() + child->Width() &&
-            y <= child->Top() + child->Height() && child->Name() != kHandleName) {
+        if (x >= child->Left() && y >= child->Top() && x <= qint64(child->Left()) + child->Width() &&
+            y <= qint64(child->Top()) + child->Height() && child->Name() != kHandleName) {
             if (auto* container = dynamic_cast<TWinControl*>(child)) {
                 x -= child->Left();
                 y -= child->Top();

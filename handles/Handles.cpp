@@ -111,16 +111,15 @@ void TStretchHandle::Attach(TControl* control)
         EraseDragFrame();
         SetEnabled(true);
         SetVisible(true);
-        TCustomControl::SetBounds(control->Left() - kMarginLeftTop, control->Top() - kMarginLeftTop,
-                                  control->Width() + kMarginLeftTop + kMarginRightBottom,
-                                  control->Height() + kMarginLeftTop + kMarginRightBottom);
+        SetBoxBounds(control->Left(), control->Top(), qint64(control->Left()) + control->Width(),
+                     qint64(control->Top()) + control->Height());
     } else {
-        const int newLeft = std::min(Left(), control->Left() - kMarginLeftTop);
-        const int newTop = std::min(Top(), control->Top() - kMarginLeftTop);
-        const int rightEdge = std::max(Left() + Width() - kMarginRightBottom, control->Left() + control->Width());
-        const int bottomEdge = std::max(Top() + Height() - kMarginRightBottom, control->Top() + control->Height());
-        TCustomControl::SetBounds(newLeft, newTop, rightEdge - newLeft + kMarginRightBottom,
-                                  bottomEdge - newTop + kMarginRightBottom);
+        // The box of the controls held so far, grown by the new one.
+        const qint64 left = std::min<qint64>(qint64(Left()) + kMarginLeftTop, control->Left());
+        const qint64 top = std::min<qint64>(qint64(Top()) + kMarginLeftTop, control->Top());
+        const qint64 right = std::max<qint64>(qint64(Left()) + Width() - kMarginRightBottom, qint64(control->Left()) + control->Width());
+        const qint64 bottom = std::max<qint64>(qint64(Top()) + Height() - kMarginRightBottom, qint64(control->Top()) + control->Height());
+        SetBoxBounds(left, top, right, bottom);
     }
     FChildList.push_back(control);
     FreeNotification(control);
@@ -169,8 +168,8 @@ TControl* TStretchHandle::GetChild(int index) const
 bool TStretchHandle::IsOverChild(const QPoint& p) const
 {
     for (const TControl* k : FChildList) {
-        const int left = k->Left() - 2, top = k->Top() - 2;
-        const int right = k->Left() + k->Width() + 2, bottom = k->Top() + k->Height() + 2;
+        const qint64 left = qint64(k->Left()) - 2, top = qint64(k->Top()) - 2;
+        const qint64 right = qint64(k->Left()) + k->Width() + 2, bottom = qint64(k->Top()) + k->Height() + 2;
         if (p.x() >= left && p.x() < right && p.y() >= top && p.y() < bottom)
             return true;
     }
@@ -201,16 +200,23 @@ void TStretchHandle::Notification(TComponent* component, TOperation operation)
 
 void TStretchHandle::FitToChildren()
 {
-    int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+    qint64 left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
     for (const TControl* k : FChildList) {
-        left = std::min(left, k->Left());
-        top = std::min(top, k->Top());
-        right = std::max(right, k->Left() + k->Width());
-        bottom = std::max(bottom, k->Top() + k->Height());
+        left = std::min<qint64>(left, k->Left());
+        top = std::min<qint64>(top, k->Top());
+        right = std::max<qint64>(right, qint64(k->Left()) + k->Width());
+        bottom = std::max<qint64>(bottom, qint64(k->Top()) + k->Height());
     }
-    TCustomControl::SetBounds(left - kMarginLeftTop, top - kMarginLeftTop,
-                              right - left + kMarginLeftTop + kMarginRightBottom,
-                              bottom - top + kMarginLeftTop + kMarginRightBottom);
+    SetBoxBounds(left, top, right, bottom);
+}
+
+void TStretchHandle::SetBoxBounds(qint64 left, qint64 top, qint64 right, qint64 bottom)
+{
+    // Summed wide: the box of controls at the ends of their range, with the
+    // margins, lies beyond an int's.
+    TCustomControl::SetBounds(ClampPosition(left - kMarginLeftTop), ClampPosition(top - kMarginLeftTop),
+                              ClampExtent(right - left + kMarginLeftTop + kMarginRightBottom),
+                              ClampExtent(bottom - top + kMarginLeftTop + kMarginRightBottom));
 }
 
 // ---------------------------------------------------------------- bounds and painting
@@ -219,12 +225,14 @@ void TStretchHandle::SetBounds(int left, int top, int width, int height)
 {
     if (FLocked)
         return;
-    const int dl = left - Left(), dt = top - Top(), dw = width - Width(), dh = height - Height();
+    const qint64 dl = qint64(left) - Left(), dt = qint64(top) - Top();
+    const qint64 dw = qint64(width) - Width(), dh = qint64(height) - Height();
     // Copy: a control's own bounds change may run code that changes the
     // selection.
     const std::vector<TControl*> held = FChildList;
     for (TControl* k : held)
-        k->SetBounds(k->Left() + dl, k->Top() + dt, k->Width() + dw, k->Height() + dh);
+        k->SetBounds(ClampPosition(k->Left() + dl), ClampPosition(k->Top() + dt), ClampExtent(k->Width() + dw),
+                     ClampExtent(k->Height() + dh));
     TCustomControl::SetBounds(left, top, width, height);
     // A control may keep a size of its own (a combo box its height, a
     // non-visual component's panel its 26 x 26, size constraints): the

@@ -32,6 +32,8 @@ public:
     // Whether a point in the parent's client coordinates lies on a held
     // control or within 2 pixels of it.
     bool IsOverChild(const QPoint& p) const;
+    // The handle is the designer's tool: it takes the keys on the surface.
+    bool TakesFocusWhileDesigning() const override { return true; }
 
     // Hands every change of the handle's bounds on to the held controls.
     void SetBounds(int left, int top, int width, int height) override;
@@ -76,6 +78,9 @@ protected:
     void EraseDragFrame();
     // Frames the held controls again after one of them went away.
     void FitToChildren();
+    // Frames the box of the held controls (right and bottom edges outside)
+    // with the margins.
+    void SetBoxBounds(qint64 left, qint64 top, qint64 right, qint64 bottom);
 
     QPoint FDragOrigin;
     TGrabZone FDragZone = gzMove;

@@ -7,6 +7,7 @@
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/registry.h"
+#include "platform/windowbounds.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -230,8 +231,8 @@ void TfUnObjectInspector::ReadSettings()
     const int top = readBounded("Top", 0, -kMaxCoordinate, kMaxCoordinate);
     const int width = readBounded("Width", 250, 0, kMaxExtent);
     const int height = readBounded("Height", 400, 0, kMaxExtent);
-    move(left, top);
-    resize(width, height);
+    // The bounds are the window's with its frame, as the other windows keep theirs.
+    SetWindowBounds(this, QRect(left, top, width, height));
 
     const bool onTop = reg.ReadBool(kSection, QStringLiteral("StayOnTop"), false);
     nStayontop->setChecked(onTop);
@@ -264,10 +265,11 @@ void TfUnObjectInspector::FormDestroy(TObject*)
 void TfUnObjectInspector::WriteSettings()
 {
     TRegIniFile reg(kSettingsKey);
-    reg.WriteInteger(kSection, QStringLiteral("Left"), x());
-    reg.WriteInteger(kSection, QStringLiteral("Top"), y());
-    reg.WriteInteger(kSection, QStringLiteral("Width"), width());
-    reg.WriteInteger(kSection, QStringLiteral("Height"), height());
+    const QRect bounds = WindowBounds(this);
+    reg.WriteInteger(kSection, QStringLiteral("Left"), bounds.x());
+    reg.WriteInteger(kSection, QStringLiteral("Top"), bounds.y());
+    reg.WriteInteger(kSection, QStringLiteral("Width"), bounds.width());
+    reg.WriteInteger(kSection, QStringLiteral("Height"), bounds.height());
     reg.WriteBool(kSection, QStringLiteral("StayOnTop"), nStayontop->isChecked());
     reg.WriteBool(kSection, QStringLiteral("SortByName"), nSortbyname->isChecked());
 }

@@ -83,6 +83,16 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons button
     return s;
 }
 
+bool MouseButtonFromQt(Qt::MouseButton qtButton, TMouseButton& button)
+{
+    switch (qtButton) {
+    case Qt::LeftButton: button = mbLeft; return true;
+    case Qt::RightButton: button = mbRight; return true;
+    case Qt::MiddleButton: button = mbMiddle; return true;
+    default: return false;
+    }
+}
+
 // ---------------------------------------------------------------- exception guard
 
 void HandleGuardedException()
@@ -294,10 +304,6 @@ QHash<const QWidget*, TControl*>& WidgetMap()
     return map;
 }
 
-TMouseButton ButtonOf(Qt::MouseButton b)
-{
-    return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
-}
 }  // namespace
 
 // Hands the input of a control's widget (and of the widgets inside it) to
@@ -358,19 +364,23 @@ private:
             auto* me = static_cast<QMouseEvent*>(event);
             const QPoint p = w == c->Widget() ? me->position().toPoint() : w->mapTo(c->Widget(), me->position().toPoint());
             const TShiftState shift = ShiftStateFromQt(me->modifiers(), me->buttons());
-            if (event->type() == QEvent::MouseButtonPress) {
-                if (me->button() == Qt::LeftButton)
+            TMouseButton button = mbLeft;
+            if (event->type() != QEvent::MouseMove && !MouseButtonFromQt(me->button(), button)) {
+                // A button the platform has no name for reaches the control
+                // as nothing.
+            } else if (event->type() == QEvent::MouseButtonPress) {
+                if (button == mbLeft)
                     c->FLeftPressed = true;
-                c->MouseDown(ButtonOf(me->button()), shift, p.x(), p.y());
+                c->MouseDown(button, shift, p.x(), p.y());
             } else if (event->type() == QEvent::MouseButtonDblClick) {
                 c->DblClick();
                 if (guard)
-                    c->MouseDown(ButtonOf(me->button()), TShiftState(shift).Include(ssDouble), p.x(), p.y());
+                    c->MouseDown(button, TShiftState(shift).Include(ssDouble), p.x(), p.y());
             } else if (event->type() == QEvent::MouseButtonRelease) {
-                const bool click = me->button() == Qt::LeftButton && c->FLeftPressed && QRect(0, 0, c->Width(), c->Height()).contains(p);
-                if (me->button() == Qt::LeftButton)
+                const bool click = button == mbLeft && c->FLeftPressed && QRect(0, 0, c->Width(), c->Height()).contains(p);
+                if (button == mbLeft)
                     c->FLeftPressed = false;
-                c->MouseUp(ButtonOf(me->button()), shift, p.x(), p.y());
+                c->MouseUp(button, shift, p.x(), p.y());
                 if (click && guard && c->Widget() && c->HandlesOwnClick() == false)
                     c->Click();
             } else {
@@ -509,6 +519,36 @@ void TControl::AdoptInnerWidgets()
         inner->setMouseTracking(true);
         inner->installEventFilter(TControlEventFilter::Instance());
     }
+    ApplyDesignFocus();
+}
+
+namespace {
+// The focus policy a widget had before design state took it away.
+const char* const kKeptFocusPolicy = "fdKeptFocusPolicy";
+}  // namespace
+
+void TControl::ApplyDesignFocus()
+{
+    if (!FWidget || !IsWindowed())
+        return;
+    const bool off = IsDesigning() && !TakesFocusWhileDesigning();
+    QList<QWidget*> own{FWidget.data()};
+    for (QWidget* inner : FWidget->findChildren<QWidget*>())
+        if (FromWidget(inner) == this)
+            own.append(inner);
+    for (QWidget* w : own) {
+        const QVariant kept = w->property(kKeptFocusPolicy);
+        if (off) {
+            if (!kept.isValid())
+                w->setProperty(kKeptFocusPolicy, int(w->focusPolicy()));
+            w->setFocusPolicy(Qt::NoFocus);
+            if (w->hasFocus())
+                w->clearFocus();
+        } else if (kept.isValid()) {
+            w->setFocusPolicy(Qt::FocusPolicy(kept.toInt()));
+            w->setProperty(kKeptFocusPolicy, QVariant());
+        }
+    }
 }
 
 TCustomForm* TControl::ParentForm() const
@@ -537,6 +577,10 @@ void TControl::SetBounds(int left, int top, int width, int height)
     width = qMax(0, width);
     height = qMax(0, height);
     FConstraints->Constrain(width, height);
+    left = ClampPosition(left);
+    top = ClampPosition(top);
+    width = ClampExtent(width);
+    height = ClampExtent(height);
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
         return;
     const bool sized = width != FWidth || height != FHeight;
@@ -867,6 +911,7 @@ void TControl::SetDesigning(bool value, bool setChildren)
 {
     TComponent::SetDesigning(value, setChildren);
     ApplyVisibility();
+    ApplyDesignFocus();
 }
 
 // ---------------------------------------------------------------- TGraphicControl
@@ -1046,19 +1091,19 @@ void TWinControl::Realign()
             switch (pass) {
             case alTop:
                 c->SetBounds(r.left(), r.top(), r.width(), c->Height());
-                r.setTop(r.top() + c->Height());
+                r.setTop(ClampPosition(qint64(r.top()) + c->Height()));
                 break;
             case alBottom:
                 c->SetBounds(r.left(), r.bottom() + 1 - c->Height(), r.width(), c->Height());
-                r.setBottom(r.bottom() - c->Height());
+                r.setBottom(ClampPosition(qint64(r.bottom()) - c->Height()));
                 break;
             case alLeft:
                 c->SetBounds(r.left(), r.top(), c->Width(), r.height());
-                r.setLeft(r.left() + c->Width());
+                r.setLeft(ClampPosition(qint64(r.left()) + c->Width()));
                 break;
             case alRight:
                 c->SetBounds(r.right() + 1 - c->Width(), r.top(), c->Width(), r.height());
-                r.setRight(r.right() - c->Width());
+                r.setRight(ClampPosition(qint64(r.right()) - c->Width()));
                 break;
             default:
                 c->SetBounds(r.left(), r.top(), qMax(0, r.width()), qMax(0, r.height()));
@@ -1096,8 +1141,14 @@ void TWinControl::SetTabOrder(int order)
 void TWinControl::SetTabStop(bool value)
 {
     FTabStop = value;
-    if (Widget())
-        Widget()->setFocusPolicy(value ? Qt::StrongFocus : Qt::ClickFocus);
+    if (!Widget())
+        return;
+    const Qt::FocusPolicy policy = value ? Qt::StrongFocus : Qt::ClickFocus;
+    // In design state the policy waits until the control leaves it.
+    if (Widget()->property(kKeptFocusPolicy).isValid())
+        Widget()->setProperty(kKeptFocusPolicy, int(policy));
+    else
+        Widget()->setFocusPolicy(policy);
 }
 
 bool TWinControl::Focused() const { return Widget() && Widget()->hasFocus(); }
@@ -1106,6 +1157,8 @@ bool TWinControl::CanFocus() const { return Widget() && Widget()->isVisible() &&
 
 void TWinControl::SetFocus()
 {
+    if (IsDesigning() && !TakesFocusWhileDesigning())
+        return;
     if (Widget()) {
         if (Widget()->focusPolicy() == Qt::NoFocus)
             Widget()->setFocusPolicy(Qt::ClickFocus);

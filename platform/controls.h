@@ -36,7 +36,19 @@ enum : quint16 {
 };
 quint16 QtKeyToVirtualKey(int qtKey);
 int VirtualKeyToQtKey(quint16 vk);
+// Positions and sizes of controls lie within what a Qt widget accepts:
+// sizes 0..MaxControlExtent, positions -MaxControlExtent..MaxControlExtent.
+// Any edge, margin or frame summed from them is then an int; a value
+// beyond is taken as the nearest end.
+constexpr int MaxControlExtent = 16777215;  // QWIDGETSIZE_MAX
+inline int ClampPosition(qint64 v) { return int(qBound(qint64(-MaxControlExtent), v, qint64(MaxControlExtent))); }
+inline int ClampExtent(qint64 v) { return int(qBound(qint64(0), v, qint64(MaxControlExtent))); }
+
 TShiftState ShiftStateFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
+// The platform's button for a Qt button; false for the buttons it has none
+// for (back, forward and the other extra buttons), whose presses and
+// releases controls do not see.
+bool MouseButtonFromQt(Qt::MouseButton qtButton, TMouseButton& button);
 
 // The published type information shared by the control classes.
 namespace ti {
@@ -114,8 +126,8 @@ public:
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }
     QRect ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
-    void SetClientWidth(int v) { SetBounds(FLeft, FTop, FWidth - ClientWidth() + v, FHeight); }
-    void SetClientHeight(int v) { SetBounds(FLeft, FTop, FWidth, FHeight - ClientHeight() + v); }
+    void SetClientWidth(int v) { SetBounds(FLeft, FTop, ClampExtent(qint64(FWidth) - ClientWidth() + v), FHeight); }
+    void SetClientHeight(int v) { SetBounds(FLeft, FTop, FWidth, ClampExtent(qint64(FHeight) - ClientHeight() + v)); }
     QPoint ClientToScreen(const QPoint& p) const;
     QPoint ScreenToClient(const QPoint& p) const;
 
@@ -184,6 +196,9 @@ public:
     // Controls whose widget reports clicks itself (buttons, check boxes)
     // answer true; the others get Click from a left press and release.
     virtual bool HandlesOwnClick() const { return false; }
+    // In design state the keys are the designer's: a control takes no focus
+    // there, except the designer's own tools that answer true.
+    virtual bool TakesFocusWhileDesigning() const { return false; }
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
@@ -199,6 +214,9 @@ protected:
     void SetWidget(QWidget* widget);
     // Widgets inside the control's widget that Qt gives input to.
     void AdoptInnerWidgets();
+    // Gives the control's own widgets no focus in design state and their
+    // focus policy back outside it.
+    void ApplyDesignFocus();
     void Notification(TComponent* component, TOperation operation) override;
     void NameChanged(const QString& oldName, const QString& newName) override;
     // Controls that show their name as caption or text when they get one.

@@ -117,7 +117,8 @@ bool TCustomPanel::ContentSize(int& width, int& height) const
     const int insetLeft = inner.left(), insetTop = inner.top();
     const int insetRight = ClientWidth() - inner.right() - 1, insetBottom = ClientHeight() - inner.bottom() - 1;
     bool byWidth = false, byHeight = false;
-    int right = 0, bottom = 0, stackedWidth = 0, stackedHeight = 0;
+    // Wide sums: many stacked controls together may exceed an int.
+    qint64 right = 0, bottom = 0, stackedWidth = 0, stackedHeight = 0;
     for (int i = 0; i < ControlCount(); ++i) {
         const TControl* c = Controls(i);
         if (!c->Visible() && !c->IsDesigning())
@@ -136,17 +137,17 @@ bool TCustomPanel::ContentSize(int& width, int& height) const
         case alClient:
             break;
         default:
-            right = qMax(right, c->Left() + c->Width());
-            bottom = qMax(bottom, c->Top() + c->Height());
+            right = qMax(right, qint64(c->Left()) + c->Width());
+            bottom = qMax(bottom, qint64(c->Top()) + c->Height());
             byWidth = byHeight = true;
             break;
         }
     }
     // A side no control decides keeps its size.
     if (byWidth)
-        width = qMax(right + insetRight, stackedWidth + insetLeft + insetRight);
+        width = ClampExtent(qMax(right + insetRight, stackedWidth + insetLeft + insetRight));
     if (byHeight)
-        height = qMax(bottom + insetBottom, stackedHeight + insetTop + insetBottom);
+        height = ClampExtent(qMax(bottom + insetBottom, stackedHeight + insetTop + insetBottom));
     return byWidth || byHeight;
 }
 

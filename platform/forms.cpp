@@ -1,5 +1,7 @@
 #include "platform/forms.h"
 
+#include "platform/windowbounds.h"
+
 #include <QAbstractEventDispatcher>
 #include <QCloseEvent>
 #include <QEventLoop>
@@ -106,8 +108,13 @@ protected:
     void hideEvent(QHideEvent*) override { Guard([this] { FForm->DoHide(); }); }
     void closeEvent(QCloseEvent* e) override
     {
-        e->ignore();
-        Guard([this] { FForm->Close(); });
+        // The form decides: a secondary form hides, the main form ends the
+        // application. A form that did not refuse lets the close through,
+        // so that the application's quit, which closes every window in an
+        // order of its own, is never held up by a form that merely hid.
+        bool closed = false;
+        Guard([this, &closed] { closed = FForm->TryClose(); });
+        e->setAccepted(closed);
     }
     void changeEvent(QEvent* e) override
     {
@@ -272,9 +279,9 @@ void TCustomForm::ApplyGeometry()
 {
     if (!FWindow || FSyncingFromWindow)
         return;
-    const QSize frame = FrameExtra();
-    FWindow->move(FLeft, FTop);
-    FWindow->resize(qMax(1, FWidth - frame.width()), qMax(1, FHeight - frame.height()));
+    // The bounds are the frame's: the window system's frame is taken off
+    // the size once it is known.
+    SetWindowBounds(FWindow, QRect(FLeft, FTop, FWidth, FHeight));
     LayoutWindow();
 }
 
@@ -285,7 +292,7 @@ void TCustomForm::WindowGeometryChanged()
     // tells the frame.
     if (!FWindow || FSyncingFromWindow || !FTrackWindow || !FWindow->isVisible())
         return;
-    const QRect g = FWindow->frameGeometry();
+    const QRect g = WindowBounds(FWindow);
     FSyncingFromWindow = true;
     // The window system moved or resized the window: the bounds follow,
     // through the one path every bounds change takes.
@@ -523,23 +530,26 @@ void TCustomForm::ApplyEnabled()
         FWindow->setEnabled(FEnabled || IsDesigning());
 }
 
-void TCustomForm::Close()
+void TCustomForm::Close() { TryClose(); }
+
+bool TCustomForm::TryClose()
 {
     TCloseAction action = caHide;
     if (Application && Application->MainForm() == this)
         action = caFree;
     DoClose(action);
     if (action == caNone)
-        return;
+        return false;
     if (Application && Application->MainForm() == this) {
         Application->Terminate();
-        return;
+        return true;
     }
     switch (action) {
     case caMinimize:
         if (FWindow)
             FWindow->showMinimized();
-        break;
+        // Still open, only out of the way.
+        return false;
     default:
         // A secondary form's close hides it (also for caFree: the owner
         // frees it, nobody else may).
@@ -548,6 +558,7 @@ void TCustomForm::Close()
             FWindow->hide();
         break;
     }
+    return true;
 }
 
 void TCustomForm::DoClose(TCloseAction& action)
@@ -826,7 +837,10 @@ void TApplication::Run()
 void TApplication::Terminate()
 {
     FTerminated = true;
-    QCoreApplication::quit();
+    // Ends the message loop and nothing else. Qt's quit would first try to
+    // close every window, and any window that stays would cancel it; the
+    // windows go when their owners free them after the loop.
+    QCoreApplication::exit(0);
 }
 
 void TApplication::ProcessMessages() { QCoreApplication::processEvents(); }
@@ -909,25 +923,52 @@ QWidget* TApplication::WindowOf(QWidget* widget)
 }
 
 namespace {
+// The extra buttons in Qt's order: BackButton is XBUTTON1, ForwardButton
+// XBUTTON2, and so on.
+quint16 XButtonNumber(Qt::MouseButton button)
+{
+    quint16 n = XBUTTON1;
+    for (quint32 b = Qt::BackButton; b && b <= Qt::MaxMouseButton; b <<= 1, ++n)
+        if (b == quint32(button))
+            return n;
+    return 0;
+}
+
+Qt::MouseButton XButtonFromNumber(quint16 n)
+{
+    const quint32 b = n >= XBUTTON1 && n < XBUTTON1 + 25 ? quint32(Qt::BackButton) << (n - XBUTTON1) : 0;
+    return b && b <= quint32(Qt::MaxMouseButton) ? Qt::MouseButton(b) : Qt::NoButton;
+}
+
 quint32 MouseMessage(QEvent::Type type, Qt::MouseButton button)
 {
-    const int offset = button == Qt::RightButton ? 3 : button == Qt::MiddleButton ? 6 : 0;
+    quint32 first;
+    switch (button) {
+    case Qt::LeftButton: first = WM_LBUTTONDOWN; break;
+    case Qt::RightButton: first = WM_RBUTTONDOWN; break;
+    case Qt::MiddleButton: first = WM_MBUTTONDOWN; break;
+    default: first = WM_XBUTTONDOWN; break;
+    }
     switch (type) {
-    case QEvent::MouseButtonPress: return WM_LBUTTONDOWN + offset;
-    case QEvent::MouseButtonRelease: return WM_LBUTTONUP + offset;
-    case QEvent::MouseButtonDblClick: return WM_LBUTTONDBLCLK + offset;
+    case QEvent::MouseButtonPress: return first;
+    case QEvent::MouseButtonRelease: return first + 1;
+    case QEvent::MouseButtonDblClick: return first + 2;
     default: return WM_MOUSEMOVE;
     }
 }
 
-quintptr KeyState(Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
+quintptr KeyState(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers mods)
 {
     quintptr s = 0;
     if (buttons & Qt::LeftButton) s |= MK_LBUTTON;
     if (buttons & Qt::RightButton) s |= MK_RBUTTON;
     if (buttons & Qt::MiddleButton) s |= MK_MBUTTON;
+    if (buttons & Qt::BackButton) s |= MK_XBUTTON1;
+    if (buttons & Qt::ForwardButton) s |= MK_XBUTTON2;
     if (mods & Qt::ShiftModifier) s |= MK_SHIFT;
     if (mods & Qt::ControlModifier) s |= MK_CONTROL;
+    if (type != QEvent::MouseMove)
+        s |= quintptr(XButtonNumber(button)) << 16;
     return s;
 }
 }  // namespace
@@ -972,7 +1013,7 @@ bool TApplication::PreprocessMouse(QWidget* receiver, QMouseEvent* event)
     TMsg msg;
     msg.Window = window;
     msg.Message = MouseMessage(event->type(), event->button());
-    msg.WParam = KeyState(event->buttons(), event->modifiers());
+    msg.WParam = KeyState(event->type(), event->button(), event->buttons(), event->modifiers());
     const QPoint local = window->mapFromGlobal(global);
     msg.LParam = MakeLParam(local.x(), local.y());
     msg.Pt = global;
@@ -1050,12 +1091,20 @@ void TApplication::SendMouseMessage(QWidget* window, quint32 message, quintptr w
     case WM_MBUTTONDOWN: type = QEvent::MouseButtonPress; button = Qt::MiddleButton; break;
     case WM_MBUTTONUP: type = QEvent::MouseButtonRelease; button = Qt::MiddleButton; break;
     case WM_MBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = Qt::MiddleButton; break;
+    case WM_XBUTTONDOWN: type = QEvent::MouseButtonPress; button = XButtonFromNumber(XButtonOf(wParam)); break;
+    case WM_XBUTTONUP: type = QEvent::MouseButtonRelease; button = XButtonFromNumber(XButtonOf(wParam)); break;
+    case WM_XBUTTONDBLCLK: type = QEvent::MouseButtonDblClick; button = XButtonFromNumber(XButtonOf(wParam)); break;
     default: break;
     }
+    // An extra button that names no button is no message.
+    if (type != QEvent::MouseMove && button == Qt::NoButton)
+        return;
     Qt::MouseButtons buttons;
     if (wParam & MK_LBUTTON) buttons |= Qt::LeftButton;
     if (wParam & MK_RBUTTON) buttons |= Qt::RightButton;
     if (wParam & MK_MBUTTON) buttons |= Qt::MiddleButton;
+    if (wParam & MK_XBUTTON1) buttons |= Qt::BackButton;
+    if (wParam & MK_XBUTTON2) buttons |= Qt::ForwardButton;
     if (type == QEvent::MouseButtonPress)
         buttons |= button;
     if (type == QEvent::MouseButtonRelease)

@@ -19,9 +19,18 @@ enum : quint32 {
     WM_KEYDOWN = 0x0100, WM_KEYUP = 0x0101, WM_CHAR = 0x0102,
     WM_MOUSEMOVE = 0x0200, WM_LBUTTONDOWN = 0x0201, WM_LBUTTONUP = 0x0202, WM_LBUTTONDBLCLK = 0x0203,
     WM_RBUTTONDOWN = 0x0204, WM_RBUTTONUP = 0x0205, WM_RBUTTONDBLCLK = 0x0206,
-    WM_MBUTTONDOWN = 0x0207, WM_MBUTTONUP = 0x0208, WM_MBUTTONDBLCLK = 0x0209, WM_MOUSEWHEEL = 0x020A
+    WM_MBUTTONDOWN = 0x0207, WM_MBUTTONUP = 0x0208, WM_MBUTTONDBLCLK = 0x0209, WM_MOUSEWHEEL = 0x020A,
+    // The extra buttons (back, forward, ...): the high word of WParam says
+    // which, XBUTTON1 for back, XBUTTON2 for forward, further ones counting
+    // on from there.
+    WM_XBUTTONDOWN = 0x020B, WM_XBUTTONUP = 0x020C, WM_XBUTTONDBLCLK = 0x020D
 };
-enum : quint32 { MK_LBUTTON = 0x01, MK_RBUTTON = 0x02, MK_SHIFT = 0x04, MK_CONTROL = 0x08, MK_MBUTTON = 0x10 };
+enum : quint32 {
+    MK_LBUTTON = 0x01, MK_RBUTTON = 0x02, MK_SHIFT = 0x04, MK_CONTROL = 0x08, MK_MBUTTON = 0x10,
+    MK_XBUTTON1 = 0x20, MK_XBUTTON2 = 0x40
+};
+enum : quint16 { XBUTTON1 = 1, XBUTTON2 = 2 };
+inline quint16 XButtonOf(quintptr wParam) { return quint16(quint32(wParam) >> 16); }
 
 // A message as the application's hook sees it. Window is the widget the
 // message is addressed to: a control's widget (its window) when the event
@@ -153,6 +162,9 @@ public:
 
     void SetVisible(bool value) override;
     void Close();
+    // Close, telling whether the form went: it hid or ended the
+    // application, rather than refused (caNone) or only minimised.
+    bool TryClose();
     // Runs the form as a modal dialog through the application's seam.
     int ShowModal();
     int ModalResult() const { return FModalResult; }

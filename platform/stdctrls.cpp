@@ -224,11 +224,6 @@ private:
     QPoint LabelPoint(const QPoint& hostPoint) const { return hostPoint - QPoint(FLabel->Left(), FLabel->Top()); }
     bool Inside(const QPoint& p) const { return QRect(0, 0, FLabel->Width(), FLabel->Height()).contains(p); }
 
-    static TMouseButton ButtonOf(Qt::MouseButton b)
-    {
-        return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
-    }
-
     bool RouteMouse(QMouseEvent* me)
     {
         if (!Reachable()) {
@@ -244,12 +239,17 @@ private:
         const QPoint p = LabelPoint(me->position().toPoint());
         const TShiftState shift = ShiftStateFromQt(me->modifiers(), me->buttons());
         QPointer<QWidget> alive(FLabel->Widget());
+        TMouseButton button = mbLeft;
+        // A button the platform has no name for is not the label's: the
+        // parent gets it as it is.
+        if (me->type() != QEvent::MouseMove && !MouseButtonFromQt(me->button(), button))
+            return false;
         switch (me->type()) {
         case QEvent::MouseButtonPress:
             if (!Inside(p))
                 return false;
             FButtons |= me->button();
-            FLabel->MouseDown(ButtonOf(me->button()), shift, p.x(), p.y());
+            FLabel->MouseDown(button, shift, p.x(), p.y());
             return true;
         case QEvent::MouseButtonDblClick:
             if (!Inside(p))
@@ -257,7 +257,7 @@ private:
             FButtons |= me->button();
             FLabel->DblClick();
             if (alive)
-                FLabel->MouseDown(ButtonOf(me->button()), TShiftState(shift).Include(ssDouble), p.x(), p.y());
+                FLabel->MouseDown(button, TShiftState(shift).Include(ssDouble), p.x(), p.y());
             return true;
         case QEvent::MouseButtonRelease: {
             // Only a button pressed on the label is released on it; any
@@ -265,7 +265,7 @@ private:
             if (!(FButtons & me->button()))
                 return false;
             FButtons &= ~me->button();
-            FLabel->MouseUp(ButtonOf(me->button()), shift, p.x(), p.y());
+            FLabel->MouseUp(button, shift, p.x(), p.y());
             if (alive && me->button() == Qt::LeftButton && Inside(p))
                 FLabel->Click();
             return true;

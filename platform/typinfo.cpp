@@ -372,11 +372,8 @@ void SetPropValueText(TObject* instance, const TPropInfo* prop, const QString& t
     }
     case tkChar:
     case tkWChar: {
-        // A single character stands for itself; anything longer is a code.
-        if (text.size() == 1) {
-            SetOrdProp(instance, prop, text[0].unicode());
-            return;
-        }
+        // The text of a character is its code, as it is read: "7" is the
+        // code 7, not the digit seven.
         const qint64 v = StrToInt64(text);
         if (v < t->MinValue || v > t->MaxValue)
             throw EConvertError(QStringLiteral("%1 is not within the valid range of %2..%3")

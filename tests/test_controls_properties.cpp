@@ -223,12 +223,12 @@ const std::vector<LiveRow>& LiveRows()
              QTest::keyClicks(e, "de");
              EXPECT_EQ(f.Control->Text(), QStringLiteral("ABCDE"));
          }},
-        {"EditPasswordChar", "TEdit", {{"Text", "abc"}, {"PasswordChar", "#"}}, [](Fixture& f) {
+        {"EditPasswordChar", "TEdit", {{"Text", "abc"}, {"PasswordChar", "35"}}, [](Fixture& f) {
              EXPECT_EQ(f.W<QLineEdit>()->echoMode(), QLineEdit::Password);
              EXPECT_EQ(f.W<QLineEdit>()->displayText(), QStringLiteral("###"));
              EXPECT_EQ(f.Control->Text(), QStringLiteral("abc"));
          }},
-        {"EditPasswordCharCleared", "TEdit", {{"Text", "abc"}, {"PasswordChar", "#"}, {"PasswordChar", "00"}}, [](Fixture& f) {
+        {"EditPasswordCharCleared", "TEdit", {{"Text", "abc"}, {"PasswordChar", "35"}, {"PasswordChar", "0"}}, [](Fixture& f) {
              EXPECT_EQ(f.W<QLineEdit>()->displayText(), QStringLiteral("abc"));
          }},
         {"EditReadOnly", "TEdit", {{"ReadOnly", "True"}}, [](Fixture& f) { EXPECT_TRUE(f.W<QLineEdit>()->isReadOnly()); }},
@@ -661,6 +661,61 @@ TEST_P(BadValue, RaisesAndKeepsTheOldValue)
 INSTANTIATE_TEST_SUITE_P(Controls, BadValue, ::testing::ValuesIn(kBadRows), [](const auto& info) {
     return std::string(info.param.ClassName) + "_" + info.param.Prop;
 });
+
+TEST(CharacterProperty, TheTextReadIsTheCodeAndWritingItBackChangesNothing)
+{
+    Fixture f("TEdit");
+    auto* edit = static_cast<TEdit*>(f.Control);
+    EXPECT_EQ(GetPropValueText(edit, "PasswordChar"), QStringLiteral("0"));
+    for (const char* text : {"0", "7", "48", "35", "0"}) {
+        SCOPED_TRACE(text);
+        SetPropValueText(edit, "PasswordChar", QString::fromLatin1(text));
+        EXPECT_EQ(edit->PasswordChar().unicode(), QString::fromLatin1(text).toInt());
+        const QString read = GetPropValueText(edit, "PasswordChar");
+        EXPECT_EQ(read, QString::fromLatin1(text));
+        SetPropValueText(edit, "PasswordChar", read);
+        EXPECT_EQ(GetPropValueText(edit, "PasswordChar"), read);
+    }
+    EXPECT_EQ(f.W<QLineEdit>()->echoMode(), QLineEdit::Normal);
+}
+
+// Positions and sizes are kept within what a widget can have; a value
+// beyond is taken as the nearest end of that range.
+TEST(ExtremeBounds, ValuesBeyondTheRangeAreTakenAsItsEnds)
+{
+    const QString kMax = QString::number(MaxControlExtent), kMin = QString::number(-MaxControlExtent);
+    struct Row {
+        const char* Prop;
+        QString Text;
+        QString Read;
+    };
+    const Row rows[] = {
+        {"Left", "2147483647", kMax}, {"Left", "-2147483648", kMin}, {"Left", kMax, kMax},
+        {"Left", kMin, kMin},         {"Top", "2147483647", kMax},   {"Top", "-2147483648", kMin},
+        {"Width", "2147483647", kMax}, {"Width", kMax, kMax},        {"Width", "-5", "0"},
+        {"Height", "2147483647", kMax}, {"Height", "16777216", kMax}, {"Height", "-2147483648", "0"},
+    };
+    for (const char* cls : {"TPanel", "TButton", "TLabel"}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(cls) + "." + row.Prop + " = " + row.Text.toStdString());
+            Fixture f(QString::fromLatin1(cls));
+            if (cls == std::string("TLabel"))
+                SetPropValueText(f.Control, "AutoSize", "False");
+            SetPropValueText(f.Control, row.Prop, row.Text);
+            EXPECT_EQ(GetPropValueText(f.Control, row.Prop), row.Read);
+            // Writing back what was read changes nothing.
+            const QRect bounds = f.Control->BoundsRect();
+            SetPropValueText(f.Control, row.Prop, GetPropValueText(f.Control, row.Prop));
+            EXPECT_EQ(f.Control->BoundsRect(), bounds);
+        }
+    }
+    // A form's client size derives from its size: at the ends as well.
+    std::unique_ptr<TForm> form(Create<TForm>(nullptr));
+    SetPropValueText(form.get(), "ClientWidth", "2147483647");
+    EXPECT_EQ(form->Width(), MaxControlExtent);
+    SetPropValueText(form.get(), "ClientHeight", "-2147483648");
+    EXPECT_EQ(form->Height(), 0);
+}
 
 TEST(ScrollBarParams, BadRangeKeepsTheWidget)
 {

@@ -12,6 +12,7 @@
 #include "platform/stdctrls.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
@@ -318,6 +319,56 @@ TEST_F(DesignerTest, EscapeClimbsOneContainerAtATime)
     EXPECT_EQ(Inspected(), designer);
 }
 
+// Keys on the surface are the designer's: a control never takes the focus
+// there, so it shows no focus frame and no selected text.
+TEST_F(DesignerTest, ControlsTakeNoFocusAndTheKeysStayWithTheDesigner)
+{
+    TControl* edit = Place(TEdit::StaticClass(), 20, 20);
+    TControl* memo = Place(TMemo::StaticClass(), 20, 80);
+    TControl* combo = Place(TComboBox::StaticClass(), 20, 200);
+    auto keyTarget = [this] { return QApplication::focusWidget() ? QApplication::focusWidget() : designer->Widget(); };
+    auto focusedControl = [] { return TControl::FromWidget(QApplication::focusWidget()); };
+    auto* line = qobject_cast<QLineEdit*>(edit->Widget());
+    ASSERT_NE(line, nullptr);
+    for (TControl* c : {edit, memo, combo}) {
+        Click(c->Left() + 3, c->Top() + 3);
+        ASSERT_EQ(Selected(), c);
+        // The selection frame has the keys; Escape takes the selection away
+        // and the focus goes to no control.
+        QTest::keyClick(keyTarget(), Qt::Key_Escape);
+        EXPECT_FALSE(designer->FHandles->Attached());
+        for (TControl* other : {edit, memo, combo})
+            EXPECT_NE(focusedControl(), other);
+        QTest::keyClick(keyTarget(), Qt::Key_Tab);
+        for (TControl* other : {edit, memo, combo}) {
+            EXPECT_NE(focusedControl(), other);
+            static_cast<TWinControl*>(other)->SetFocus();
+            EXPECT_NE(focusedControl(), other);
+        }
+    }
+    EXPECT_FALSE(line->hasSelectedText());
+    // The keys still reach the designer: the arrows move a new selection.
+    Click(edit->Left() + 3, edit->Top() + 3);
+    QTest::keyClick(keyTarget(), Qt::Key_Right);
+    EXPECT_EQ(edit->Left(), 21);
+}
+
+// Out of design state a control takes the focus as before.
+TEST(DesignFocus, LeavingDesignStateGivesTheFocusPolicyBack)
+{
+    std::unique_ptr<TForm> form(Create<TForm>(nullptr));
+    auto* edit = new TEdit(form.get());
+    edit->SetParent(form.get());
+    form->SetDesigning(true);
+    EXPECT_EQ(edit->Widget()->focusPolicy(), Qt::NoFocus);
+    edit->SetTabStop(false);
+    EXPECT_EQ(edit->Widget()->focusPolicy(), Qt::NoFocus);
+    form->SetDesigning(false);
+    EXPECT_EQ(edit->Widget()->focusPolicy(), Qt::ClickFocus);
+    edit->SetTabStop(true);
+    EXPECT_EQ(edit->Widget()->focusPolicy(), Qt::StrongFocus);
+}
+
 TEST_F(DesignerTest, PressAndDragMovesANewlySelectedControlInOneMotion)
 {
     TControl* button = Place(TButton::StaticClass(), 100, 100);
@@ -332,6 +383,34 @@ TEST_F(DesignerTest, PressAndDragMovesANewlySelectedControlInOneMotion)
     // The inspector reads the new position after the drag.
     EXPECT_EQ(Inspected(), button);
     EXPECT_EQ(GetPropValueText(button, "Top"), "105");
+}
+
+TEST_F(DesignerTest, ExtraMouseButtonsNeitherPlaceNorSelectNorDrag)
+{
+    TControl* button = Place(TButton::StaticClass(), 100, 100);
+    const QRect bounds = button->BoundsRect();
+    const int count = designer->ComponentCount();
+    for (Qt::MouseButton extra : {Qt::BackButton, Qt::ForwardButton}) {
+        SCOPED_TRACE(int(extra));
+        // Armed: a click with the button places nothing and keeps the class.
+        Arm(TLabel::StaticClass());
+        QTest::mouseClick(Surface(), extra, {}, QPoint(300, 250));
+        EXPECT_EQ(designer->ComponentCount(), count);
+        EXPECT_EQ(pm->SelectedClass(), TLabel::StaticClass());
+        pm->sbCursor->click();
+        // Over another place: the selection stays.
+        QTest::mouseClick(Surface(), extra, {}, QPoint(300, 250));
+        EXPECT_EQ(Selected(), button);
+        // Press, move and release over the selected control: it stays put.
+        QTest::mousePress(Surface(), extra, {}, QPoint(110, 110));
+        QTest::mouseMove(Surface(), QPoint(130, 120));
+        QTest::mouseMove(Surface(), QPoint(150, 140));
+        QTest::mouseRelease(Surface(), extra, {}, QPoint(150, 140));
+        EXPECT_EQ(button->BoundsRect(), bounds);
+        EXPECT_FALSE(designer->FHandles->Dragging());
+        EXPECT_EQ(Selected(), button);
+    }
+    EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
 TEST_F(DesignerTest, DeletingRemovesControlsWithWhatTheyHold)

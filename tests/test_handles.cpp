@@ -3,6 +3,8 @@
 // with real mouse and key events.
 #include "testutil.h"
 
+#include <climits>
+
 #include "handles/Handles.h"
 #include "platform/extctrls.h"
 #include "platform/screenframe.h"
@@ -417,6 +419,30 @@ TEST_F(HandleAttach, SnapToGridSetsBothSteps)
     EXPECT_EQ(Handle->GridY(), 32);
 }
 
+// Controls at the ends of the position and size range: framing, hit tests
+// and moving them make no sum beyond an int.
+TEST_F(HandleAttach, ControlsAtTheEndsOfTheRangeAreFramedAndMoved)
+{
+    constexpr int kMax = MaxControlExtent;
+    TProbe* far = Place(INT_MAX, INT_MAX, INT_MAX, INT_MAX);
+    EXPECT_EQ(far->BoundsRect(), QRect(kMax, kMax, kMax, kMax));
+    TProbe* near = Place(INT_MIN, INT_MIN, 50, 50);
+    EXPECT_EQ(near->BoundsRect(), QRect(-kMax, -kMax, 50, 50));
+    Handle->Attach(far);
+    EXPECT_EQ(Handle->BoundsRect(), QRect(kMax - 2, kMax - 2, kMax, kMax));
+    EXPECT_TRUE(Handle->IsOverChild(QPoint(kMax, kMax)));
+    Handle->Attach(near);
+    EXPECT_EQ(Handle->BoundsRect(), QRect(-kMax, -kMax, kMax, kMax));
+    EXPECT_TRUE(Handle->IsOverChild(QPoint(-kMax, -kMax)));
+    EXPECT_FALSE(Handle->IsOverChild(QPoint(0, 0)));
+    // Moving the selection by the whole range keeps every control inside it.
+    Handle->SetBounds(INT_MAX, INT_MIN, INT_MAX, INT_MAX);
+    EXPECT_EQ(far->BoundsRect(), QRect(kMax, -kMax, kMax, kMax));
+    EXPECT_EQ(near->Left(), kMax);
+    delete far;
+    EXPECT_EQ(Handle->ChildCount(), 1);
+}
+
 TEST_F(HandleAttach, AFreedControlLeavesTheSelection)
 {
     TProbe* b = Place(150, 5, 40, 40);
@@ -628,6 +654,28 @@ TEST_F(HandleDrag, APressOnTheControlThenAMoveWithTheButtonHeldDragsAtOnce)
     // Counted from the first move, not from the press.
     EXPECT_EQ(A->BoundsRect(), QRect(30, 30, 100, 30));
     EXPECT_EQ(Application->Capture(), nullptr);
+}
+
+TEST_F(HandleDrag, ExtraButtonsNeitherDragNorReachTheHandle)
+{
+    int downs = 0, ups = 0;
+    Handle->OnMouseDown = [&](TObject*, TMouseButton, TShiftState, int, int) { ++downs; };
+    Handle->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; };
+    Handle->Attach(A);
+    for (Qt::MouseButton extra : {Qt::BackButton, Qt::ForwardButton}) {
+        Hover(50, 15);
+        Press(50, 15, extra);
+        EXPECT_FALSE(Handle->Dragging());
+        MoveTo(80, 40);
+        Release(80, 40, extra);
+        EXPECT_EQ(A->BoundsRect(), QRect(10, 20, 100, 30));
+        EXPECT_TRUE(FocusRectsOnScreen().isEmpty());
+    }
+    EXPECT_EQ(downs, 0);
+    EXPECT_EQ(ups, 0);
+    // The left button still drags.
+    Drag(QPoint(50, 15), QPoint(60, 25));
+    EXPECT_EQ(A->BoundsRect(), QRect(20, 30, 100, 30));
 }
 
 TEST_F(HandleDrag, LockedShowsNoDropAndMovesNothing)

@@ -4,10 +4,13 @@
 
 #include "platform/extctrls.h"
 #include "platform/registry.h"
+#include "platform/windowbounds.h"
 
 #include <QDir>
 #include <QFile>
+#include <QMouseEvent>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -62,6 +65,66 @@ TEST_F(HookFixture, HookSeesThePressWithItsWindowAndPosition)
     EXPECT_TRUE(seen[0].WParam & MK_LBUTTON);
     EXPECT_EQ(Application->CursorPos(), left->Widget()->mapToGlobal(QPoint(7, 9)));
     EXPECT_EQ(events, QStringList({"left down 7,9", "left up 7,9"}));
+}
+
+// Each button has its own messages; the extra ones never pass for the left
+// button, and reach a control's handlers as nothing.
+TEST_F(HookFixture, EachButtonHasItsOwnMessagesAndExtraButtonsReachNoHandler)
+{
+    struct Row {
+        Qt::MouseButton Button;
+        quint32 Down, Up;
+        quintptr Held;
+        quint16 XButton;
+        QStringList Events;
+    };
+    const Row rows[] = {
+        {Qt::LeftButton, WM_LBUTTONDOWN, WM_LBUTTONUP, MK_LBUTTON, 0, {"left down 4,5", "left up 4,5"}},
+        {Qt::RightButton, WM_RBUTTONDOWN, WM_RBUTTONUP, MK_RBUTTON, 0, {"left down 4,5", "left up 4,5"}},
+        {Qt::MiddleButton, WM_MBUTTONDOWN, WM_MBUTTONUP, MK_MBUTTON, 0, {"left down 4,5", "left up 4,5"}},
+        {Qt::BackButton, WM_XBUTTONDOWN, WM_XBUTTONUP, MK_XBUTTON1, XBUTTON1, {}},
+        {Qt::ForwardButton, WM_XBUTTONDOWN, WM_XBUTTONUP, MK_XBUTTON2, XBUTTON2, {}},
+        {Qt::ExtraButton3, WM_XBUTTONDOWN, WM_XBUTTONUP, 0, 3, {}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(int(row.Button));
+        QList<TMsg> seen;
+        Application->OnMessage = [&](TMsg& m, bool&) {
+            if (m.Message != WM_MOUSEMOVE)
+                seen << m;
+        };
+        events.clear();
+        QTest::mousePress(left->Widget(), row.Button, {}, QPoint(4, 5));
+        QTest::mouseRelease(left->Widget(), row.Button, {}, QPoint(4, 5));
+        ASSERT_EQ(seen.size(), 2);
+        EXPECT_EQ(seen[0].Message, row.Down);
+        EXPECT_EQ(seen[1].Message, row.Up);
+        EXPECT_EQ(seen[0].WParam & 0xFFFF, row.Held);
+        EXPECT_EQ(XButtonOf(seen[0].WParam), row.XButton);
+        EXPECT_EQ(XButtonOf(seen[1].WParam), row.XButton);
+        EXPECT_EQ(events, row.Events);
+    }
+}
+
+TEST_F(HookFixture, AnExtraButtonMessageSentArrivesAsThatButton)
+{
+    struct Probe : QObject {
+        QList<Qt::MouseButton> Pressed;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::MouseButtonPress)
+                Pressed << static_cast<QMouseEvent*>(e)->button();
+            return false;
+        }
+    } probe;
+    right->Widget()->installEventFilter(&probe);
+    Application->SendMouseMessage(right->Widget(), WM_XBUTTONDOWN, quintptr(XBUTTON2) << 16, MakeLParam(3, 3));
+    Application->SendMouseMessage(right->Widget(), WM_XBUTTONDOWN, quintptr(XBUTTON1) << 16, MakeLParam(3, 3));
+    // No extra button named: no message at all.
+    Application->SendMouseMessage(right->Widget(), WM_XBUTTONDOWN, 0, MakeLParam(3, 3));
+    right->Widget()->removeEventFilter(&probe);
+    EXPECT_EQ(probe.Pressed, QList<Qt::MouseButton>({Qt::ForwardButton, Qt::BackButton}));
+    EXPECT_EQ(events, QStringList());
 }
 
 TEST_F(HookFixture, HookDropsAPress)
@@ -249,4 +312,117 @@ TEST(Forms, ScrollBarsScrollTheClientArea)
     SetPropValueText(form->VertScrollBar(), "Visible", "False");
     EXPECT_EQ(panel->Widget()->mapTo(form->Widget(), QPoint(0, 0)).y(), 20);
     delete form;
+}
+
+// The application's quit closes every window first, and any window that
+// refuses cancels it; a form that hides when closed must let it through.
+struct CloseCase {
+    const char* Name;
+    TCloseAction Action;
+    bool Closes;
+};
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.Name; }
+
+class FormClose : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(FormClose, TheWindowsCloseFollowsTheFormsAnswer)
+{
+    const CloseCase& c = GetParam();
+    auto* form = new TForm(nullptr);
+    form->AfterConstruction();
+    form->SetBounds(40, 40, 200, 150);
+    form->OnClose = [&](TObject*, TCloseAction& action) { action = c.Action; };
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    EXPECT_EQ(form->Widget()->close(), c.Closes);
+    EXPECT_EQ(form->Widget()->isVisible(), !c.Closes);
+    delete form;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FormClose,
+                         ::testing::Values(CloseCase{"Hide", caHide, true}, CloseCase{"Free", caFree, true},
+                                           CloseCase{"None", caNone, false}, CloseCase{"Minimize", caMinimize, false}),
+                         [](const ::testing::TestParamInfo<CloseCase>& info) { return std::string(info.param.Name); });
+
+TEST(Forms, AFormThatHidesDoesNotHoldUpTheApplicationsQuit)
+{
+    for (int round = 0; round < 3; ++round) {
+        auto* first = new TForm(nullptr);
+        auto* second = new TForm(nullptr);
+        for (TForm* f : {first, second}) {
+            f->AfterConstruction();
+            f->SetBounds(40, 40, 200, 150);
+            f->Show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(f->Widget()));
+        }
+        bool stuck = false;
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        QObject::connect(&watchdog, &QTimer::timeout, [&] {
+            stuck = true;
+            QCoreApplication::exit(1);
+        });
+        watchdog.start(3000);
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        watchdog.stop();
+        EXPECT_FALSE(stuck) << "round " << round;
+        EXPECT_FALSE(first->Widget()->isVisible());
+        EXPECT_FALSE(second->Widget()->isVisible());
+        delete first;
+        delete second;
+    }
+}
+
+TEST(ApplicationObject, TerminateEndsTheLoopWithoutClosingWindows)
+{
+    auto* form = new TForm(nullptr);
+    form->AfterConstruction();
+    form->OnClose = [](TObject*, TCloseAction& action) { action = caNone; };
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    bool stuck = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(3000);
+    QTimer::singleShot(0, qApp, [] { Application->Terminate(); });
+    Application->Run();
+    watchdog.stop();
+    EXPECT_FALSE(stuck);
+    EXPECT_TRUE(Application->Terminated());
+    // A form that refuses to close is left alone: its owner frees it.
+    EXPECT_TRUE(form->Widget()->isVisible());
+    delete form;
+}
+
+// A window's place is its frame's: the position with the frame and the
+// outer size, read and written alike, before and after the window system
+// has framed it.
+TEST(WindowBounds, AreTheFramesPlaceAndOuterSize)
+{
+    QWidget w(nullptr, Qt::Window);
+    SetWindowBounds(&w, QRect(30, 40, 300, 200));
+    EXPECT_EQ(WindowBounds(&w), QRect(30, 40, 300, 200));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    const QMargins frame = w.windowHandle()->frameMargins();
+    EXPECT_EQ(w.frameGeometry(), QRect(30, 40, 300, 200));
+    EXPECT_EQ(WindowBounds(&w), QRect(30, 40, 300, 200));
+    EXPECT_EQ(w.geometry(), QRect(30, 40, 300, 200).marginsRemoved(frame));
+    // Set again on the framed window.
+    SetWindowBounds(&w, QRect(0, 0, 200, 100));
+    QTest::qWait(1);
+    EXPECT_EQ(w.frameGeometry(), QRect(0, 0, 200, 100));
+    EXPECT_EQ(WindowBounds(&w), QRect(0, 0, 200, 100));
+    // Sized by someone else: that size is the window's.
+    w.resize(150, 90);
+    const QSize outer(150 + frame.left() + frame.right(), 90 + frame.top() + frame.bottom());
+    EXPECT_EQ(WindowBounds(&w), QRect(QPoint(0, 0), outer));
+    // A hidden window keeps its place.
+    w.hide();
+    EXPECT_EQ(WindowBounds(&w), QRect(QPoint(0, 0), outer));
 }

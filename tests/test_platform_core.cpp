@@ -254,7 +254,10 @@ TEST(TypeInfo, TextFormsAndConversionErrors)
         {"Ripe", "True", "True", "Yes", "Invalid property value: 'Yes' is not a member of Boolean"},
         {"Basket", "[frPlum, frApple]", "frApple,frPlum", "frApple,frKiwi", "Invalid property element: frKiwi"},
         {"Basket", "", "", "[frApple;frPear]", "Invalid property element: frApple;frPear"},
-        {"Letter", "Z", "90", "70000", "70000 is not within the valid range of 0..65535"},
+        {"Letter", "90", "90", "70000", "70000 is not within the valid range of 0..65535"},
+        {"Letter", "0", "0", "Z", "'Z' is not a valid integer value"},
+        {"Letter", "7", "7", "-1", "-1 is not within the valid range of 0..65535"},
+        {"Letter", "$41", "65", "65536", "65536 is not within the valid range of 0..65535"},
         {"Letter", "66", "66", "x1", "'x1' is not a valid integer value"},
         {"Title", "Hello, world", "Hello, world", nullptr, nullptr},
     };

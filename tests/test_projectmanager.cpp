@@ -9,6 +9,7 @@
 #include "inspector/UnObjectInspector.h"
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
+#include "platform/windowbounds.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +23,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 #include <map>
 #include <optional>
 
@@ -212,14 +214,42 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ProjectManagerTest, PlacementAtExitIsTheWindowsCurrentOne)
 {
     Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FPm));
+    // Moved and sized by its user: the frame's place and the outer size.
     FPm->move(55, 66);
     FPm->resize(480, 210);
+    const QMargins m = FPm->windowHandle()->frameMargins();
     Close();
     const Values expected{{QStringLiteral("Left"), QStringLiteral("55")},
                           {QStringLiteral("Top"), QStringLiteral("66")},
-                          {QStringLiteral("Width"), QStringLiteral("480")},
-                          {QStringLiteral("Height"), QStringLiteral("210")}};
+                          {QStringLiteral("Width"), QString::number(480 + m.left() + m.right())},
+                          {QStringLiteral("Height"), QString::number(210 + m.top() + m.bottom())}};
     EXPECT_EQ(ReadMain(FConfig.IniPath()), expected);
+}
+
+// The window system's frame is part of each window's place: on a first
+// run the frames, title bars included, lie at the top-left corner of the
+// screen, and a restart puts the window back exactly.
+TEST_F(ProjectManagerTest, WindowPlacesAreTheFramesAndComeBackExactly)
+{
+    Open();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FPm));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(fUnObjectInspector));
+    EXPECT_EQ(FPm->frameGeometry(), QRect(0, 0, 125, 640));
+    EXPECT_EQ(fUnObjectInspector->frameGeometry(), QRect(0, 0, 250, 400));
+    EXPECT_EQ(WindowBounds(fUnObjectInspector), QRect(0, 0, 250, 400));
+    EXPECT_FALSE(FPm->windowHandle()->frameMargins().isNull()) << "the tests' window system draws frames";
+    const QRect placed(90, 70, 520, 300);
+    SetWindowBounds(FPm, placed);
+    QTest::qWait(1);
+    EXPECT_EQ(FPm->frameGeometry(), placed);
+    for (int run = 0; run < 2; ++run) {
+        Close();
+        Open();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(FPm));
+        EXPECT_EQ(FPm->frameGeometry(), placed) << "run " << run;
+        EXPECT_EQ(WindowBounds(FPm), placed);
+    }
 }
 
 TEST_F(ProjectManagerTest, SettingsThatCannotBeWrittenAreReportedAndTheDefaultsRead)
