@@ -80,6 +80,15 @@ TEST_F(InspectorEditorsTest, ColourRowListsTheIdentifiersAndAPickRepaintsTheCont
     ClickRow("Color");
     EXPECT_EQ(oi->eValue->text(), "clBtnFace");
     EXPECT_TRUE(oi->sbSelect->isVisible());
+    // The list opens on the identifier the row shows, not on its number.
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    ASSERT_TRUE(oi->lbEnumeration->isVisible());
+    ASSERT_NE(oi->lbEnumeration->currentItem(), nullptr);
+    EXPECT_EQ(oi->lbEnumeration->currentItem()->text(), "clBtnFace");
+    EXPECT_TRUE(oi->lbEnumeration->viewport()->rect().intersects(
+        oi->lbEnumeration->visualItemRect(oi->lbEnumeration->currentItem())));
+    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    ASSERT_FALSE(oi->lbEnumeration->isVisible());
 
     Pick("Color", "clRed");
     EXPECT_EQ(oi->lbEnumeration->count(), 52);
@@ -346,7 +355,8 @@ TEST_F(InspectorEditorsTest, MenuItemsRowOpensTheMenuEditorAndCaptionsTypedInThe
     auto* menu = Place<TMainMenu>();
     ASSERT_NE(menu, nullptr);
     Inspect(menu);
-    EXPECT_EQ(Shown("Items"), "Menu");
+    // The root item has no name: the row shows the editor's text.
+    EXPECT_EQ(Shown("Items"), "(Menu)");
     auto* editor = dynamic_cast<TunMenuEditor*>(designer->FMenuEditor);
     ASSERT_NE(editor, nullptr);
     TfUnMenuEditor* form = editor->FForm;
