@@ -267,7 +267,12 @@ void TfUnStringsEditor::PlaceWindow()
 {
     // The outer size counts the window frame; the window is centred on its
     // screen.
-    const QSize frame = frameGeometry().size() - geometry().size();
+    QSize frame = frameGeometry().size() - geometry().size();
+    // While the window manager is framing the window the frame may be
+    // reported smaller than the client area; that is no frame yet, and
+    // taking it would grow the window past the screen.
+    if (frame.width() < 0 || frame.height() < 0)
+        frame = QSize(0, 0);
     FFramed = !frame.isNull();
     resize(kOuterSize - frame);
     if (const QScreen* screen = this->screen()) {

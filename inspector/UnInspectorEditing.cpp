@@ -277,8 +277,14 @@ void TfUnObjectInspector::sbDownClick(TObject*)
         const QSignalBlocker block(lbEnumeration);
         lbEnumeration->clear();
         lbEnumeration->addItems(items);
-        const int current = items.indexOf(desc->Kind == tkClass ? DisplayText(desc).mid(1).chopped(1) : desc->Value);
-        lbEnumeration->setCurrentRow(current);
+        // The entry the row shows: an editor's row shows its identifier,
+        // not the number behind it.
+        QString shown = desc->Value;
+        if (desc->Kind == tkClass)
+            shown = DisplayText(desc).mid(1).chopped(1);
+        else if (desc->HasEditor)
+            shown = DisplayText(desc);
+        lbEnumeration->setCurrentRow(items.indexOf(shown));
     }
     ArrangeEditors();
     PlaceFloatingList(lbEnumeration, int(items.size()), true);
@@ -288,6 +294,8 @@ void TfUnObjectInspector::sbDownClick(TObject*)
     }
     lbEnumeration->show();
     lbEnumeration->raise();
+    if (QListWidgetItem* current = lbEnumeration->currentItem())
+        lbEnumeration->scrollToItem(current);
     if (IsActive())
         lbEnumeration->setFocus(Qt::OtherFocusReason);
 }

@@ -91,6 +91,9 @@ protected:
             std::erase(designer->FEditors, e);
             delete e;
         }
+        // The designer's own editors go back in their places; it frees them.
+        for (const auto& [at, e] : FStandIns)
+            designer->FEditors.insert(designer->FEditors.begin() + std::min(at, designer->FEditors.size()), e);
         delete pm;
         pm = nullptr;
     }
@@ -102,10 +105,20 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(oi));
     }
 
-    // Registers an editor for the rest of the test.
+    // Registers an editor for the rest of the test; it stands in for the
+    // designer's own editor of the same type and property, if any.
     TTestEditor* AddEditor(TTypeKind kind, const QString& typeName, const QString& propName = {})
     {
         auto* e = new TTestEditor(kind, typeName, propName);
+        auto& editors = designer->FEditors;
+        for (size_t i = 0; i < editors.size(); ++i) {
+            TUnEditorProperty* known = editors[i];
+            if (known->GetTypeKind() == kind && known->GetTypeName() == typeName && known->GetPropName() == propName) {
+                FStandIns.emplace_back(i, known);
+                editors.erase(editors.begin() + std::ptrdiff_t(i));
+                break;
+            }
+        }
         designer->RegisterPropertyEditor(e);
         FTestEditors.push_back(e);
         return e;
@@ -180,4 +193,5 @@ protected:
 
 private:
     std::vector<TUnEditorProperty*> FTestEditors;
+    std::vector<std::pair<size_t, TUnEditorProperty*>> FStandIns;
 };

@@ -3,6 +3,7 @@
 // selecting rows by mouse and keys, and the wheel.
 #include "inspectorfixture.h"
 
+#include "platform/graphics.h"
 #include "platform/menus.h"
 
 #include <QContextMenuEvent>
@@ -91,8 +92,12 @@ TEST_F(InspectorTest, TextFormsAndChoicesOfTheRows)
     EXPECT_EQ(oi->FindProp("Alignment")->TypeName, "TLeftRight");
     EXPECT_EQ(oi->FindProp("Alignment")->Values->ToStringList(), QStringList({"taLeftJustify", "taRightJustify"}));
     EXPECT_EQ(oi->FindProp("Left")->Value, QString::number(check->Left()));
-    EXPECT_FALSE(oi->FindProp("Color")->HasEditor);
-    EXPECT_EQ(oi->FindProp("Color")->Values->Count(), 0);
+    // A row without an editor offers no choices; the colour editor's row
+    // offers its identifiers.
+    EXPECT_FALSE(oi->FindProp("Tag")->HasEditor);
+    EXPECT_EQ(oi->FindProp("Tag")->Values->Count(), 0);
+    EXPECT_TRUE(oi->FindProp("Color")->HasEditor);
+    EXPECT_EQ(oi->FindProp("Color")->Values->ToStringList(), ColorIdentList());
 }
 
 TEST_F(InspectorTest, DisplayTextsOfClassAndEditorRows)
