@@ -4,6 +4,7 @@
 
 #include "platform/extctrls.h"
 #include "platform/menus.h"
+#include "platform/windowbounds.h"
 
 #include <QAbstractItemView>
 #include <QFile>
@@ -68,9 +69,10 @@ TEST_F(InspectorWindowTest, FirstRunOpensWithTheDefaults)
     oi->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(oi));
     EXPECT_EQ(oi->ScrollBox1->mapTo(oi, QPoint(0, 0)), QPoint(0, 44));
-    EXPECT_EQ(oi->cbParentObjects->geometry(), QRect(0, 0, 250, 21));
-    oi->move(30, 40);
-    oi->resize(300, 500);
+    // The settings hold the window's outer bounds; the list spans the client area.
+    EXPECT_EQ(WindowBounds(oi).size(), QSize(250, 400));
+    EXPECT_EQ(oi->cbParentObjects->geometry(), QRect(0, 0, oi->width(), 21));
+    SetWindowBounds(oi, QRect(30, 40, 300, 500));
     oi->nSortbyindex->trigger();
     delete oi;
     const QString ini = ReadSettings(config);
@@ -80,8 +82,7 @@ TEST_F(InspectorWindowTest, FirstRunOpensWithTheDefaults)
 
     // Read back at the next start.
     auto* again = new TfUnObjectInspector;
-    EXPECT_EQ(again->pos(), QPoint(30, 40));
-    EXPECT_EQ(again->size(), QSize(300, 500));
+    EXPECT_EQ(WindowBounds(again), QRect(30, 40, 300, 500));
     EXPECT_FALSE(again->FSortByName);
     EXPECT_TRUE(again->nSortbyindex->isChecked());
     delete again;
