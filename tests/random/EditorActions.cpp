@@ -65,7 +65,7 @@ void PlayWith(TRandomSession& s, QWidget* dialog)
             s.Log(QStringLiteral("  type \"%1\" into %2").arg(text, e->objectName()));
             e->setFocus();
             QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClicks(e, text);
+            TypeText(e, text);
             if (s.Chance(50))
                 QTest::keyClick(e, Qt::Key_Tab);
         }
@@ -112,13 +112,13 @@ void PlayWith(TRandomSession& s, QWidget* dialog)
             QTextEdit* t = s.Pick(texts);
             s.Log(QStringLiteral("  type lines into %1").arg(t->objectName()));
             t->setFocus();
-            QTest::keyClicks(t, QStringLiteral("one"));
+            TypeText(t, QStringLiteral("one"));
             QTest::keyClick(t, Qt::Key_Return);
-            QTest::keyClicks(t, QStringLiteral("two \\ { } \u00e9"));
+            TypeText(t, QStringLiteral("two \\ { } \u00e9"));
         } else if (const auto plains = Visible<QPlainTextEdit>(dialog); !plains.empty()) {
             QPlainTextEdit* t = s.Pick(plains);
             s.Log(QStringLiteral("  type lines into %1").arg(t->objectName()));
-            QTest::keyClicks(t, QStringLiteral("one\ntwo"));
+            TypeText(t, QStringLiteral("one\ntwo"));
         }
     }
 }

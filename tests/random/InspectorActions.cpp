@@ -146,16 +146,29 @@ void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc
     QTest::mouseClick(oi->eValue, Qt::LeftButton, {}, QPoint(4, oi->eValue->height() / 2));
     QTest::keyClick(oi->eValue, Qt::Key_A, Qt::ControlModifier);
     QTest::keyClick(oi->eValue, Qt::Key_Delete);
-    QTest::keyClicks(oi->eValue, text);
+    TypeText(oi->eValue, text);
     QTest::keyClick(oi->eValue, escape ? Qt::Key_Escape : Qt::Key_Return);
     s.Settle();
     Application->OnException = collect;
 
     if (refused && oi->FComponent == component) {
         TUnPropertyDesc* after = oi->FindProp(prop);
-        if (after && after->Value != before)
+        if (after && after->Value != before) {
             s.Violate(QStringLiteral("%1 of %2 changed from \"%3\" to \"%4\" though the value was refused")
                           .arg(prop, component->Name(), before, after->Value));
+            return;
+        }
+        // The refused text stays in the field and would be committed again
+        // when the field loses the focus; the user types the shown value
+        // back, which must be taken.
+        if (after && oi->eValue->isVisible() && oi->eValue->isModified()) {
+            const QString shown = oi->DisplayText(after);
+            s.Log(QStringLiteral("  refused; type the shown \"%1\" back").arg(shown.left(40)));
+            QTest::keyClick(oi->eValue, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(oi->eValue, Qt::Key_Delete);
+            TypeText(oi->eValue, shown);
+            QTest::keyClick(oi->eValue, Qt::Key_Return);
+        }
     }
 }
 
@@ -212,7 +225,7 @@ void AddInspectorActions(TRandomActionTable& table)
                          if (!oi->eValue->isVisible())
                              return;
                          oi->eValue->selectAll();
-                         QTest::keyClicks(oi->eValue, QString::number(value));
+                         TypeText(oi->eValue, QString::number(value));
                          QTest::keyClick(oi->eValue, Qt::Key_Return);
                      }});
     table.push_back({QStringLiteral("inspector drop-down"), 6, TKnownFault::None, [](TRandomSession& s) {
@@ -244,8 +257,11 @@ void AddInspectorActions(TRandomActionTable& table)
                              QTest::mouseClick(oi->sbDown, Qt::LeftButton);
                          } else if (how < 9) {
                              s.Log(QStringLiteral("  Up/Down and Enter in the list"));
-                             QTest::keyClick(oi->lbEnumeration, s.Chance(50) ? Qt::Key_Down : Qt::Key_Up);
-                             QTest::keyClick(oi->lbEnumeration, Qt::Key_Return);
+                             // To whatever has the focus: Up and Down step the rows
+                             // and close the list.
+                             s.Key(s.Chance(50) ? Qt::Key_Down : Qt::Key_Up);
+                             s.Settle();
+                             s.Key(Qt::Key_Return, {}, QStringLiteral("\r"));
                          } else {
                              s.Log(QStringLiteral("  click another row"));
                              ClickPropertyRow(s, oi, s.Below(int(oi->FProps.size())));
@@ -274,7 +290,8 @@ void AddInspectorActions(TRandomActionTable& table)
                              const int item = s.Below(oi->clbSets->count());
                              s.Log(QStringLiteral("  toggle %1").arg(oi->clbSets->item(item)->text()));
                              ClickListItem(oi->clbSets, item);
-                             QTest::keyClick(oi->clbSets, Qt::Key_Space);
+                             if (oi->clbSets->isVisible())
+                                 QTest::keyClick(oi->clbSets, Qt::Key_Space);
                              s.Settle();
                          }
                          if (!oi->clbSets->isVisible())
@@ -286,7 +303,7 @@ void AddInspectorActions(TRandomActionTable& table)
                              break;
                          case 1:
                              s.Log(QStringLiteral("  Escape"));
-                             QTest::keyClick(oi->clbSets, Qt::Key_Escape);
+                             s.Key(Qt::Key_Escape);
                              break;
                          default:
                              s.Log(QStringLiteral("  click another row"));

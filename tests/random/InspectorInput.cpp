@@ -94,3 +94,18 @@ QString RowText(const TUnPropertyDesc* desc)
 {
     return QStringLiteral("%1 (%2)").arg(desc->PropName, desc->TypeName);
 }
+
+void TypeText(QWidget* widget, const QString& text)
+{
+    QPointer<QWidget> alive(widget);
+    for (const QChar c : text) {
+        if (!alive)
+            return;
+        if (c == u'\n')
+            QTest::keyClick(widget, Qt::Key_Return);
+        else if (c.unicode() < 128 && (c.isLetterOrNumber() || c == u' '))
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}

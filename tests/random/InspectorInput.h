@@ -7,6 +7,7 @@
 #include <QString>
 
 class QListWidget;
+class QWidget;
 class TfUnObjectInspector;
 class TRandomSession;
 class TUnPropertyDesc;
@@ -28,3 +29,6 @@ void PickComponentEntry(TRandomSession& s, TfUnObjectInspector* oi, int index);
 void ClickListItem(QListWidget* list, int index);
 // "Caption (TCaption)" for the log.
 QString RowText(const TUnPropertyDesc* desc);
+// Types text into a widget key by key; characters beyond ASCII arrive as
+// an input method would hand them over (no key code, only the text).
+void TypeText(QWidget* widget, const QString& text);

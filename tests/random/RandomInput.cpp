@@ -7,6 +7,7 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDateTime>
 #include <QTest>
 #include <QTimer>
@@ -424,7 +425,16 @@ QString TRandomSession::Run()
     TWatchdog watchdog(60);
 
     TExceptionEvent oldHandler = Application->OnException;
-    Application->OnException = [this](TObject*, const Exception& e) { FErrors << e.Message(); };
+    Application->OnException = [this](TObject*, const Exception& e) {
+        FErrors << e.Message();
+        // Text typed into the inspector's value field (by any action: keys
+        // go where the focus is) is committed when the field is left; a
+        // value the property refuses is meant to be told to the user.
+        const bool refusal = dynamic_cast<const EConvertError*>(&e) || dynamic_cast<const EComponentError*>(&e) ||
+                             dynamic_cast<const EPropertyError*>(&e);
+        if (refusal && fUnObjectInspector && fUnObjectInspector->eValue->isModified())
+            FExpectedErrors << e.Message();
+    };
     QString violation = FTable.empty() ? QString() : CheckInvariants();
     for (FDone = 0; violation.isEmpty() && FDone < FOptions.Actions; ++FDone) {
         watchdog.Beat();
