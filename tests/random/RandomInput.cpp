@@ -5,6 +5,7 @@
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
 #include "platform/forms.h"
+#include "platform/menus.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -160,6 +161,15 @@ const std::vector<std::pair<TKnownFault, QString>>& FaultNames()
         {TKnownFault::DesignFocus, QStringLiteral("design-focus")},
     };
     return names;
+}
+
+// The menu editor hands the item selected in its tree to the inspector,
+// which keeps showing it after the window closes: a live item of the
+// design form, whatever the surface selects.
+bool MenuItemShown(const TfDesigner* designer)
+{
+    const TComponent* shown = fUnObjectInspector ? fUnObjectInspector->Component() : nullptr;
+    return shown && TObject::IsLive(shown) && dynamic_cast<const TMenuItem*>(shown) && shown->Owner() == designer;
 }
 
 }  // namespace
@@ -595,7 +605,7 @@ QString TRandomSession::CheckInvariants()
             TComponent* shown = h->GetChild(0);
             if (auto* panel = dynamic_cast<TUnSubComponent*>(shown))
                 shown = panel->FPlacedComponent;
-            if (fUnObjectInspector->Component() != shown)
+            if (fUnObjectInspector->Component() != shown && !MenuItemShown(designer))
                 return QStringLiteral("%1 is selected but the inspector shows %2")
                     .arg(Describe(shown), Describe(fUnObjectInspector->Component()));
         }
@@ -604,7 +614,7 @@ QString TRandomSession::CheckInvariants()
     } else if (Application->Capture() == h) {
         return QStringLiteral("the handle holds nothing but keeps the mouse");
     } else if (fUnObjectInspector && fUnObjectInspector->Component() &&
-               fUnObjectInspector->Component() != designer) {
+               fUnObjectInspector->Component() != designer && !MenuItemShown(designer)) {
         return QStringLiteral("nothing is selected but the inspector shows %1")
             .arg(Describe(fUnObjectInspector->Component()));
     }
