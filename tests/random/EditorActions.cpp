@@ -54,7 +54,19 @@ QPushButton* ButtonNamed(QWidget* dialog, const QString& caption)
 // One thing a user does inside a dialog before closing it.
 void PlayWith(TRandomSession& s, QWidget* dialog)
 {
-    switch (s.Below(6)) {
+    switch (s.Below(7)) {
+    case 6:
+        // Another button of the dialog (Load, Save, Clear, ...); a dialog
+        // it opens in turn is cancelled.
+        if (const auto buttons = Visible<QPushButton>(dialog); !buttons.empty()) {
+            QPushButton* b = s.Pick(buttons);
+            const QString caption = b->text().remove(u'&').trimmed();
+            if (caption != QLatin1String("OK") && caption != QLatin1String("Cancel")) {
+                s.Log(QStringLiteral("  click button \"%1\"").arg(caption));
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        }
+        break;
     case 0:
         if (const auto edits = Visible<QLineEdit>(dialog); !edits.empty()) {
             QLineEdit* e = s.Pick(edits);
@@ -282,6 +294,25 @@ void MenuEditor(TRandomSession& s)
         s.Log(QStringLiteral("  %1%2").arg(button->text(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
         QTest::mouseClick(button, Qt::LeftButton);
         s.Settle();
+    }
+    // The Bitmap of an item the tree handed to the inspector.
+    auto* item = dynamic_cast<TMenuItem*>(oi->FComponent);
+    if (form && form->isVisible() && item && s.Chance(50)) {
+        int bitmapRow = -1;
+        for (size_t i = 0; i < oi->FProps.size(); ++i)
+            if (oi->FProps[i]->TypeName == QLatin1String("TBitmap") && oi->FProps[i]->HasEditor)
+                bitmapRow = int(i);
+        if (bitmapRow >= 0) {
+            const bool ok = s.Chance(60);
+            s.Log(QStringLiteral("  \"...\" of Bitmap of %1, then %2").arg(item->Name(), ok ? "OK" : "Cancel"));
+            s.Activate(oi);
+            ClickPropertyRow(s, oi, bitmapRow);
+            if (oi->sbSelect->isVisible()) {
+                s.SetModalScript(DialogScript(s, ok, std::make_shared<bool>(false)));
+                QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+                s.Settle();
+            }
+        }
     }
     if (form && form->isVisible()) {
         s.Log(QStringLiteral("  close the menu editor"));
