@@ -13,6 +13,7 @@
 #include "inspector/UnObjectInspector.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/forms.h"
+#include "platform/typinfo.h"
 #include "random/InspectorInput.h"
 
 #include <QApplication>
@@ -129,8 +130,16 @@ void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc
     ClickPropertyRow(s, oi, row);
     if (!oi->eValue->isVisible() || oi->FComponent != component)
         return;
-    TUnPropertyDesc* now = oi->FindProp(prop);
-    const QString before = now ? now->Value : QString();
+    // What the component holds (the row may show an older value when the
+    // surface changed it meanwhile).
+    const auto held = [&]() {
+        try {
+            return GetPropValueText(component, prop);
+        } catch (const Exception&) {
+            return QString();
+        }
+    };
+    const QString before = held();
 
     // The errors a refused value may raise are expected; any other fails.
     bool refused = false;
@@ -153,9 +162,9 @@ void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc
 
     if (refused && oi->FComponent == component) {
         TUnPropertyDesc* after = oi->FindProp(prop);
-        if (after && after->Value != before) {
+        if (TObject::IsLive(component) && held() != before) {
             s.Violate(QStringLiteral("%1 of %2 changed from \"%3\" to \"%4\" though the value was refused")
-                          .arg(prop, component->Name(), before, after->Value));
+                          .arg(prop, component->Name(), before, held()));
             return;
         }
         // The refused text stays in the field and would be committed again
