@@ -515,6 +515,23 @@ void TfUnMenuEditor::ForgetAll()
     TreeView1->clear();
 }
 
+namespace {
+
+// The node of a component found by its address alone: the component may be
+// no menu item at all, or be half destroyed, so it is cast neither way (a
+// menu item is a component by single inheritance: the same address).
+QTreeWidgetItem* NodeOfComponent(const QHash<const TMenuItem*, QTreeWidgetItem*>& nodes, const TComponent* component)
+{
+    if (!component)
+        return nullptr;
+    for (auto it = nodes.cbegin(); it != nodes.cend(); ++it)
+        if (static_cast<const void*>(it.key()) == static_cast<const void*>(component))
+            return it.value();
+    return nullptr;
+}
+
+}  // namespace
+
 void TfUnMenuEditor::ItemFreed(TComponent* component)
 {
     // Called while the component is being destroyed: drop the references,
@@ -523,12 +540,12 @@ void TfUnMenuEditor::ItemFreed(TComponent* component)
     TComponent* inspected = FDesigner && FDesigner->FInspector ? FDesigner->FInspector->FComponent : nullptr;
     bool inspectedGoes = inspected == component;
     if (component == FShownRoot) {
-        inspectedGoes = inspectedGoes || (inspected && FNodes.contains(static_cast<TMenuItem*>(inspected)));
+        inspectedGoes = inspectedGoes || NodeOfComponent(FNodes, inspected);
         ForgetAll();
         if (FMenuItem == component)
             FMenuItem = nullptr;
         hide();
-    } else if (QTreeWidgetItem* node = FNodes.value(static_cast<TMenuItem*>(component))) {
+    } else if (QTreeWidgetItem* node = NodeOfComponent(FNodes, component)) {
         inspectedGoes = inspectedGoes || SubtreeShows(node, inspected);
         ForgetSubtree(node);
         delete node;

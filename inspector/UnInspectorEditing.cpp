@@ -105,6 +105,14 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
         for (TControl* c : held)
             handles->Attach(c);
     }
+    // A new tab order moves a control among its windowed siblings, past the
+    // handle too; the handle goes back in front so that it keeps taking the
+    // presses on the selection.
+    if (handles && handles->Attached()) {
+        TWinControl* parent = handles->Parent();
+        if (parent && parent->Controls(parent->ControlCount() - 1) != handles)
+            handles->BringToFront();
+    }
     if (repaintDesigner)
         FDesigner->Invalidate();
     FDesigner->RefreshActiveEditor();

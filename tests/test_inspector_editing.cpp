@@ -466,3 +466,20 @@ TEST(MethodDeclaration, EveryEventTypeAndEveryParameterKind)
         EXPECT_EQ(MethodDeclaration(c.Type, "Handler"), QString::fromLatin1(c.Expected));
     }
 }
+
+TEST_F(InspectorTest, ANewTabOrderKeepsTheStretchHandleInFront)
+{
+    // The tab order moves the control among its windowed siblings, past the
+    // handle when it goes last; the handle must stay the front one, or the
+    // presses on the selection go to the control.
+    auto* first = Place<TButton>(20, 20);
+    Place<TButton>(120, 20);
+    designer->FHandles->Attach(first);
+    Inspect(first);
+    ClickRow("TabOrder");
+    TypeAndEnter("99");
+    TWinControl* parent = designer->FHandles->Parent();
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->Controls(parent->ControlCount() - 1), designer->FHandles);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}

@@ -1,10 +1,329 @@
-// The actions of the property editors: each editor's "..." button and its
-// dialog go here, one row per editor. A dialog runs through the modal seam:
-// the action scripts it with TRandomSession::SetModalScript (fill fields,
-// press OK or Cancel) and names with ExpectError any message the dialog is
-// meant to show for bad input; everything else the user sees fails the run.
+// The actions of the property editors: the "..." button of an editor row
+// opens the editor's dialog, which runs through the modal seam. The script
+// plays with the dialog's own controls (typing into its fields, clicking
+// its lists and boxes) and then presses OK or Cancel; a file dialog or a
+// message box the dialog opens in turn is cancelled. Cancel must leave the
+// row's value as it was. The menu editor is not modal: its window is opened
+// from the Items row, its tool buttons and tree are used, and it is closed.
 #include "random/RandomInput.h"
 
-void AddEditorActions(TRandomActionTable&)
+#include "designer/UnDesugner.h"
+#include "editors/TunMenuEditor.h"
+#include "editors/UnMenuEditor.h"
+#include "inspector/UnInspectorWidgets.h"
+#include "inspector/UnObjectInspector.h"
+#include "inspector/UnPropertyDesc.h"
+#include "random/InspectorInput.h"
+
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QTreeWidget>
+
+namespace {
+
+template <class T>
+std::vector<T*> Visible(QWidget* dialog)
 {
+    std::vector<T*> result;
+    for (T* w : dialog->findChildren<T*>())
+        if (w->isVisibleTo(dialog) && w->isEnabled())
+            result.push_back(w);
+    return result;
+}
+
+QPushButton* ButtonNamed(QWidget* dialog, const QString& caption)
+{
+    for (QPushButton* b : Visible<QPushButton>(dialog))
+        if (b->text().remove(u'&').trimmed() == caption)
+            return b;
+    return nullptr;
+}
+
+// One thing a user does inside a dialog before closing it.
+void PlayWith(TRandomSession& s, QWidget* dialog)
+{
+    switch (s.Below(7)) {
+    case 6:
+        // Another button of the dialog (Load, Save, Clear, ...); a dialog
+        // it opens in turn is cancelled.
+        if (const auto buttons = Visible<QPushButton>(dialog); !buttons.empty()) {
+            QPushButton* b = s.Pick(buttons);
+            const QString caption = b->text().remove(u'&').trimmed();
+            if (caption != QLatin1String("OK") && caption != QLatin1String("Cancel")) {
+                s.Log(QStringLiteral("  click button \"%1\"").arg(caption));
+                QTest::mouseClick(b, Qt::LeftButton);
+            }
+        }
+        break;
+    case 0:
+        if (const auto edits = Visible<QLineEdit>(dialog); !edits.empty()) {
+            QLineEdit* e = s.Pick(edits);
+            const QString text = s.Pick(std::vector<QString>{QStringLiteral("12"), QStringLiteral("0"),
+                                                             QStringLiteral("-5"), QStringLiteral("abc"),
+                                                             QStringLiteral("99999999"), QString(),
+                                                             QStringLiteral("#00ff80"), QStringLiteral("Sans")});
+            s.Log(QStringLiteral("  type \"%1\" into %2").arg(text, e->objectName()));
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+            TypeText(e, text);
+            if (s.Chance(50))
+                QTest::keyClick(e, Qt::Key_Tab);
+        }
+        break;
+    case 1:
+        if (const auto spins = Visible<QAbstractSpinBox>(dialog); !spins.empty()) {
+            QAbstractSpinBox* spin = s.Pick(spins);
+            const int key = s.Pick(std::vector<int>{Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown});
+            s.Log(QStringLiteral("  step %1").arg(spin->objectName()));
+            for (int i = s.Between(1, 5); i > 0; --i)
+                QTest::keyClick(spin, Qt::Key(key));
+        }
+        break;
+    case 2:
+        if (const auto boxes = Visible<QAbstractButton>(dialog); !boxes.empty()) {
+            QAbstractButton* b = s.Pick(boxes);
+            if (qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) {
+                s.Log(QStringLiteral("  click %1 \"%2\"").arg(b->objectName(), b->text()));
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+            }
+        }
+        break;
+    case 3:
+        if (const auto views = Visible<QAbstractItemView>(dialog); !views.empty()) {
+            QAbstractItemView* view = s.Pick(views);
+            QAbstractItemModel* model = view->model();
+            if (model && model->rowCount() > 0) {
+                const QModelIndex index = model->index(s.Below(model->rowCount()), 0);
+                s.Log(QStringLiteral("  click row %1 of %2").arg(index.row()).arg(view->objectName()));
+                view->scrollTo(index);
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+            }
+        }
+        break;
+    case 4:
+        if (const auto combos = Visible<QComboBox>(dialog); !combos.empty()) {
+            QComboBox* combo = s.Pick(combos);
+            s.Log(QStringLiteral("  step through %1").arg(combo->objectName()));
+            QTest::keyClick(combo, s.Chance(50) ? Qt::Key_Down : Qt::Key_Up);
+        }
+        break;
+    default:
+        if (const auto texts = Visible<QTextEdit>(dialog); !texts.empty()) {
+            QTextEdit* t = s.Pick(texts);
+            s.Log(QStringLiteral("  type lines into %1").arg(t->objectName()));
+            t->setFocus();
+            TypeText(t, QStringLiteral("one"));
+            QTest::keyClick(t, Qt::Key_Return);
+            TypeText(t, QStringLiteral("two \\ { } \u00e9"));
+        } else if (const auto plains = Visible<QPlainTextEdit>(dialog); !plains.empty()) {
+            QPlainTextEdit* t = s.Pick(plains);
+            s.Log(QStringLiteral("  type lines into %1").arg(t->objectName()));
+            TypeText(t, QStringLiteral("one\ntwo"));
+        }
+    }
+}
+
+// The script of an editor's dialog: a few things done in it, then OK or
+// Cancel. Dialogs it opens in turn (a file dialog, a message box) are
+// cancelled. okAllowed false: always Cancel.
+std::function<int(QWidget*)> DialogScript(TRandomSession& s, bool ok, std::shared_ptr<bool> cancelled)
+{
+    auto depth = std::make_shared<int>(0);
+    return [&s, ok, cancelled, depth](QWidget* widget) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (!dialog || *depth > 0)
+            return int(QDialog::Rejected);
+        ++*depth;
+        dialog->show();
+        dialog->setResult(-1);
+        QPointer<QDialog> alive(dialog);
+        for (int i = s.Between(0, 4); i > 0 && alive && dialog->isVisible(); --i)
+            PlayWith(s, dialog);
+        if (alive && dialog->isVisible()) {
+            if (auto* colors = qobject_cast<QColorDialog*>(dialog); colors && s.Chance(50))
+                colors->setCurrentColor(QColor::fromRgb(s.Below(256), s.Below(256), s.Below(256)));
+            QPushButton* button = ButtonNamed(dialog, ok ? QStringLiteral("OK") : QStringLiteral("Cancel"));
+            s.Log(QStringLiteral("  press %1").arg(ok ? "OK" : "Cancel"));
+            if (button)
+                QTest::mouseClick(button, Qt::LeftButton);
+            else if (ok)
+                dialog->accept();
+            else
+                dialog->reject();
+        }
+        --*depth;
+        if (!alive)
+            return int(QDialog::Rejected);
+        // A dialog that refused OK (bad input) stays open: the user cancels.
+        if (dialog->isVisible() || dialog->result() == -1) {
+            s.Log(QStringLiteral("  still open: Cancel"));
+            if (QPushButton* cancel = ButtonNamed(dialog, QStringLiteral("Cancel")))
+                QTest::mouseClick(cancel, Qt::LeftButton);
+            else
+                dialog->reject();
+        }
+        dialog->hide();
+        *cancelled = dialog->result() != QDialog::Accepted;
+        return dialog->result();
+    };
+}
+
+// Brings a row of typeName to the inspector: on the component shown, or on
+// a component picked from the component list. Returns its index, or -1.
+int FindEditorRow(TRandomSession& s, TfUnObjectInspector* oi, const QString& typeName)
+{
+    const auto rowOf = [&]() {
+        if (!oi->FComponent)
+            return -1;
+        for (size_t i = 0; i < oi->FProps.size(); ++i)
+            if (oi->FProps[i]->HasEditor && oi->FProps[i]->TypeName == typeName)
+                return int(i);
+        return -1;
+    };
+    int row = rowOf();
+    for (int tries = 0; row < 0 && tries < 4 && oi->cbParentObjects->count() > 0; ++tries) {
+        // The form itself (entry 0) has most of them.
+        const int entry = tries == 0 ? 0 : s.Below(oi->cbParentObjects->count());
+        PickComponentEntry(s, oi, entry);
+        row = rowOf();
+    }
+    return row;
+}
+
+void EditorDialog(TRandomSession& s)
+{
+    static const std::vector<QString> types{QStringLiteral("TColor"),           QStringLiteral("TCursor"),
+                                            QStringLiteral("TFont"),            QStringLiteral("TSizeConstraints"),
+                                            QStringLiteral("TControlScrollBar"), QStringLiteral("TStrings"),
+                                            QStringLiteral("TBitmap"),          QStringLiteral("TIcon")};
+    TfUnObjectInspector* oi = ActiveInspector(s);
+    if (!oi)
+        return;
+    const QString type = s.Pick(types);
+    const int row = FindEditorRow(s, oi, type);
+    if (row < 0) {
+        s.Log(QStringLiteral("editor: no %1 row to open").arg(type));
+        return;
+    }
+    TUnPropertyDesc* desc = oi->FProps[size_t(row)];
+    // The icon editor is only ever cancelled.
+    const bool ok = type != QLatin1String("TIcon") && s.Chance(60);
+    const QString prop = desc->PropName;
+    TComponent* component = oi->FComponent;
+    s.Log(QStringLiteral("editor: \"...\" of %1 of %2, then %3").arg(RowText(desc), component->Name(), ok ? "OK" : "Cancel"));
+    ClickPropertyRow(s, oi, row);
+    if (!oi->sbSelect->isVisible() || oi->FComponent != component)
+        return;
+    const QString before = oi->FindProp(prop) ? oi->DisplayText(oi->FindProp(prop)) : QString();
+    auto cancelled = std::make_shared<bool>(false);
+    s.SetModalScript(DialogScript(s, ok, cancelled));
+    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    s.Settle();
+    if (*cancelled && oi->FComponent == component && TObject::IsLive(component)) {
+        TUnPropertyDesc* after = oi->FindProp(prop);
+        if (after && oi->DisplayText(after) != before)
+            s.Violate(QStringLiteral("Cancel in the editor of %1 changed it from \"%2\" to \"%3\"")
+                          .arg(prop, before, oi->DisplayText(after)));
+    }
+}
+
+void MenuEditor(TRandomSession& s)
+{
+    TfUnObjectInspector* oi = ActiveInspector(s);
+    if (!oi)
+        return;
+    int menuEntry = -1;
+    for (int i = 0; i < oi->cbParentObjects->count(); ++i) {
+        const QString entry = oi->cbParentObjects->itemText(i);
+        if (entry.endsWith(QLatin1String(": TMainMenu")) || entry.endsWith(QLatin1String(": TPopupMenu")))
+            if (menuEntry < 0 || s.Chance(50))
+                menuEntry = i;
+    }
+    if (menuEntry < 0) {
+        s.Log(QStringLiteral("menu editor: no menu on the form"));
+        return;
+    }
+    s.Log(QStringLiteral("menu editor: open it on %1").arg(oi->cbParentObjects->itemText(menuEntry)));
+    PickComponentEntry(s, oi, menuEntry);
+    int row = -1;
+    for (size_t i = 0; i < oi->FProps.size() && oi->FComponent; ++i)
+        if (oi->FProps[i]->TypeName == QLatin1String("TMenuItem") && oi->FProps[i]->HasEditor)
+            row = int(i);
+    if (row < 0)
+        return;
+    ClickPropertyRow(s, oi, row);
+    if (!oi->sbSelect->isVisible())
+        return;
+    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    s.Settle();
+    TfDesigner* designer = s.Designer();
+    auto* editor = designer ? dynamic_cast<TunMenuEditor*>(designer->FMenuEditor) : nullptr;
+    QPointer<TfUnMenuEditor> form(editor ? editor->FForm : nullptr);
+    if (!form || !form->isVisible()) {
+        s.Violate(QStringLiteral("the \"...\" button of Items did not open the menu editor"));
+        return;
+    }
+    s.Activate(form);
+    for (int i = s.Between(1, 8); i > 0 && form && form->isVisible(); --i) {
+        const int what = s.Below(6);
+        if (what == 5) {
+            const int count = form->NodeCount();
+            if (count > 0) {
+                QTreeWidgetItem* node = form->NodeAt(s.Below(count));
+                s.Log(QStringLiteral("  click node \"%1\"").arg(node->text(0)));
+                form->TreeView1->scrollToItem(node);
+                QTest::mouseClick(form->TreeView1->viewport(), Qt::LeftButton, {},
+                                  form->TreeView1->visualItemRect(node).center());
+            }
+            continue;
+        }
+        QToolButton* button = std::vector<QToolButton*>{form->ToolButton1, form->ToolButton2, form->ToolButton3,
+                                                        form->ToolButton5, form->ToolButton6}[size_t(what)];
+        s.Log(QStringLiteral("  %1%2").arg(button->text(), button->isEnabled() ? QString() : QStringLiteral(" (disabled)")));
+        QTest::mouseClick(button, Qt::LeftButton);
+        s.Settle();
+    }
+    // The Bitmap of an item the tree handed to the inspector.
+    auto* item = dynamic_cast<TMenuItem*>(oi->FComponent);
+    if (form && form->isVisible() && item && s.Chance(50)) {
+        int bitmapRow = -1;
+        for (size_t i = 0; i < oi->FProps.size(); ++i)
+            if (oi->FProps[i]->TypeName == QLatin1String("TBitmap") && oi->FProps[i]->HasEditor)
+                bitmapRow = int(i);
+        if (bitmapRow >= 0) {
+            const bool ok = s.Chance(60);
+            s.Log(QStringLiteral("  \"...\" of Bitmap of %1, then %2").arg(item->Name(), ok ? "OK" : "Cancel"));
+            s.Activate(oi);
+            ClickPropertyRow(s, oi, bitmapRow);
+            if (oi->sbSelect->isVisible()) {
+                s.SetModalScript(DialogScript(s, ok, std::make_shared<bool>(false)));
+                QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+                s.Settle();
+            }
+        }
+    }
+    if (form && form->isVisible()) {
+        s.Log(QStringLiteral("  close the menu editor"));
+        form->close();
+    }
+}
+
+}  // namespace
+
+void AddEditorActions(TRandomActionTable& table)
+{
+    table.push_back({QStringLiteral("editor dialog"), 6, TKnownFault::None, EditorDialog});
+    table.push_back({QStringLiteral("menu editor"), 3, TKnownFault::None, MenuEditor});
 }

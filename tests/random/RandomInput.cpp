@@ -5,8 +5,10 @@
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
 #include "platform/forms.h"
+#include "platform/menus.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QDateTime>
 #include <QTest>
 #include <QTimer>
@@ -159,6 +161,15 @@ const std::vector<std::pair<TKnownFault, QString>>& FaultNames()
         {TKnownFault::DesignFocus, QStringLiteral("design-focus")},
     };
     return names;
+}
+
+// The menu editor hands the item selected in its tree to the inspector,
+// which keeps showing it after the window closes: a live item of the
+// design form, whatever the surface selects.
+bool MenuItemShown(const TfDesigner* designer)
+{
+    const TComponent* shown = fUnObjectInspector ? fUnObjectInspector->Component() : nullptr;
+    return shown && TObject::IsLive(shown) && dynamic_cast<const TMenuItem*>(shown) && shown->Owner() == designer;
 }
 
 }  // namespace
@@ -424,7 +435,16 @@ QString TRandomSession::Run()
     TWatchdog watchdog(60);
 
     TExceptionEvent oldHandler = Application->OnException;
-    Application->OnException = [this](TObject*, const Exception& e) { FErrors << e.Message(); };
+    Application->OnException = [this](TObject*, const Exception& e) {
+        FErrors << e.Message();
+        // Text typed into the inspector's value field (by any action: keys
+        // go where the focus is) is committed when the field is left; a
+        // value the property refuses is meant to be told to the user.
+        const bool refusal = dynamic_cast<const EConvertError*>(&e) || dynamic_cast<const EComponentError*>(&e) ||
+                             dynamic_cast<const EPropertyError*>(&e);
+        if (refusal && fUnObjectInspector && fUnObjectInspector->eValue->isModified())
+            FExpectedErrors << e.Message();
+    };
     QString violation = FTable.empty() ? QString() : CheckInvariants();
     for (FDone = 0; violation.isEmpty() && FDone < FOptions.Actions; ++FDone) {
         watchdog.Beat();
@@ -585,7 +605,7 @@ QString TRandomSession::CheckInvariants()
             TComponent* shown = h->GetChild(0);
             if (auto* panel = dynamic_cast<TUnSubComponent*>(shown))
                 shown = panel->FPlacedComponent;
-            if (fUnObjectInspector->Component() != shown)
+            if (fUnObjectInspector->Component() != shown && !MenuItemShown(designer))
                 return QStringLiteral("%1 is selected but the inspector shows %2")
                     .arg(Describe(shown), Describe(fUnObjectInspector->Component()));
         }
@@ -594,7 +614,7 @@ QString TRandomSession::CheckInvariants()
     } else if (Application->Capture() == h) {
         return QStringLiteral("the handle holds nothing but keeps the mouse");
     } else if (fUnObjectInspector && fUnObjectInspector->Component() &&
-               fUnObjectInspector->Component() != designer) {
+               fUnObjectInspector->Component() != designer && !MenuItemShown(designer)) {
         return QStringLiteral("nothing is selected but the inspector shows %1")
             .arg(Describe(fUnObjectInspector->Component()));
     }
