@@ -11,7 +11,7 @@
 // a class-typed property holds), so references are reached too.
 //
 // Faults under repair elsewhere are left out unless named in
-// FD_FUZZ_KNOWN_FAULTS ("all", or names separated by ","):
+// FD_FUZZ_KNOWN_FAULTS ("all", the default, "none", or names separated by ","):
 //   extreme-bounds   Left/Top/Width/Height (and the client size) beyond a million
 //   char-properties  values of char properties
 #include "fuzz_common.h"
@@ -28,7 +28,10 @@ TfUnProjectManager* gProjectManager = nullptr;
 
 bool KnownFaultOn(const char* name)
 {
-    static const QStringList on = qEnvironmentVariable("FD_FUZZ_KNOWN_FAULTS").split(u',', Qt::SkipEmptyParts);
+    static const QStringList on = (qEnvironmentVariableIsSet("FD_FUZZ_KNOWN_FAULTS")
+                                       ? qEnvironmentVariable("FD_FUZZ_KNOWN_FAULTS")
+                                       : QStringLiteral("all"))
+                                      .split(u',', Qt::SkipEmptyParts);
     return on.contains(QStringLiteral("all")) || on.contains(QLatin1String(name));
 }
 

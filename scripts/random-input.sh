@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # A long random-input run through the real windows (headless).
 #   random-input.sh [ACTIONS] [SEEDS]    defaults: 10000 actions, one seed from the clock
-# FD_RANDOM_KNOWN_FAULTS=all (or names) also draws the actions that reach
-# faults under repair; FD_RANDOM_VERBOSE=1 prints every action.
+# FD_RANDOM_KNOWN_FAULTS=none (or names) narrows the actions that reached
+# faults found earlier; FD_RANDOM_VERBOSE=1 prints every action.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"

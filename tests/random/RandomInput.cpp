@@ -192,7 +192,11 @@ TRandomOptions TRandomOptions::FromEnvironment()
     if (ok && actions > 0)
         o.Actions = actions;
     o.Verbose = qEnvironmentVariableIntValue("FD_RANDOM_VERBOSE") != 0;
-    const QStringList faults = qEnvironmentVariable("FD_RANDOM_KNOWN_FAULTS").split(u',', Qt::SkipEmptyParts);
+    // Every mended fault's actions run unless the variable names a narrower set ("none" for none).
+    const QString setting = qEnvironmentVariableIsSet("FD_RANDOM_KNOWN_FAULTS")
+                                ? qEnvironmentVariable("FD_RANDOM_KNOWN_FAULTS")
+                                : QStringLiteral("all");
+    const QStringList faults = setting.split(u',', Qt::SkipEmptyParts);
     for (const QString& raw : faults) {
         const QString name = raw.trimmed();
         for (const auto& [f, n] : FaultNames())

@@ -19,10 +19,9 @@ class TfDesigner;
 class TfUnProjectManager;
 class TStretchHandle;
 
-// Faults known to be under repair elsewhere. Actions that reach one are
-// tagged with it and left out of a run unless it is turned on by name in
-// FD_RANDOM_KNOWN_FAULTS ("all" turns on every one), so that the sweep stays
-// green meanwhile and the fault is one word away from being checked again.
+// Faults found and mended: the actions that reached one are tagged with it.
+// All of them run by default; FD_RANDOM_KNOWN_FAULTS names the ones to run
+// ("all", or "none" to leave them out while one is being repaired again).
 enum class TKnownFault {
     None,
     BackForwardButtons,  // "back-forward": the extra mouse buttons act as the left one
