@@ -1,0 +1,341 @@
+// The buttons: push button, check box and radio button.
+#include "platform/stdctrls.h"
+#include "platform/stdctrls_internal.h"
+
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShortcut>
+
+using namespace stdctrls_internal;
+
+namespace {
+const TTypeInfo* CheckBoxStateType()
+{
+    static const TTypeInfo* t = MakeEnumType("TCheckBoxState", {"cbUnchecked", "cbChecked", "cbGrayed"});
+    return t;
+}
+const TTypeInfo* ModalResultType()
+{
+    static const TTypeInfo* t = MakeIntegerType("TModalResult", INT32_MIN, INT32_MAX);
+    return t;
+}
+}  // namespace
+
+// ---------------------------------------------------------------- TButton
+
+const TClassInfo* TButton::StaticClass()
+{
+    static const TClassInfo info(
+        QStringLiteral("TButton"), TWinControl::StaticClass(), &FdConstruct<TButton>,
+        {publish::Anchors(),
+         OrdProp("Cancel", TypeInfo_Boolean(), &TButton::Cancel, &TButton::SetCancel),
+         publish::Caption(),
+         publish::Constraints(),
+         OrdProp("Default", TypeInfo_Boolean(), &TButton::Default, &TButton::SetDefault),
+         publish::DragCursor(),
+         publish::Enabled(),
+         publish::Font(),
+         OrdProp("ModalResult", ModalResultType(), &TButton::ModalResult, &TButton::SetModalResult),
+         publish::ParentFont(),
+         publish::ParentShowHint(),
+         publish::PopupMenu(),
+         publish::ShowHint(),
+         publish::TabOrder(),
+         publish::TabStop(),
+         publish::Visible(),
+         publish::OnClick(),
+         publish::OnEnter(),
+         publish::OnExit(),
+         publish::OnKeyDown(),
+         publish::OnMouseDown(),
+         publish::OnMouseMove(),
+         publish::OnMouseUp()});
+    return &info;
+}
+
+TButton::TButton(TComponent* owner) : TWinControl(owner)
+{
+    FButton = new QPushButton;
+    // Return is handled by the Default property, not by Qt's dialog rules.
+    FButton->setAutoDefault(false);
+    SetWidget(FButton);
+    QObject::connect(FButton, &QPushButton::clicked, &FSignals, [this] { Guard([this] { Click(); }); });
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+}
+
+TButton::~TButton() = default;
+
+void TButton::Click()
+{
+    if (!IsDesigning() && FModalResult != 0)
+        if (TCustomForm* form = ParentForm())
+            form->SetModalResult(FModalResult);
+    TWinControl::Click();
+}
+
+void TButton::ApplyText()
+{
+    if (FButton)
+        FButton->setText(FText);
+}
+
+void TButton::SetDesigning(bool value, bool setChildren)
+{
+    TWinControl::SetDesigning(value, setChildren);
+    UpdateKeys();
+}
+
+void TButton::SetCancel(bool value)
+{
+    FCancel = value;
+    UpdateKeys();
+}
+
+void TButton::SetDefault(bool value)
+{
+    FDefault = value;
+    FButton->setDefault(value);
+    UpdateKeys();
+}
+
+void TButton::UpdateKeys()
+{
+    // The keys act in the button's window, and not in the design state,
+    // where they belong to the designer.
+    auto key = [this](QShortcut*& shortcut, Qt::Key qtKey, bool wanted) {
+        if (!wanted || IsDesigning() || !FButton) {
+            delete shortcut;
+            shortcut = nullptr;
+            return;
+        }
+        if (shortcut)
+            return;
+        shortcut = new QShortcut(QKeySequence(qtKey), FButton);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, &FSignals, [this] {
+            Guard([this] {
+                if (!IsDesigning() && Enabled() && Visible())
+                    Click();
+            });
+        });
+    };
+    key(FReturnKey, Qt::Key_Return, FDefault);
+    key(FEnterKey, Qt::Key_Enter, FDefault);
+    key(FEscapeKey, Qt::Key_Escape, FCancel);
+}
+
+// ---------------------------------------------------------------- TCheckBox
+
+// The check box of TCheckBox: a click steps Unchecked, Grayed (when
+// allowed), Checked, Unchecked.
+class TCheckBoxWidget : public QCheckBox {
+public:
+    bool AllowGrayed = false;
+
+protected:
+    void nextCheckState() override
+    {
+        const Qt::CheckState next = checkState() == Qt::Unchecked ? (AllowGrayed ? Qt::PartiallyChecked : Qt::Checked)
+                                    : checkState() == Qt::PartiallyChecked ? Qt::Checked
+                                                                           : Qt::Unchecked;
+        setCheckState(next);
+        // Qt reports the grayed state only while the box is tristate.
+        setTristate(AllowGrayed || next == Qt::PartiallyChecked);
+    }
+};
+
+const TClassInfo* TCheckBox::StaticClass()
+{
+    static const TClassInfo info(
+        QStringLiteral("TCheckBox"), TWinControl::StaticClass(), &FdConstruct<TCheckBox>,
+        {OrdProp("Alignment", ti::TLeftRight(), &TCheckBox::Alignment, &TCheckBox::SetAlignment),
+         OrdProp("AllowGrayed", TypeInfo_Boolean(), &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed),
+         publish::Anchors(),
+         publish::Caption(),
+         OrdProp("Checked", TypeInfo_Boolean(), &TCheckBox::Checked, &TCheckBox::SetChecked),
+         publish::Color(),
+         publish::Constraints(),
+         publish::DragCursor(),
+         publish::Enabled(),
+         publish::Font(),
+         publish::ParentColor(),
+         publish::ParentFont(),
+         publish::ParentShowHint(),
+         publish::PopupMenu(),
+         publish::ShowHint(),
+         OrdProp("State", CheckBoxStateType(), &TCheckBox::State, &TCheckBox::SetState),
+         publish::TabOrder(),
+         publish::TabStop(),
+         publish::Visible(),
+         publish::OnClick(),
+         publish::OnEnter(),
+         publish::OnExit(),
+         publish::OnKeyDown()});
+    return &info;
+}
+
+TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner)
+{
+    FParentColor = true;
+    auto* box = new TCheckBoxWidget;
+    FBox = box;
+    // Buttons fill with the button colour; Color is the window colour.
+    FBox->setBackgroundRole(QPalette::Window);
+    SetWidget(FBox);
+    // Every change of the state is a click, whoever made it.
+    QObject::connect(FBox, &QCheckBox::stateChanged, &FSignals, [this] { Guard([this] { Click(); }); });
+    SetTabStop(true);
+    ApplyColor();
+    SetBounds(0, 0, 97, 17);
+}
+
+TCheckBox::~TCheckBox() = default;
+
+
+void TCheckBox::ApplyColor()
+{
+    TWinControl::ApplyColor();
+    FillUnlessShaded(this, FBox);
+}
+
+void TCheckBox::ApplyText()
+{
+    if (FBox)
+        FBox->setText(FText);
+}
+
+void TCheckBox::SetAlignment(TLeftRight value)
+{
+    FAlignment = value;
+    // Text on the left puts the box at the right end.
+    FBox->setLayoutDirection(value == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void TCheckBox::SetAllowGrayed(bool value)
+{
+    FAllowGrayed = value;
+    static_cast<TCheckBoxWidget*>(FBox)->AllowGrayed = value;
+    FBox->setTristate(value || State() == cbGrayed);
+}
+
+TCheckBoxState TCheckBox::State() const
+{
+    switch (FBox->checkState()) {
+    case Qt::Checked: return cbChecked;
+    case Qt::PartiallyChecked: return cbGrayed;
+    default: return cbUnchecked;
+    }
+}
+
+void TCheckBox::SetState(TCheckBoxState value)
+{
+    if (State() == value)
+        return;
+    FBox->setCheckState(value == cbGrayed ? Qt::PartiallyChecked : value == cbChecked ? Qt::Checked : Qt::Unchecked);
+    // The program may gray the box without AllowGrayed; Qt reports the
+    // grayed state only while the box is tristate.
+    FBox->setTristate(FAllowGrayed || value == cbGrayed);
+}
+
+// ---------------------------------------------------------------- TRadioButton
+
+// The radio button of TRadioButton. Qt's automatic exclusion reaches into
+// nested containers; here only siblings exclude each other, so the control
+// does it, and a click never unchecks a checked button.
+class TRadioButtonWidget : public QRadioButton {
+protected:
+    void nextCheckState() override
+    {
+        if (!isChecked())
+            setChecked(true);
+    }
+};
+
+const TClassInfo* TRadioButton::StaticClass()
+{
+    static const TClassInfo info(
+        QStringLiteral("TRadioButton"), TWinControl::StaticClass(), &FdConstruct<TRadioButton>,
+        {OrdProp("Alignment", ti::TLeftRight(), &TRadioButton::Alignment, &TRadioButton::SetAlignment),
+         publish::Anchors(),
+         publish::Caption(),
+         OrdProp("Checked", TypeInfo_Boolean(), &TRadioButton::Checked, &TRadioButton::SetChecked),
+         publish::Color(),
+         publish::Constraints(),
+         publish::DragCursor(),
+         publish::Enabled(),
+         publish::Font(),
+         publish::ParentColor(),
+         publish::ParentFont(),
+         publish::ParentShowHint(),
+         publish::PopupMenu(),
+         publish::ShowHint(),
+         publish::TabOrder(),
+         publish::TabStop(),
+         publish::Visible(),
+         publish::OnClick(),
+         publish::OnDblClick(),
+         publish::OnEnter(),
+         publish::OnExit()});
+    return &info;
+}
+
+TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner)
+{
+    FParentColor = true;
+    FButton = new TRadioButtonWidget;
+    FButton->setAutoExclusive(false);
+    FButton->setBackgroundRole(QPalette::Window);
+    SetWidget(FButton);
+    QObject::connect(FButton, &QRadioButton::toggled, &FSignals, [this](bool on) {
+        if (on)
+            Guard([this] {
+                UncheckSiblings();
+                Click();
+            });
+    });
+    SetTabStop(true);
+    ApplyColor();
+    SetBounds(0, 0, 113, 17);
+}
+
+TRadioButton::~TRadioButton() = default;
+
+void TRadioButton::ApplyColor()
+{
+    TWinControl::ApplyColor();
+    FillUnlessShaded(this, FButton);
+}
+
+void TRadioButton::ApplyText()
+{
+    if (FButton)
+        FButton->setText(FText);
+}
+
+void TRadioButton::SetAlignment(TLeftRight value)
+{
+    FAlignment = value;
+    FButton->setLayoutDirection(value == taLeftJustify ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+bool TRadioButton::Checked() const { return FButton->isChecked(); }
+
+void TRadioButton::SetChecked(bool value)
+{
+    if (FButton->isChecked() != value)
+        FButton->setChecked(value);
+}
+
+void TRadioButton::UncheckSiblings()
+{
+    TWinControl* parent = Parent();
+    if (!parent)
+        return;
+    for (int i = 0; i < parent->ControlCount(); ++i)
+        if (auto* sibling = dynamic_cast<TRadioButton*>(parent->Controls(i)); sibling && sibling != this)
+            sibling->SetChecked(false);
+}

@@ -1,0 +1,506 @@
+// The list controls: list box and combo box over a list of strings.
+#include "platform/stdctrls.h"
+#include "platform/stdctrls_internal.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyledItemDelegate>
+
+using namespace stdctrls_internal;
+
+namespace {
+const TTypeInfo* ListBoxStyleType()
+{
+    static const TTypeInfo* t = MakeEnumType("TListBoxStyle", {"lbStandard", "lbOwnerDrawFixed", "lbOwnerDrawVariable"});
+    return t;
+}
+const TTypeInfo* ComboBoxStyleType()
+{
+    static const TTypeInfo* t = MakeEnumType("TComboBoxStyle", {"csDropDown", "csSimple", "csDropDownList", "csOwnerDrawFixed", "csOwnerDrawVariable"});
+    return t;
+}
+
+// Brings the texts a widget shows in line with the wanted ones, touching only
+// the run that differs, so that adding a line to a long list does not
+// rebuild it.
+void SyncTexts(const QStringList& shown, const QStringList& wanted, const std::function<void(int)>& removeAt,
+               const std::function<void(int, const QString&)>& insertAt)
+{
+    const int n = int(shown.size()), m = int(wanted.size());
+    int prefix = 0;
+    while (prefix < n && prefix < m && shown[prefix] == wanted[prefix])
+        ++prefix;
+    int suffix = 0;
+    while (suffix < n - prefix && suffix < m - prefix && shown[n - 1 - suffix] == wanted[m - 1 - suffix])
+        ++suffix;
+    for (int i = n - suffix - 1; i >= prefix; --i)
+        removeAt(i);
+    for (int i = prefix; i < m - suffix; ++i)
+        insertAt(i, wanted[i]);
+}
+}  // namespace
+
+// ---------------------------------------------------------------- item height
+
+// Gives every line of a list the same height and, for columns, the same
+// width.
+class TItemHeightDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int Height = 13;
+    int Width = 0;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QSize s = QStyledItemDelegate::sizeHint(option, index);
+        s.setHeight(qMax(1, Height));
+        if (Width > 0)
+            s.setWidth(Width);
+        return s;
+    }
+};
+
+// ---------------------------------------------------------------- TListBox
+
+const TClassInfo* TListBox::StaticClass()
+{
+    static const TClassInfo info(
+        QStringLiteral("TListBox"), TWinControl::StaticClass(), &FdConstruct<TListBox>,
+        {publish::Align(),
+         publish::Anchors(),
+         OrdProp("BorderStyle", ti::TBorderStyle(), &TListBox::BorderStyle, &TListBox::SetBorderStyle),
+         publish::Color(),
+         OrdProp("Columns", TypeInfo_Integer(), &TListBox::Columns, &TListBox::SetColumns),
+         publish::Constraints(),
+         publish::DragCursor(),
+         publish::Enabled(),
+         OrdProp("ExtendedSelect", TypeInfo_Boolean(), &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect),
+         publish::Font(),
+         OrdProp("ItemHeight", TypeInfo_Integer(), &TListBox::ItemHeight, &TListBox::SetItemHeight),
+         ObjProp("Items", ti::TStrings(), &TListBox::Items, &TListBox::SetItems),
+         OrdProp("MultiSelect", TypeInfo_Boolean(), &TListBox::MultiSelect, &TListBox::SetMultiSelect),
+         publish::ParentColor(),
+         publish::ParentFont(),
+         publish::ParentShowHint(),
+         publish::PopupMenu(),
+         publish::ShowHint(),
+         OrdProp("Sorted", TypeInfo_Boolean(), &TListBox::Sorted, &TListBox::SetSorted),
+         OrdProp("Style", ListBoxStyleType(), &TListBox::Style, &TListBox::SetStyle),
+         publish::TabOrder(),
+         publish::TabStop(),
+         publish::Visible(),
+         publish::OnClick(),
+         publish::OnDblClick(),
+         publish::OnEnter(),
+         publish::OnExit(),
+         publish::OnKeyDown()});
+    return &info;
+}
+
+TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TStringList>())
+{
+    FColor = clWindow;
+    FList = new QListWidget;
+    FDelegate = new TItemHeightDelegate(FList);
+    FList->setItemDelegate(FDelegate);
+    FList->setSelectionMode(QAbstractItemView::SingleSelection);
+    FList->setTextElideMode(Qt::ElideNone);
+    SetWidget(FList);
+    FItems->OnChange = [this](TObject*) { ItemsChanged(); };
+    // A selection the user makes is a click; one the program makes is not.
+    QObject::connect(FList, &QListWidget::currentRowChanged, &FSignals, [this] {
+        if (!FSyncing)
+            Guard([this] { Click(); });
+    });
+    SetTabStop(true);
+    ApplyColor();
+    SetBounds(0, 0, 121, 97);
+    UpdateLayout();
+}
+
+TListBox::~TListBox() { FItems->OnChange = nullptr; }
+
+TStrings* TListBox::Items() const { return FItems.get(); }
+
+void TListBox::SetItems(TStrings* items)
+{
+    if (items && items != FItems.get())
+        FItems->Assign(items);
+}
+
+void TListBox::ItemsChanged()
+{
+    FSyncing = true;
+    QStringList shown;
+    for (int i = 0; i < FList->count(); ++i)
+        shown << FList->item(i)->text();
+    SyncTexts(
+        shown, FItems->ToStringList(), [this](int i) { delete FList->takeItem(i); },
+        [this](int i, const QString& s) { FList->insertItem(i, s); });
+    FSyncing = false;
+}
+
+void TListBox::UpdateLayout()
+{
+    if (!FList || !FDelegate)
+        return;
+    const int fontHeight = QFontMetrics(Font()->ToQFont()).height();
+    FDelegate->Height = FStyle == lbStandard ? qMax(FItemHeight, fontHeight) : FItemHeight;
+    if (FColumns > 0) {
+        FList->setWrapping(true);
+        FList->setResizeMode(QListView::Adjust);
+        FList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        FDelegate->Width = qMax(1, (FWidth - 2 * FList->frameWidth()) / FColumns);
+    } else {
+        FList->setWrapping(false);
+        FList->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        FDelegate->Width = 0;
+    }
+    FList->doItemsLayout();
+}
+
+void TListBox::Resize()
+{
+    if (FColumns > 0)
+        UpdateLayout();
+    TWinControl::Resize();
+}
+
+void TListBox::ApplyFont()
+{
+    TWinControl::ApplyFont();
+    UpdateLayout();
+}
+
+void TListBox::SetBorderStyle(TBorderStyle value)
+{
+    FBorderStyle = value;
+    FList->setFrameShape(value == bsSingle ? QFrame::StyledPanel : QFrame::NoFrame);
+    UpdateLayout();
+}
+
+void TListBox::SetColumns(int value)
+{
+    FColumns = qMax(0, value);
+    UpdateLayout();
+}
+
+namespace {
+QAbstractItemView::SelectionMode ListSelectionMode(bool multi, bool extended)
+{
+    if (!multi)
+        return QAbstractItemView::SingleSelection;
+    return extended ? QAbstractItemView::ExtendedSelection : QAbstractItemView::MultiSelection;
+}
+}  // namespace
+
+void TListBox::SetExtendedSelect(bool value)
+{
+    FExtendedSelect = value;
+    FList->setSelectionMode(ListSelectionMode(FMultiSelect, FExtendedSelect));
+}
+
+void TListBox::SetMultiSelect(bool value)
+{
+    FMultiSelect = value;
+    FList->setSelectionMode(ListSelectionMode(FMultiSelect, FExtendedSelect));
+}
+
+void TListBox::SetItemHeight(int value)
+{
+    FItemHeight = qMax(1, value);
+    UpdateLayout();
+}
+
+void TListBox::SetSorted(bool value)
+{
+    FSorted = value;
+    FItems->SetSorted(value);
+}
+
+void TListBox::SetStyle(TListBoxStyle value)
+{
+    FStyle = value;
+    UpdateLayout();
+}
+
+int TListBox::ItemIndex() const { return FList->currentRow(); }
+
+void TListBox::SetItemIndex(int index)
+{
+    if (index < -1 || index >= FList->count())
+        index = -1;
+    FSyncing = true;
+    FList->setCurrentRow(index);
+    if (index < 0)
+        FList->clearSelection();
+    FSyncing = false;
+}
+
+bool TListBox::Selected(int index) const
+{
+    QListWidgetItem* item = FList->item(index);
+    if (!item)
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return item->isSelected();
+}
+
+void TListBox::SetSelected(int index, bool value)
+{
+    QListWidgetItem* item = FList->item(index);
+    if (!item)
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    FSyncing = true;
+    item->setSelected(value);
+    FSyncing = false;
+}
+
+// ---------------------------------------------------------------- TComboBox
+
+// The combo box of TComboBox: it tells the control before its list drops
+// down, and never drops down in the design state.
+class TComboWidget : public QComboBox {
+public:
+    explicit TComboWidget(TComboBox* owner) : FOwner(owner) {}
+    void showPopup() override
+    {
+        if (FOwner->IsDesigning())
+            return;
+        Guard([this] { FOwner->DropDown(); });
+        QComboBox::showPopup();
+    }
+
+private:
+    TComboBox* FOwner;
+};
+
+const TClassInfo* TComboBox::StaticClass()
+{
+    static const TClassInfo info(
+        QStringLiteral("TComboBox"), TWinControl::StaticClass(), &FdConstruct<TComboBox>,
+        {publish::Anchors(),
+         publish::Color(),
+         publish::Constraints(),
+         publish::DragCursor(),
+         OrdProp("DropDownCount", TypeInfo_Integer(), &TComboBox::DropDownCount, &TComboBox::SetDropDownCount),
+         publish::Enabled(),
+         publish::Font(),
+         OrdProp("ItemHeight", TypeInfo_Integer(), &TComboBox::ItemHeight, &TComboBox::SetItemHeight),
+         OrdProp("ItemIndex", TypeInfo_Integer(), &TComboBox::ItemIndex, &TComboBox::SetItemIndex),
+         ObjProp("Items", ti::TStrings(), &TComboBox::Items, &TComboBox::SetItems),
+         OrdProp("MaxLength", TypeInfo_Integer(), &TComboBox::MaxLength, &TComboBox::SetMaxLength),
+         publish::ParentColor(),
+         publish::ParentFont(),
+         publish::ParentShowHint(),
+         publish::PopupMenu(),
+         publish::ShowHint(),
+         OrdProp("Sorted", TypeInfo_Boolean(), &TComboBox::Sorted, &TComboBox::SetSorted),
+         OrdProp("Style", ComboBoxStyleType(), &TComboBox::Style, &TComboBox::SetStyle),
+         publish::TabOrder(),
+         publish::TabStop(),
+         StrProp("Text", TypeInfo_TCaption(), &TControl::Text, &TControl::SetText),
+         publish::Visible(),
+         EventProp("OnChange", TypeInfo_TNotifyEvent(), &TComboBox::OnChange),
+         publish::OnClick(),
+         EventProp("OnDropDown", TypeInfo_TNotifyEvent(), &TComboBox::OnDropDown),
+         publish::OnEnter(),
+         publish::OnExit()});
+    return &info;
+}
+
+TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TStringList>())
+{
+    FColor = clWindow;
+    FCombo = new TComboWidget(this);
+    FCombo->setEditable(true);
+    // What the user types is text, not a new item.
+    FCombo->setInsertPolicy(QComboBox::NoInsert);
+    FDelegate = new TItemHeightDelegate(FCombo);
+    FCombo->setItemDelegate(FDelegate);
+    FCombo->setMaxVisibleItems(FDropDownCount);
+    SetWidget(FCombo);
+    ConnectLineEdit();
+    FItems->OnChange = [this](TObject*) { ItemsChanged(); };
+    QObject::connect(FCombo, qOverload<int>(&QComboBox::activated), &FSignals, [this] {
+        Guard([this] {
+            Click();
+            Change();
+        });
+    });
+    SetTabStop(true);
+    ApplyColor();
+    ApplyCursor();
+    SetItemHeight(FItemHeight);
+    SetBounds(0, 0, 145, 21);
+}
+
+TComboBox::~TComboBox() { FItems->OnChange = nullptr; }
+
+QComboBox* TComboBox::Combo() const { return FCombo; }
+
+void TComboBox::ConnectLineEdit()
+{
+    QLineEdit* edit = FCombo->lineEdit();
+    if (!edit)
+        return;
+    edit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
+    QObject::connect(edit, &QLineEdit::textEdited, &FSignals, [this] { Guard([this] { Change(); }); });
+    // The edit is new: the design state must cover it too.
+    AdoptInnerWidgets();
+    ApplyCursor();
+}
+
+void TComboBox::DropDown()
+{
+    if (OnDropDown && !IsDesigning())
+        OnDropDown(this);
+}
+
+void TComboBox::Change()
+{
+    if (OnChange && !IsDesigning())
+        OnChange(this);
+}
+
+QString TComboBox::GetText() const { return FCombo ? FCombo->currentText() : FText; }
+
+void TComboBox::SetText(const QString& text)
+{
+    FText = text;
+    if (!FCombo)
+        return;
+    if (Editable()) {
+        if (FCombo->currentText() != text)
+            FCombo->setEditText(text);
+    } else {
+        // A list without an edit can only show one of its items.
+        FCombo->setCurrentIndex(FItems->IndexOf(text));
+    }
+}
+
+int TComboBox::AutoHeight() const { return EditLineHeight(Font(), true); }
+
+void TComboBox::SetBounds(int left, int top, int width, int height)
+{
+    if (FCombo && FStyle != csSimple && AutoHeightFor(Align()))
+        height = AutoHeight();
+    TWinControl::SetBounds(left, top, width, height);
+}
+
+void TComboBox::AdjustSize()
+{
+    if (FCombo)
+        SetBounds(FLeft, FTop, FWidth, FHeight);
+}
+
+void TComboBox::ApplyFont()
+{
+    TWinControl::ApplyFont();
+    if (FDelegate)
+        SetItemHeight(FItemHeight);
+}
+
+void TComboBox::ApplyColor()
+{
+    TWinControl::ApplyColor();
+    if (!FCombo)
+        return;
+    // A list-only combo box paints its face with the button colour.
+    QPalette pal = FCombo->palette();
+    pal.setColor(QPalette::Button, ColorToQColor(FColor));
+    FCombo->setPalette(pal);
+}
+
+void TComboBox::ApplyCursor()
+{
+    if (!FCombo)
+        return;
+    TWinControl::ApplyCursor();
+    if (QLineEdit* edit = FCombo->lineEdit())
+        edit->setCursor(Cursor() == crDefault ? QCursor(Qt::IBeamCursor) : CursorToQCursor(Cursor()));
+}
+
+TStrings* TComboBox::Items() const { return FItems.get(); }
+
+void TComboBox::SetItems(TStrings* items)
+{
+    if (items && items != FItems.get())
+        FItems->Assign(items);
+}
+
+void TComboBox::ItemsChanged()
+{
+    const int index = FCombo->currentIndex();
+    const QString oldItem = index >= 0 ? FCombo->itemText(index) : QString();
+    const QString text = FCombo->currentText();
+    QStringList shown;
+    for (int i = 0; i < FCombo->count(); ++i)
+        shown << FCombo->itemText(i);
+    SyncTexts(
+        shown, FItems->ToStringList(), [this](int i) { FCombo->removeItem(i); },
+        [this](int i, const QString& s) { FCombo->insertItem(i, s); });
+    // Qt selects the first item put into an empty list and moves to a
+    // neighbour when the selected one goes; the selection here stays with
+    // its item or becomes none, and typed text stays.
+    int now = FCombo->currentIndex();
+    if (index < 0 || now < 0 || FCombo->itemText(now) != oldItem)
+        now = -1;
+    if (FCombo->currentIndex() != now)
+        FCombo->setCurrentIndex(now);
+    if (Editable() && FCombo->currentText() != text)
+        FCombo->setEditText(text);
+}
+
+void TComboBox::SetDropDownCount(int value)
+{
+    FDropDownCount = qMax(1, value);
+    FCombo->setMaxVisibleItems(FDropDownCount);
+}
+
+void TComboBox::SetItemHeight(int value)
+{
+    FItemHeight = qMax(1, value);
+    const bool ownerDraw = FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable;
+    FDelegate->Height = ownerDraw ? FItemHeight : qMax(FItemHeight, QFontMetrics(Font()->ToQFont()).height());
+}
+
+int TComboBox::ItemIndex() const { return FCombo->currentIndex(); }
+
+void TComboBox::SetItemIndex(int index)
+{
+    if (index < -1 || index >= FCombo->count())
+        index = -1;
+    FCombo->setCurrentIndex(index);
+}
+
+void TComboBox::SetMaxLength(int value)
+{
+    FMaxLength = qMax(0, value);
+    if (QLineEdit* edit = FCombo->lineEdit())
+        edit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
+}
+
+void TComboBox::SetSorted(bool value)
+{
+    FSorted = value;
+    FItems->SetSorted(value);
+}
+
+void TComboBox::SetStyle(TComboBoxStyle value)
+{
+    if (FStyle == value)
+        return;
+    FStyle = value;
+    const bool editable = Editable();
+    if (FCombo->isEditable() != editable) {
+        FCombo->setEditable(editable);
+        if (editable) {
+            FCombo->setInsertPolicy(QComboBox::NoInsert);
+            ConnectLineEdit();
+        }
+    }
+    SetItemHeight(FItemHeight);
+    AdjustSize();
+}

@@ -1,0 +1,351 @@
+// The windowed control: a control with a window of its own that holds child
+// controls, aligns them and takes the focus; and the self-painting custom control.
+#include "platform/controls.h"
+#include "platform/controls_internal.h"
+
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <algorithm>
+
+using namespace controls_internal;
+
+// ---------------------------------------------------------------- TWinControl
+
+const TClassInfo* TWinControl::StaticClass()
+{
+    static const TClassInfo info(QStringLiteral("TWinControl"), TControl::StaticClass(), nullptr, {});
+    return &info;
+}
+
+TWinControl::TWinControl(TComponent* owner) : TControl(owner) { FTabStop = true; }
+
+TWinControl::~TWinControl()
+{
+    Destroying();
+    // Freeing a windowed control frees the controls inside it, whoever owns
+    // them.
+    while (!FControls.empty() || !FWinControls.empty()) {
+        TControl* c = !FWinControls.empty() ? FWinControls.back() : FControls.back();
+        RemoveControl(c);
+        delete c;
+    }
+    // Components this one owns go before its window does.
+    DestroyComponents();
+}
+
+TControl* TWinControl::Controls(int index) const
+{
+    const int n = int(FControls.size());
+    if (index < 0 || index >= ControlCount())
+        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    return index < n ? FControls[size_t(index)] : FWinControls[size_t(index - n)];
+}
+
+int TWinControl::IndexOfControl(const TControl* control) const
+{
+    for (int i = 0; i < ControlCount(); ++i)
+        if (Controls(i) == control)
+            return i;
+    return -1;
+}
+
+bool TWinControl::ContainsControl(const TControl* control) const
+{
+    for (const TControl* c = control; c; c = c->Parent())
+        if (c == this)
+            return true;
+    return false;
+}
+
+void TWinControl::InsertControl(TControl* control)
+{
+    if (!control || control->FParent == this)
+        return;
+    control->FParent = this;
+    (control->IsWindowed() ? FWinControls : FControls).push_back(control);
+    if (QWidget* w = control->Widget()) {
+        w->setParent(ClientWidget());
+        control->ApplyGeometry();
+        control->ApplyCursor();
+        control->SetHint(control->Hint());
+    }
+    RestackChild(control);
+    if (control->FParentFont)
+        control->ParentFontChanged();
+    if (control->FParentColor)
+        control->ParentColorChanged();
+    if (control->FParentShowHint)
+        control->SetParentShowHint(true);
+    control->ApplyVisibility();
+    if (control->Align() != alNone)
+        Realign();
+}
+
+void TWinControl::RemoveControl(TControl* control)
+{
+    if (!control || control->FParent != this)
+        return;
+    // Both groups: a windowed control on its way out (from ~TControl) no
+    // longer answers IsWindowed() as a windowed control.
+    for (auto* group : {&FControls, &FWinControls})
+        group->erase(std::remove(group->begin(), group->end(), control), group->end());
+    control->FParent = nullptr;
+    if (Application && Application->Capture() && ContainsControl(Application->Capture()) == false &&
+        Application->Capture() == control)
+        Application->ReleaseCapture(control);
+    if (QWidget* w = control->Widget()) {
+        w->hide();
+        w->setParent(nullptr);
+    }
+    if (control->Align() != alNone && !IsDestroying())
+        Realign();
+}
+
+void TWinControl::RestackChild(TControl* child)
+{
+    QWidget* w = child->Widget();
+    if (!w)
+        return;
+    if (child->IsWindowed()) {
+        w->raise();
+        return;
+    }
+    // Controls without a window lie beneath every windowed sibling.
+    if (!FWinControls.empty() && FWinControls.front()->Widget())
+        w->stackUnder(FWinControls.front()->Widget());
+    else
+        w->raise();
+}
+
+void TWinControl::ChildBoundsChanged(TControl* child)
+{
+    if (child->Align() != alNone && !FAligning)
+        Realign();
+}
+
+void TWinControl::SetBounds(int left, int top, int width, int height)
+{
+    const QSize before(ClientWidth(), ClientHeight());
+    TControl::SetBounds(left, top, width, height);
+    const QSize after(ClientWidth(), ClientHeight());
+    if (before == after)
+        return;
+    // Anchored children follow the change of the client size.
+    const int dw = after.width() - before.width();
+    const int dh = after.height() - before.height();
+    if (before.width() > 0 || before.height() > 0) {
+        const std::vector<TControl*> children = [&] {
+            std::vector<TControl*> all(FControls);
+            all.insert(all.end(), FWinControls.begin(), FWinControls.end());
+            return all;
+        }();
+        for (TControl* c : children) {
+            if (c->Align() != alNone)
+                continue;
+            const TAnchors a = c->Anchors();
+            int l = c->Left(), t = c->Top(), w = c->Width(), h = c->Height();
+            if (a.Contains(akRight)) {
+                if (a.Contains(akLeft)) w += dw; else l += dw;
+            } else if (!a.Contains(akLeft)) {
+                l += dw / 2;
+            }
+            if (a.Contains(akBottom)) {
+                if (a.Contains(akTop)) h += dh; else t += dh;
+            } else if (!a.Contains(akTop)) {
+                t += dh / 2;
+            }
+            c->SetBounds(l, t, w, h);
+        }
+    }
+    Realign();
+}
+
+void TWinControl::Realign()
+{
+    if (FAligning)
+        return;
+    FAligning = true;
+    QRect r = AlignRect();
+    std::vector<TControl*> all(FControls);
+    all.insert(all.end(), FWinControls.begin(), FWinControls.end());
+    auto shown = [](TControl* c) { return c->Visible() || c->IsDesigning(); };
+    for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
+        for (TControl* c : all) {
+            if (c->Align() != pass || !shown(c))
+                continue;
+            switch (pass) {
+            case alTop:
+                c->SetBounds(r.left(), r.top(), r.width(), c->Height());
+                r.setTop(ClampPosition(qint64(r.top()) + c->Height()));
+                break;
+            case alBottom:
+                c->SetBounds(r.left(), r.bottom() + 1 - c->Height(), r.width(), c->Height());
+                r.setBottom(ClampPosition(qint64(r.bottom()) - c->Height()));
+                break;
+            case alLeft:
+                c->SetBounds(r.left(), r.top(), c->Width(), r.height());
+                r.setLeft(ClampPosition(qint64(r.left()) + c->Width()));
+                break;
+            case alRight:
+                c->SetBounds(r.right() + 1 - c->Width(), r.top(), c->Width(), r.height());
+                r.setRight(ClampPosition(qint64(r.right()) - c->Width()));
+                break;
+            default:
+                c->SetBounds(r.left(), r.top(), qMax(0, r.width()), qMax(0, r.height()));
+                break;
+            }
+        }
+    }
+    FAligning = false;
+}
+
+int TWinControl::TabOrder() const
+{
+    if (!FParent)
+        return -1;
+    const auto& list = FParent->FWinControls;
+    auto it = std::find(list.begin(), list.end(), this);
+    return it == list.end() ? -1 : int(it - list.begin());
+}
+
+void TWinControl::SetTabOrder(int order)
+{
+    if (!FParent || order < 0)
+        return;
+    auto& list = FParent->FWinControls;
+    order = qMin(order, int(list.size()) - 1);
+    // The tab order follows the order of the windowed children; moving one
+    // keeps the painting order by restacking.
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    list.insert(list.begin() + order, this);
+    for (size_t i = 1; i < list.size(); ++i)
+        if (list[i - 1]->Widget() && list[i]->Widget())
+            QWidget::setTabOrder(list[i - 1]->Widget(), list[i]->Widget());
+}
+
+void TWinControl::SetTabStop(bool value)
+{
+    FTabStop = value;
+    if (!Widget())
+        return;
+    const Qt::FocusPolicy policy = value ? Qt::StrongFocus : Qt::ClickFocus;
+    // In design state the policy waits until the control leaves it.
+    if (Widget()->property(kKeptFocusPolicy).isValid())
+        Widget()->setProperty(kKeptFocusPolicy, int(policy));
+    else
+        Widget()->setFocusPolicy(policy);
+}
+
+bool TWinControl::Focused() const { return Widget() && Widget()->hasFocus(); }
+
+bool TWinControl::CanFocus() const { return Widget() && Widget()->isVisible() && Widget()->isEnabled(); }
+
+void TWinControl::SetFocus()
+{
+    if (IsDesigning() && !TakesFocusWhileDesigning())
+        return;
+    if (Widget()) {
+        if (Widget()->focusPolicy() == Qt::NoFocus)
+            Widget()->setFocusPolicy(Qt::ClickFocus);
+        Widget()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TWinControl::KeyDown(quint16& key, TShiftState shift)
+{
+    if (OnKeyDown && !IsDesigning())
+        OnKeyDown(this, key, shift);
+}
+
+void TWinControl::KeyUp(quint16& key, TShiftState shift)
+{
+    if (OnKeyUp && !IsDesigning())
+        OnKeyUp(this, key, shift);
+}
+
+void TWinControl::KeyPress(QChar& key)
+{
+    if (OnKeyPress && !IsDesigning())
+        OnKeyPress(this, key);
+}
+
+void TWinControl::DoEnter()
+{
+    if (OnEnter && !IsDesigning())
+        OnEnter(this);
+}
+
+void TWinControl::DoExit()
+{
+    if (OnExit && !IsDesigning())
+        OnExit(this);
+}
+
+void TWinControl::ParentFontChanged()
+{
+    TControl::ParentFontChanged();
+}
+
+void TWinControl::ApplyFont()
+{
+    TControl::ApplyFont();
+    std::vector<TControl*> all(FControls);
+    all.insert(all.end(), FWinControls.begin(), FWinControls.end());
+    for (TControl* c : all)
+        c->ParentFontChanged();
+}
+
+void TWinControl::ParentColorChanged() { TControl::ParentColorChanged(); }
+
+void TWinControl::ApplyColor()
+{
+    TControl::ApplyColor();
+    std::vector<TControl*> all(FControls);
+    all.insert(all.end(), FWinControls.begin(), FWinControls.end());
+    for (TControl* c : all)
+        c->ParentColorChanged();
+}
+
+// ---------------------------------------------------------------- TCustomControl
+
+const TClassInfo* TCustomControl::StaticClass()
+{
+    static const TClassInfo info(QStringLiteral("TCustomControl"), TWinControl::StaticClass(), nullptr, {});
+    return &info;
+}
+
+TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
+
+TPaintWidget::TPaintWidget(TControl* control, QWidget* parent) : QWidget(parent), FControl(control) {}
+
+void TPaintWidget::paintEvent(QPaintEvent*)
+{
+    Guard([this] {
+        QPainter painter(this);
+        if (auto* cc = dynamic_cast<TCustomControl*>(FControl)) {
+            if (cc->EraseBackground())
+                painter.fillRect(rect(), ColorToQColor(cc->Color()));
+            cc->FCanvas.BeginPaint(&painter);
+            cc->FCanvas.Font()->Assign(cc->Font());
+            try {
+                cc->Paint();
+            } catch (...) {
+                cc->FCanvas.EndPaint();
+                throw;
+            }
+            cc->FCanvas.EndPaint();
+        } else if (auto* gc = dynamic_cast<TGraphicControl*>(FControl)) {
+            gc->FCanvas.BeginPaint(&painter);
+            gc->FCanvas.Font()->Assign(gc->Font());
+            try {
+                gc->Paint();
+            } catch (...) {
+                gc->FCanvas.EndPaint();
+                throw;
+            }
+            gc->FCanvas.EndPaint();
+        }
+    });
+}
