@@ -593,7 +593,10 @@ QString TRandomSession::CheckInvariants()
             return QStringLiteral("the handle holds %1 but is hidden").arg(Describe(h->GetChild(0)));
         if (h->ChildCount() == 1 && !h->Dragging()) {
             const TControl* k = h->GetChild(0);
-            const QRect expected(k->Left() - 2, k->Top() - 2, k->Width() + 5, k->Height() + 5);
+            // At the ends of the position range the frame cannot stand out by its
+            // margin: it stops at the range's end, as the handle places itself.
+            const QRect expected(ClampPosition(qint64(k->Left()) - 2), ClampPosition(qint64(k->Top()) - 2),
+                                 ClampExtent(qint64(k->Width()) + 5), ClampExtent(qint64(k->Height()) + 5));
             const QRect actual(h->Left(), h->Top(), h->Width(), h->Height());
             if (expected != actual)
                 return QStringLiteral("the handle (%1,%2 %3x%4) does not frame %5 (%6,%7 %8x%9)")
