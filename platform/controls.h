@@ -36,11 +36,12 @@ enum : quint16 {
 };
 quint16 QtKeyToVirtualKey(int qtKey);
 int VirtualKeyToQtKey(quint16 vk);
-// Positions and sizes of controls lie within what a Qt widget accepts:
-// sizes 0..MaxControlExtent, positions -MaxControlExtent..MaxControlExtent.
-// Any edge, margin or frame summed from them is then an int; a value
-// beyond is taken as the nearest end.
-constexpr int MaxControlExtent = 16777215;  // QWIDGETSIZE_MAX
+// Positions and sizes of controls lie within what a window can have and
+// Qt's styles can paint (X11 keeps window sizes to 16 bits; a style drawing
+// a frame millions of pixels long crashes): sizes 0..MaxControlExtent,
+// positions -MaxControlExtent..MaxControlExtent. Any edge, margin or frame
+// summed from them is then an int; a value beyond is taken as the nearest end.
+constexpr int MaxControlExtent = 32767;
 inline int ClampPosition(qint64 v) { return int(qBound(qint64(-MaxControlExtent), v, qint64(MaxControlExtent))); }
 inline int ClampExtent(qint64 v) { return int(qBound(qint64(0), v, qint64(MaxControlExtent))); }
 
