@@ -40,30 +40,14 @@ TControl* ControlAtPos(int& x, int& y, TWinControl* parent)
 QString UniqueComponentName(const QString& className, TfDesigner* designer)
 {
     const QString base = className.mid(1);
-    // Only a name made of the base and a number without leading zeros can
-    // equal a candidate; marking those numbers in one pass keeps this linear
-    // in the number of components.
-    const size_t count = size_t(designer->ComponentCount());
-    std::vector<bool> used(count + 2, false);
-    for (TComponent* c : designer->ComponentList()) {
-        const QString& name = c->Name();
-        if (name.size() <= base.size() || !name.startsWith(base, Qt::CaseInsensitive))
-            continue;
-        const QStringView digits = QStringView(name).mid(base.size());
-        if (digits.front() == u'0' || digits.size() > 9)
-            continue;
-        size_t n = 0;
-        bool allDigits = true;
-        for (QChar ch : digits) {
-            allDigits = allDigits && ch >= u'0' && ch <= u'9';
-            n = n * 10 + size_t(ch.unicode() - u'0');
-        }
-        if (allDigits && n < used.size())
-            used[n] = true;
-    }
-    size_t n = 1;
-    while (used[n])
+    // Names below the hint are taken (the designer lowers it when one is
+    // given up), so a surface of thousands of buttons costs one or two
+    // lookups here rather than one per button.
+    int& hint = designer->FNameHints[base.toLower()];
+    int n = qMax(hint, 1);
+    while (designer->FindComponent(base + QString::number(n)))
         ++n;
+    hint = n;
     return base + QString::number(n);
 }
 
@@ -339,6 +323,39 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
     return panel;
 }
 
+void TfDesigner::Notification(TComponent* component, TOperation operation)
+{
+    TForm::Notification(component, operation);
+    if (operation == opRemove && component && component->Owner() == this)
+        NameGivenUp(component->Name());
+}
+
+void TfDesigner::ValidateRename(TComponent* component, const QString& curName, const QString& newName)
+{
+    TForm::ValidateRename(component, curName, newName);
+    NameGivenUp(curName);
+}
+
+void TfDesigner::NameGivenUp(const QString& name)
+{
+    for (auto it = FNameHints.begin(); it != FNameHints.end(); ++it) {
+        const QString& base = it.key();
+        if (name.size() <= base.size() || name.size() - base.size() > 9 || !name.startsWith(base, Qt::CaseInsensitive))
+            continue;
+        const QStringView digits = QStringView(name).mid(base.size());
+        if (digits.front() == u'0')
+            continue;
+        int n = 0;
+        bool allDigits = true;
+        for (QChar ch : digits) {
+            allDigits = allDigits && ch >= u'0' && ch <= u'9';
+            n = n * 10 + (ch.unicode() - u'0');
+        }
+        if (allDigits && n < it.value())
+            it.value() = n;
+    }
+}
+
 void TfDesigner::DeleteControl(TControl* control)
 {
     if (!control)
@@ -348,6 +365,8 @@ void TfDesigner::DeleteControl(TControl* control)
     FHandles->Detach();
     if (FInspector)
         FInspector->InspectComponent(nullptr);
-    control->SetParent(nullptr);
+    // Freed where it stands: the control leaves its parent as it goes, and
+    // taking its widget out of the window first would walk every widget of
+    // the window for nothing.
     delete control;
 }

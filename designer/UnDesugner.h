@@ -107,7 +107,17 @@ public:
     int PaintGridWidth() const;
     int PaintGridHeight() const;
 
+    // Per base name ("Button"), in lower case: every number below it is
+    // taken, so UniqueComponentName starts looking there. Lowered whenever
+    // an owned component gives up a name of that base.
+    QHash<QString, int> FNameHints;
+
+protected:
+    void Notification(TComponent* component, TOperation operation) override;
+    void ValidateRename(TComponent* component, const QString& curName, const QString& newName) override;
+
 private:
+    void NameGivenUp(const QString& name);
     void CreateEditors();
     void DestroyEditors();
     void RebuildGridTile();

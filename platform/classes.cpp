@@ -92,14 +92,38 @@ int TComponent::ComponentIndex() const
     return it == list.end() ? -1 : int(it - list.begin());
 }
 
+namespace {
+
+// The key of a name in an owner's index: names compare as SameText does,
+// ignoring the case of ASCII letters only.
+QString NameKey(const QString& name)
+{
+    QString key = name;
+    for (QChar& ch : key)
+        if (ch >= u'A' && ch <= u'Z')
+            ch = QChar(ch.unicode() + 32);
+    return key;
+}
+
+}  // namespace
+
 TComponent* TComponent::FindComponent(const QString& name) const
 {
     if (name.isEmpty())
         return nullptr;
-    for (TComponent* c : FComponents)
-        if (SameText(c->FName, name))
-            return c;
-    return nullptr;
+    return FNameIndex.value(NameKey(name), nullptr);
+}
+
+void TComponent::IndexName(TComponent* component)
+{
+    if (!component->FName.isEmpty())
+        FNameIndex.insert(NameKey(component->FName), component);
+}
+
+void TComponent::UnindexName(TComponent* component)
+{
+    if (!component->FName.isEmpty())
+        FNameIndex.remove(NameKey(component->FName), component);
 }
 
 void TComponent::ValidateRename(TComponent* component, const QString& curName, const QString& newName)
@@ -117,7 +141,11 @@ void TComponent::SetName(const QString& name)
     if (FOwner)
         FOwner->ValidateRename(this, FName, name);
     const QString old = FName;
+    if (FOwner)
+        FOwner->UnindexName(this);
     FName = name;
+    if (FOwner)
+        FOwner->IndexName(this);
     NameChanged(old, name);
 }
 
@@ -176,11 +204,16 @@ void TComponent::InsertRaw(TComponent* component)
 {
     FComponents.push_back(component);
     component->FOwner = this;
+    IndexName(component);
 }
 
 void TComponent::RemoveRaw(TComponent* component)
 {
-    FComponents.erase(std::remove(FComponents.begin(), FComponents.end(), component), FComponents.end());
+    // The latest inserted are the likeliest to go first.
+    auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
+    if (it != FComponents.rend())
+        FComponents.erase(std::next(it).base());
+    UnindexName(component);
     component->FOwner = nullptr;
 }
 
@@ -211,12 +244,6 @@ void TComponent::Notification(TComponent* component, TOperation operation)
 {
     if (operation == opRemove && component)
         RemoveFreeNotification(component);
-    // Every owned component hears of it too, so references between siblings
-    // are cleared whatever path the removal took. Copy: a handler may remove.
-    const std::vector<TComponent*> owned = FComponents;
-    for (auto it = owned.rbegin(); it != owned.rend(); ++it)
-        if (*it != component && TObject::IsLive(*it))
-            (*it)->Notification(component, operation);
 }
 
 // ---------------------------------------------------------------- TStrings

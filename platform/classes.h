@@ -5,6 +5,7 @@
 #include "platform/sysutils.h"
 #include "platform/typinfo.h"
 
+#include <QHash>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -105,10 +106,13 @@ public:
     void RemoveFreeNotification(TComponent* component);
 
 protected:
-    // Called on the owner and every component it owns when a component is
-    // inserted or removed, and on every component that asked for free
-    // notification. Overrides clear their references to a removed component
-    // and call the inherited version.
+    // Called on the owner when a component is inserted or removed, and on
+    // every component that asked for free notification of it. A component
+    // that holds a reference to another asks for free notification (whoever
+    // owns the two), so that its override hears of the removal, clears the
+    // reference and calls the inherited version. Siblings are not told: on a
+    // surface of thousands of components each insert or removal would cost
+    // a call on every one of them.
     virtual void Notification(TComponent* component, TOperation operation);
     // Starts the destruction: marks the component, tells everyone who holds
     // a reference and leaves the owner. Safe to call more than once; each
@@ -124,9 +128,14 @@ private:
     void InsertRaw(TComponent* component);
     void RemoveRaw(TComponent* component);
     void RemoveNotification(TComponent* component);
+    void IndexName(TComponent* component);
+    void UnindexName(TComponent* component);
 
     TComponent* FOwner = nullptr;
     std::vector<TComponent*> FComponents;
+    // The owned components by name, compared without regard to (ASCII) case,
+    // so that finding a name and checking a rename do not scan the list.
+    QMultiHash<QString, TComponent*> FNameIndex;
     std::vector<TComponent*> FFreeNotifies;
     QString FName;
     int FTag = 0;

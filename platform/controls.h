@@ -328,6 +328,10 @@ protected:
     void ApplyFont() override;
     void ApplyColor() override;
     void RestackChild(TControl* child);
+    // RemoveControl; the child's widget stays where it is when it is about
+    // to be freed with the child (taking a widget out of a window walks
+    // every widget of that window).
+    void DetachControl(TControl* control, bool widgetLeaves);
     virtual void DoEnter();
     virtual void DoExit();
 

@@ -28,7 +28,7 @@ TWinControl::~TWinControl()
     // them.
     while (!FControls.empty() || !FWinControls.empty()) {
         TControl* c = !FWinControls.empty() ? FWinControls.back() : FControls.back();
-        RemoveControl(c);
+        DetachControl(c, false);
         delete c;
     }
     // Components this one owns go before its window does.
@@ -85,6 +85,11 @@ void TWinControl::InsertControl(TControl* control)
 
 void TWinControl::RemoveControl(TControl* control)
 {
+    DetachControl(control, control && !control->IsDestroying());
+}
+
+void TWinControl::DetachControl(TControl* control, bool widgetLeaves)
+{
     if (!control || control->FParent != this)
         return;
     // Both groups: a windowed control on its way out (from ~TControl) no
@@ -95,7 +100,7 @@ void TWinControl::RemoveControl(TControl* control)
     if (Application && Application->Capture() && ContainsControl(Application->Capture()) == false &&
         Application->Capture() == control)
         Application->ReleaseCapture(control);
-    if (QWidget* w = control->Widget()) {
+    if (QWidget* w = control->Widget(); w && widgetLeaves) {
         w->hide();
         w->setParent(nullptr);
     }
