@@ -138,17 +138,30 @@ void TStretchHandle::Detach()
     for (TControl* c : held)
         RemoveFreeNotification(c);
     FLocked = false;
+    // Disabling or hiding the focused handle would look through the whole
+    // window for the next control to focus; in the design state there is
+    // none.
+    if (QWidget* w = Widget(); w && w->hasFocus())
+        w->clearFocus();
     SetWidth(24);
     SetHeight(24);
     SetEnabled(false);
     SetVisible(false);
-    SetParent(nullptr);
+    if (Parent()) {
+        TCustomForm* form = Parent()->ParentForm();
+        FParkedOn = form && !form->IsDestroying() ? form : nullptr;
+        if (FParkedOn)
+            FParkedOn->FreeNotification(this);
+        SetParent(nullptr);
+    }
     EraseDragFrame();
     // A drag cannot outlive its selection: its origin belongs to the old
     // bounds, and a later release would throw the next selection off by the
     // difference.
     FDragging = false;
 }
+
+QWidget* TStretchHandle::ParkingWidget() const { return FParkedOn ? FParkedOn->Widget() : nullptr; }
 
 int TStretchHandle::IndexOfChild(const TControl* control) const
 {
@@ -181,10 +194,18 @@ void TStretchHandle::Notification(TComponent* component, TOperation operation)
     TCustomControl::Notification(component, operation);
     if (operation != opRemove || !component)
         return;
-    if (component == Parent()) {
+    const bool parentGoes = component == Parent();
+    if (parentGoes)
         Detach();
-        return;
+    if (component == FParkedOn) {
+        // The form goes and its widgets with it: the handle's leaves first.
+        FParkedOn = nullptr;
+        if (!Parent())
+            if (QWidget* w = Widget())
+                w->setParent(nullptr);
     }
+    if (parentGoes)
+        return;
     auto it = std::find(FChildList.begin(), FChildList.end(), component);
     if (it == FChildList.end())
         return;

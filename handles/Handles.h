@@ -81,6 +81,10 @@ protected:
     // Frames the box of the held controls (right and bottom edges outside)
     // with the margins.
     void SetBoxBounds(qint64 left, qint64 top, qint64 right, qint64 bottom);
+    // Detached, the handle's widget stays hidden in the window it framed in,
+    // as long as that form lives, so that the next selection there does not
+    // move it between windows.
+    QWidget* ParkingWidget() const override;
 
     QPoint FDragOrigin;
     TGrabZone FDragZone = gzMove;
@@ -93,4 +97,5 @@ protected:
     int FGridY = 1;
     std::vector<TControl*> FChildList;
     QRect FDragScreen;  // the frame on the screen, as it was drawn
+    TCustomForm* FParkedOn = nullptr;
 };

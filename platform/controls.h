@@ -238,6 +238,11 @@ protected:
     virtual void ParentColorChanged();
     // Whether the widget should be shown: visible (or designing) and placed.
     virtual bool WidgetShouldShow() const;
+    // Where the widget waits while the control has no parent: a window of
+    // its own unless the control keeps it, hidden, in a window it knows will
+    // outlive the wait (leaving a window of thousands of widgets costs a walk
+    // over all of them).
+    virtual QWidget* ParkingWidget() const { return nullptr; }
     // Called when a property that changes the widget's look was set.
     virtual void Changed() { Invalidate(); }
 

@@ -102,7 +102,7 @@ void TWinControl::DetachControl(TControl* control, bool widgetLeaves)
         Application->ReleaseCapture(control);
     if (QWidget* w = control->Widget(); w && widgetLeaves) {
         w->hide();
-        w->setParent(nullptr);
+        w->setParent(control->ParkingWidget());
     }
     if (control->Align() != alNone && !IsDestroying())
         Realign();
