@@ -19,6 +19,8 @@
 #include <QScrollBar>
 #include <QTabBar>
 
+#include <algorithm>
+
 TfUnObjectInspector* fUnObjectInspector = nullptr;
 
 namespace {
@@ -412,25 +414,37 @@ void TfUnObjectInspector::RefreshComponentList()
     if (!FDesigner) {
         cbParentObjects->clear();
         FComponentEntries.clear();
+        FEntryComponents.clear();
+        FEntriesFirst.clear();
         return;
     }
-    QStringList entries;
-    entries.reserve(FDesigner->ComponentCount() + 1);
-    entries << FDesigner->FDesignName + QStringLiteral(": ") + FDesigner->FDesignClassName;
-    int selected = FComponent == FDesigner ? 0 : -1;
-    for (TComponent* c : FDesigner->ComponentList()) {
-        if (!c->ComponentStyle().Contains(csSubComponent))
-            entries << c->Name() + QStringLiteral(": ") + c->ClassName();
-        if (c == FComponent)
-            selected = int(entries.size()) - 1;
-    }
+    const QString first = FDesigner->FDesignName + QStringLiteral(": ") + FDesigner->FDesignClassName;
+    const QSignalBlocker block(cbParentObjects);
     // Refilled only when the entries differ: selecting another component
     // of the same surface just moves the selection.
-    const QSignalBlocker block(cbParentObjects);
-    if (entries != FComponentEntries) {
-        cbParentObjects->clear();
-        cbParentObjects->addItems(entries);
-        FComponentEntries = entries;
+    if (first != FEntriesFirst || FEntriesGeneration != TComponent::NamesGeneration() || FComponentEntries.isEmpty()) {
+        QStringList entries;
+        entries.reserve(FDesigner->ComponentCount() + 1);
+        entries << first;
+        FEntryComponents.clear();
+        for (TComponent* c : FDesigner->ComponentList())
+            if (!c->ComponentStyle().Contains(csSubComponent)) {
+                entries << c->Name() + QStringLiteral(": ") + c->ClassName();
+                FEntryComponents.push_back(c);
+            }
+        if (entries != FComponentEntries) {
+            cbParentObjects->clear();
+            cbParentObjects->addItems(entries);
+            FComponentEntries = entries;
+        }
+        FEntriesFirst = first;
+        FEntriesGeneration = TComponent::NamesGeneration();
+    }
+    int selected = FComponent == FDesigner ? 0 : -1;
+    if (selected < 0) {
+        auto it = std::find(FEntryComponents.begin(), FEntryComponents.end(), FComponent);
+        if (it != FEntryComponents.end())
+            selected = int(it - FEntryComponents.begin()) + 1;
     }
     cbParentObjects->setCurrentIndex(selected);
 }

@@ -213,6 +213,11 @@ private:
     bool ShownIn(const QWidget* w) const;
 
     QStringList FComponentEntries;
+    // The components of the entries after the first, and what the entries
+    // were built from: the list is rebuilt only when names or owners changed.
+    std::vector<TComponent*> FEntryComponents;
+    quint64 FEntriesGeneration = 0;
+    QString FEntriesFirst;
     // Cell texts laid out in FTextCacheFont; the bold event names share it
     // under their own font.
     std::unordered_map<QString, QStaticText> FTextCache;

@@ -116,12 +116,14 @@ TComponent* TComponent::FindComponent(const QString& name) const
 
 void TComponent::IndexName(TComponent* component)
 {
+    ++FNamesGeneration;
     if (!component->FName.isEmpty())
         FNameIndex.insert(NameKey(component->FName), component);
 }
 
 void TComponent::UnindexName(TComponent* component)
 {
+    ++FNamesGeneration;
     if (!component->FName.isEmpty())
         FNameIndex.remove(NameKey(component->FName), component);
 }
@@ -153,6 +155,7 @@ void TComponent::NameChanged(const QString&, const QString&) {}
 
 void TComponent::SetSubComponent(bool value)
 {
+    ++FNamesGeneration;  // sub-components are left out of name lists
     if (value)
         FComponentStyle.Include(csSubComponent);
     else

@@ -100,6 +100,9 @@ public:
     void InsertComponent(TComponent* component);
     void RemoveComponent(TComponent* component);
     void DestroyComponents();
+    // Changes whenever a component anywhere gains or loses an owner or
+    // changes its name, so that lists of names know when to rebuild.
+    static quint64 NamesGeneration() { return FNamesGeneration; }
 
     // Ask to be told (Notification with opRemove) when component is freed.
     void FreeNotification(TComponent* component);
@@ -136,6 +139,7 @@ private:
     // The owned components by name, compared without regard to (ASCII) case,
     // so that finding a name and checking a rename do not scan the list.
     QMultiHash<QString, TComponent*> FNameIndex;
+    static inline quint64 FNamesGeneration = 0;
     std::vector<TComponent*> FFreeNotifies;
     QString FName;
     int FTag = 0;
