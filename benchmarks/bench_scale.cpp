@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPixmapCache>
 #include <QTest>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -243,7 +244,8 @@ void BM_DeleteContainer1000(benchmark::State& state)
 }
 
 // The heap one placed control takes (its component, its widgets and its
-// share of the designer's lists), per palette class; placed 200 at a time.
+// share of the designer's lists), per palette class; placed 200 at a time
+// and painted once.
 void BM_MemoryPerControl(benchmark::State& state)
 {
     ReleaseSharedSurface();
@@ -251,14 +253,22 @@ void BM_MemoryPerControl(benchmark::State& state)
     const TComponentcreator* entry = fUnProjectManager->Creators()[size_t(state.range(0))];
     constexpr int kCount = 200;
     double perControl = 0;
+    double styleCache = 0;
     for (auto _ : state) {
         TScaleSurface::Settle();
+        QPixmapCache::clear();
         const size_t before = mallinfo2().uordblks;
         std::vector<TControl*> placed;
         for (int i = 0; i < kCount; ++i)
             placed.push_back(fDesigner->CreateComponentAt(entry->ComponentClass, 8 * (i % 60), 8 * (i / 60)));
         TScaleSurface::Settle();
-        perControl = double(mallinfo2().uordblks - before) / kCount;
+        const size_t painted = mallinfo2().uordblks;
+        // The style keeps pictures of what it painted in Qt's pixmap cache,
+        // shared by the whole program and limited in size: counted apart.
+        QPixmapCache::clear();
+        const size_t after = mallinfo2().uordblks;
+        perControl = double(after - before) / kCount;
+        styleCache = double(painted - after) / kCount;
         state.PauseTiming();
         // A control placed over an edit box or a panel went into it and
         // left with it.
@@ -269,6 +279,7 @@ void BM_MemoryPerControl(benchmark::State& state)
     }
     state.SetLabel(entry->ComponentClass->ClassName.toStdString());
     state.counters["bytes_per_control"] = perControl;
+    state.counters["style_cache_per_control"] = styleCache;
 }
 // Registered size by size, so that each surface serves every operation
 // before the next one is built; the two that build their own come last.

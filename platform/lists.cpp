@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStyledItemDelegate>
@@ -269,7 +270,35 @@ public:
         if (FOwner->IsDesigning())
             return;
         Guard([this] { FOwner->DropDown(); });
+        FOwner->PrepareList();
         QComboBox::showPopup();
+    }
+
+    // Whether the drop-down list (a window of its own) has been made.
+    bool HasList() const
+    {
+        for (QObject* child : children())
+            if (auto* frame = qobject_cast<QFrame*>(child); frame && frame->isWindow())
+                return true;
+        return false;
+    }
+    void FontChangedForList()
+    {
+        QEvent change(QEvent::FontChange);
+        QComboBox::changeEvent(&change);
+    }
+
+protected:
+    void changeEvent(QEvent* e) override
+    {
+        // QComboBox makes its drop-down list to hand it a new font; a list
+        // not made yet takes the font when it is.
+        if (e->type() == QEvent::FontChange && !HasList()) {
+            QWidget::changeEvent(e);
+            updateGeometry();
+            return;
+        }
+        QComboBox::changeEvent(e);
     }
 
 private:
@@ -314,11 +343,10 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FItems(std::make_u
 {
     FColor = clWindow;
     FCombo = new TComboWidget(this);
-    FCombo->setEditable(true);
-    // What the user types is text, not a new item.
-    FCombo->setInsertPolicy(QComboBox::NoInsert);
+    SetEditable(true);
+    // The drop-down list (a window with a view, scrollers and a frame) is
+    // made when it first drops down: most combo boxes of a form never do.
     FDelegate = new TItemHeightDelegate(FCombo);
-    FCombo->setItemDelegate(FDelegate);
     FCombo->setMaxVisibleItems(FDropDownCount);
     SetWidget(FCombo);
     ConnectLineEdit();
@@ -350,6 +378,30 @@ void TComboBox::ConnectLineEdit()
     // The edit is new: the design state must cover it too.
     AdoptInnerWidgets();
     ApplyCursor();
+}
+
+void TComboBox::SetEditable(bool editable)
+{
+    if (!editable) {
+        FCombo->setEditable(false);
+        return;
+    }
+    // Given its edit directly: QComboBox::setEditable would make the
+    // drop-down list at once.
+    auto* edit = new QLineEdit(FCombo);
+    edit->setPalette(FCombo->palette());
+    FCombo->setLineEdit(edit);
+    // What the user types is text, not a new item.
+    FCombo->setInsertPolicy(QComboBox::NoInsert);
+}
+
+void TComboBox::PrepareList()
+{
+    const bool made = FCombo->HasList();
+    if (FCombo->itemDelegate() != FDelegate)
+        FCombo->setItemDelegate(FDelegate);
+    if (!made)
+        FCombo->FontChangedForList();
 }
 
 void TComboBox::DropDown()
@@ -495,11 +547,9 @@ void TComboBox::SetStyle(TComboBoxStyle value)
     FStyle = value;
     const bool editable = Editable();
     if (FCombo->isEditable() != editable) {
-        FCombo->setEditable(editable);
-        if (editable) {
-            FCombo->setInsertPolicy(QComboBox::NoInsert);
+        SetEditable(editable);
+        if (editable)
             ConnectLineEdit();
-        }
     }
     SetItemHeight(FItemHeight);
     AdjustSize();

@@ -105,6 +105,8 @@ public:
 
     QComboBox* Combo() const;
     virtual void DropDown();
+    // Gives the drop-down list the item height; its list is made on the way.
+    void PrepareList();
 
     TNotifyEvent OnChange;
     TNotifyEvent OnDropDown;
@@ -120,6 +122,7 @@ protected:
 private:
     int AutoHeight() const;
     bool Editable() const { return FStyle == csDropDown || FStyle == csSimple; }
+    void SetEditable(bool editable);
     void ItemsChanged();
     void ConnectLineEdit();
 

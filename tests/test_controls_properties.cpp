@@ -419,6 +419,8 @@ const std::vector<LiveRow>& LiveRows()
              EXPECT_EQ(f.W<QComboBox>()->itemText(0), QStringLiteral("alpha"));
          }},
         {"ComboBoxItemHeight", "TComboBox", {{"Items", "{strings}"}, {"Style", "csOwnerDrawFixed"}, {"ItemHeight", "25"}}, [](Fixture& f) {
+             // The list the user drops down.
+             static_cast<TComboBox*>(f.Control)->PrepareList();
              EXPECT_EQ(f.W<QComboBox>()->view()->sizeHintForRow(0), 25);
          }},
         {"ComboBoxColor", "TComboBox", {{"Color", N(clRed)}}, [](Fixture& f) {
