@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -563,6 +564,37 @@ TEST(Events, ComboBoxChangeClickAndDropDown)
     combo->Combo()->showPopup();
     EXPECT_EQ(drops.Count, 1);
     EXPECT_FALSE(combo->Combo()->view()->isVisible());
+}
+
+// Most combo boxes never drop down: the list (a window of its own) is made
+// on the first drop-down and has the box's font and item height then.
+TEST(ComboBoxList, IsMadeOnTheFirstDropDownWithTheBoxsFont)
+{
+    Surface s;
+    auto* combo = s.Add<TComboBox>(QStringLiteral("Combo1"));
+    combo->Items()->SetStrings({"a", "b"});
+    QComboBox* box = combo->Combo();
+    const auto lists = [box] {
+        int n = 0;
+        for (QObject* child : box->children())
+            if (auto* frame = qobject_cast<QFrame*>(child); frame && frame->isWindow())
+                ++n;
+        return n;
+    };
+    const auto sameFont = [box] { return QFontInfo(box->view()->font()).pixelSize() == QFontInfo(box->font()).pixelSize(); };
+    combo->Font()->SetSize(20);
+    combo->SetItemHeight(60);
+    EXPECT_EQ(lists(), 0);
+    box->showPopup();
+    EXPECT_EQ(lists(), 1);
+    EXPECT_TRUE(sameFont());
+    EXPECT_EQ(box->view()->sizeHintForRow(0), 60);
+    box->hidePopup();
+    combo->Font()->SetSize(8);
+    EXPECT_TRUE(sameFont());
+    box->showPopup();
+    EXPECT_EQ(lists(), 1);
+    box->hidePopup();
 }
 
 TEST(Events, ScrollHandlerDecidesWhereTheBarGoes)

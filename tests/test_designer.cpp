@@ -17,6 +17,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 
 void WriteSettings(const TempConfig& config, const QByteArray& text)
@@ -202,6 +204,38 @@ TEST_F(DesignerTest, UniqueNamesIgnoreCaseAndReuseGaps)
     e1->SetName("edit1");
     EXPECT_EQ(UniqueComponentName("TEdit", designer), "Edit2");
     EXPECT_EQ(UniqueComponentName("TN", designer), "N1");
+}
+
+// The search starts at the lowest number known to be free; every way a
+// name can be given up must bring that number back down.
+TEST_F(DesignerTest, UniqueNamesComeBackWhenANameIsGivenUp)
+{
+    std::vector<TControl*> edits;
+    for (int i = 0; i < 4; ++i)
+        edits.push_back(Place(TEdit::StaticClass(), 10, 10 + 30 * i));
+    ASSERT_EQ(edits[3]->Name(), "Edit4");
+    auto* loose = new TComboBox(designer);  // not placed: named by hand
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        const char* next;
+    } steps[] = {
+        {"nothing given up", [] {}, "Edit5"},
+        {"renamed away", [&] { edits[1]->SetName("Other"); }, "Edit2"},
+        {"taken back in another case", [&] { edits[1]->SetName("EDIT2"); }, "Edit5"},
+        {"renamed with a leading zero, another name", [&] { edits[2]->SetName("Edit03"); }, "Edit3"},
+        {"given back", [&] { edits[2]->SetName("Edit3"); }, "Edit5"},
+        {"deleted", [&] { designer->DeleteControl(edits[0]); }, "Edit1"},
+        {"taken by a component placed by hand", [&] { loose->SetName("edit1"); }, "Edit5"},
+        {"its owner changed", [&] { designer->RemoveComponent(loose); }, "Edit1"},
+    };
+    for (const Step& step : steps) {
+        step.act();
+        EXPECT_EQ(UniqueComponentName("TEdit", designer), step.next) << step.what;
+    }
+    EXPECT_EQ(designer->FindComponent("EDIT2"), edits[1]);
+    EXPECT_EQ(designer->FindComponent("Other"), nullptr);
+    delete loose;
 }
 
 TEST_F(DesignerTest, HitTestIncludesTheRightAndBottomEdgeAndSkipsTheHandle)

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QTest>
 
 #include <optional>
@@ -290,6 +291,36 @@ TEST_F(HandleAttach, DetachUnlocksAndLeavesTheControlsWhereTheyAre)
     EXPECT_EQ(A->BoundsRect(), QRect(10, 20, 100, 30));
     EXPECT_EQ(b->BoundsRect(), QRect(150, 5, 40, 40));
     EXPECT_EQ(Form->IndexOfControl(Handle), -1);
+}
+
+// Detached, the handle's widget waits hidden in the window it framed in (a
+// window of thousands of widgets is walked whole when a widget leaves it),
+// and leaves that window before the form frees its widgets.
+TEST_F(HandleAttach, DetachedTheHandleWaitsInItsWindowAsLongAsTheFormLives)
+{
+    TProbe* inner = Place(0, 0, 20, 20, Place(200, 100, 100, 100));
+    Handle->Attach(inner);
+    Handle->Detach();
+    QPointer<QWidget> widget = Handle->Widget();
+    EXPECT_EQ(widget->window(), Form->Widget());
+    EXPECT_FALSE(widget->isVisible());
+    Handle->Attach(A);
+    EXPECT_TRUE(widget->isVisible());
+    EXPECT_EQ(Handle->BoundsRect(), QRect(8, 18, 105, 35));
+
+    auto* other = Create<TForm>(nullptr);
+    auto* b = new TProbe(other);
+    b->SetBounds(5, 5, 30, 30);
+    b->SetParent(other);
+    Handle->Attach(b);
+    EXPECT_EQ(widget->window(), other->Widget());
+    Handle->Detach();
+    delete other;
+    ASSERT_FALSE(widget.isNull()) << "freed with the form it waited in";
+    EXPECT_TRUE(widget->isWindow());
+    Handle->Attach(A);
+    EXPECT_EQ(widget->window(), Form->Widget());
+    EXPECT_TRUE(Handle->Attached());
 }
 
 TEST_F(HandleAttach, SetBoundsHandsTheChangeToEveryControl)

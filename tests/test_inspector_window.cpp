@@ -236,6 +236,15 @@ TEST_F(InspectorTest, TheComponentListShowsAndPicksTheDesignersComponents)
     pick(1);
     EXPECT_EQ(oi->FComponent, item);
     EXPECT_EQ(ReportedErrors(), QStringList());
+
+    // The next inspection lists the names and components as they are now.
+    Inspect(button);
+    EXPECT_EQ(oi->cbParentObjects->itemText(1), "OkButton: TButton");
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 1);
+    delete item;
+    Inspect(menu);
+    EXPECT_EQ(Entries(oi->cbParentObjects), QStringList({"fDesigner: TfDesigner", "OkButton: TButton", "MainMenu1: TMainMenu"}));
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 2);
 }
 
 TEST_F(InspectorTest, RenamingThroughTheInspectorUpdatesTheList)
