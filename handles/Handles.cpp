@@ -138,10 +138,10 @@ void TStretchHandle::Detach()
     for (TControl* c : held)
         RemoveFreeNotification(c);
     FLocked = false;
-    // Disabling or hiding the focused handle would look through the whole
-    // window for the next control to focus; in the design state there is
-    // none.
-    if (QWidget* w = Widget(); w && w->hasFocus())
+    // Disabling or hiding the handle while it is its window's focus
+    // (active or not) would look through the whole window for the next
+    // control to focus; in the design state there is none.
+    if (QWidget* w = Widget(); w && w->window()->focusWidget() == w)
         w->clearFocus();
     SetWidth(24);
     SetHeight(24);
