@@ -1,7 +1,6 @@
 // The control base: TControl over its widget, the filter that hands the
 // widget's input to the control, and the graphic control.
 #include "platform/controls.h"
-#include "platform/controls_internal.h"
 
 #include "platform/forms.h"
 #include "platform/menus.h"
@@ -13,8 +12,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
-
-using namespace controls_internal;
 
 // ---------------------------------------------------------------- widget input
 
@@ -252,19 +249,30 @@ void TControl::ApplyDesignFocus()
     for (QWidget* inner : FWidget->findChildren<QWidget*>())
         if (FromWidget(inner) == this)
             own.append(inner);
+    // A widget that went (an inner edit replaced) leaves its entry: its
+    // address may come back as another widget.
+    std::erase_if(FKeptFocus, [&own](const auto& kept) { return !own.contains(kept.first); });
     for (QWidget* w : own) {
-        const QVariant kept = w->property(kKeptFocusPolicy);
+        Qt::FocusPolicy* kept = KeptFocusPolicy(w);
         if (off) {
-            if (!kept.isValid())
-                w->setProperty(kKeptFocusPolicy, int(w->focusPolicy()));
+            if (!kept)
+                FKeptFocus.emplace_back(w, w->focusPolicy());
             w->setFocusPolicy(Qt::NoFocus);
             if (w->hasFocus())
                 w->clearFocus();
-        } else if (kept.isValid()) {
-            w->setFocusPolicy(Qt::FocusPolicy(kept.toInt()));
-            w->setProperty(kKeptFocusPolicy, QVariant());
+        } else if (kept) {
+            w->setFocusPolicy(*kept);
+            std::erase_if(FKeptFocus, [w](const auto& entry) { return entry.first == w; });
         }
     }
+}
+
+Qt::FocusPolicy* TControl::KeptFocusPolicy(const QWidget* widget)
+{
+    for (auto& [w, policy] : FKeptFocus)
+        if (w == widget)
+            return &policy;
+    return nullptr;
 }
 
 TCustomForm* TControl::ParentForm() const

@@ -218,6 +218,9 @@ protected:
     // Gives the control's own widgets no focus in design state and their
     // focus policy back outside it.
     void ApplyDesignFocus();
+    // The focus policy the design state keeps for one of the control's
+    // widgets, or nil when it keeps none.
+    Qt::FocusPolicy* KeptFocusPolicy(const QWidget* widget);
     void Notification(TComponent* component, TOperation operation) override;
     void NameChanged(const QString& oldName, const QString& newName) override;
     // Controls that show their name as caption or text when they get one.
@@ -250,6 +253,9 @@ protected:
     QString FText;
     TWinControl* FParent = nullptr;
     QPointer<QWidget> FWidget;
+    // What the design state took from the control's widgets; empty outside
+    // it. A list of one or two: thousands of controls sit on a surface.
+    std::vector<std::pair<const QWidget*, Qt::FocusPolicy>> FKeptFocus;
     bool FVisible = true;
     bool FEnabled = true;
     TColor FColor = clBtnFace;

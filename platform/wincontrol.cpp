@@ -1,15 +1,12 @@
 // The windowed control: a control with a window of its own that holds child
 // controls, aligns them and takes the focus; and the self-painting custom control.
 #include "platform/controls.h"
-#include "platform/controls_internal.h"
 
 #include "platform/forms.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <algorithm>
-
-using namespace controls_internal;
 
 // ---------------------------------------------------------------- TWinControl
 
@@ -237,8 +234,8 @@ void TWinControl::SetTabStop(bool value)
         return;
     const Qt::FocusPolicy policy = value ? Qt::StrongFocus : Qt::ClickFocus;
     // In design state the policy waits until the control leaves it.
-    if (Widget()->property(kKeptFocusPolicy).isValid())
-        Widget()->setProperty(kKeptFocusPolicy, int(policy));
+    if (Qt::FocusPolicy* kept = KeptFocusPolicy(Widget()))
+        *kept = policy;
     else
         Widget()->setFocusPolicy(policy);
 }
