@@ -1,9 +1,11 @@
 // Creates and deletes a control on the design surface the way a user does
 // (palette button, press on the surface, Edit > Delete), over and over, and
-// prints the resident size now and then: a tool for looking for memory that
-// a create/delete cycle keeps. "--cycles N" (default 750), "--class NAME"
-// (default TButton), "--pixmap-cache KIB" (the style's pixmap cache limit,
-// Qt's default when not given).
+// prints the resident size and the heap in use (KiB) now and then: a tool
+// for looking for memory that a create/delete cycle keeps. "--cycles N"
+// (default 750), "--class NAME" (default TButton), "--pixmap-cache KIB" (the
+// style's pixmap cache limit, Qt's default when not given), "--no-teardown"
+// (ends at once after the cycles, so that a heap profiler lists what is
+// still held as leaked).
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
@@ -13,6 +15,8 @@
 #include <QPixmapCache>
 #include <QTabBar>
 #include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -82,9 +86,11 @@ int main(int argc, char** argv)
         pm->aDelete->trigger();
         QCoreApplication::processEvents();
         if (i % 50 == 0 || i == 1)
-            std::printf("%d %ld\n", i, ResidentKiB());
+            std::printf("%d %ld %zu\n", i, ResidentKiB(), mallinfo2().uordblks / 1024);
         std::fflush(stdout);
     }
+    if (args.contains(QLatin1String("--no-teardown")))
+        std::_Exit(0);
     delete pm;
     return 0;
 }
