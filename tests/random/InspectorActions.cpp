@@ -142,11 +142,13 @@ void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc
     const QString before = held();
 
     // The errors a refused value may raise are expected; any other fails.
+    // A setter that refuses a value out of its range (a scroll bar's page
+    // size wider than its range) raises EInvalidOperation.
     bool refused = false;
     const TExceptionEvent collect = Application->OnException;
     Application->OnException = [&](TObject* sender, const Exception& e) {
         if (dynamic_cast<const EConvertError*>(&e) || dynamic_cast<const EComponentError*>(&e) ||
-            dynamic_cast<const EPropertyError*>(&e)) {
+            dynamic_cast<const EPropertyError*>(&e) || dynamic_cast<const EInvalidOperation*>(&e)) {
             s.ExpectError(e.Message());
             refused = true;
         }
