@@ -422,9 +422,13 @@ void TStretchHandle::DrawDragRect(int x, int y, bool show)
         // the windows and leaves nothing behind, and the place a control
         // left is repainted by its move. A whole parent of thousands of
         // controls would take a visible moment after every drop.
-        if (QWidget* surface = parent ? HandleOf(parent) : nullptr)
+        QWidget* surface = parent ? HandleOf(parent) : nullptr;
+        if (surface)
             surface->repaint(BoundsRect());
-        Repaint();
+        // The parent's repaint of that area painted the handle, its child,
+        // as well; painting it again would walk every sibling once more.
+        if (!surface || !Widget() || Widget()->parentWidget() != surface)
+            Repaint();
     }
 }
 

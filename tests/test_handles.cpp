@@ -657,13 +657,16 @@ TEST_F(HandleDrag, APressAndReleaseInPlaceChangesNoBoundsButFinishes)
     EXPECT_TRUE(Handle->Dragging());
     other->SetFocus();
     Application->SetCapture(Handle);
-    TPaintSpy spy;
+    TPaintSpy spy, handleSpy;
     HandleOf(Form)->installEventFilter(&spy);
+    HW()->installEventFilter(&handleSpy);
     Release(50, 15);
     HandleOf(Form)->removeEventFilter(&spy);
+    HW()->removeEventFilter(&handleSpy);
     EXPECT_EQ(A->BoundsRect(), QRect(10, 20, 100, 30));
     EXPECT_EQ(Handle->BoundsRect(), QRect(8, 18, 105, 35));
     EXPECT_TRUE(spy.Painted) << "the parent is repainted at once";
+    EXPECT_TRUE(handleSpy.Painted) << "and the handle with it";
     EXPECT_TRUE(Handle->Focused());
     EXPECT_EQ(Application->Capture(), nullptr);
     EXPECT_FALSE(Handle->Dragging());
