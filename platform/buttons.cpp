@@ -195,7 +195,6 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner)
 
 TCheckBox::~TCheckBox() = default;
 
-
 void TCheckBox::ApplyColor()
 {
     TWinControl::ApplyColor();

@@ -250,7 +250,6 @@ namespace {
 bool AutoWidthFor(TAlign align, bool wordWrap) { return !wordWrap && align != alTop && align != alBottom && align != alClient; }
 }  // namespace
 
-
 void TLabel::SetBounds(int left, int top, int width, int height)
 {
     if (FAutoSize && Widget()) {
@@ -273,7 +272,6 @@ void TLabel::AdjustSize()
         left = FLeft + FWidth - TextExtent(FWidth).width();
     SetBounds(left, FTop, FWidth, FHeight);
 }
-
 
 void TLabel::Paint()
 {

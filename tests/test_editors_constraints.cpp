@@ -3,7 +3,7 @@
 // the dialogs scripted through the modal seam with real mouse and key input.
 // The scroll bar editor is the one the running designer registered, so its
 // rule for the designer's active editor is seen as the program sees it.
-#include "testutil.h"
+#include "editordialogs.h"
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
@@ -26,64 +26,6 @@
 #include <QTest>
 
 namespace {
-
-// Runs a script on dialog D in place of the modal loop; the script ends by
-// pressing a button, whose result the dialog returns.
-template <class D>
-class Scripted {
-public:
-    explicit Scripted(std::function<void(D*)> script)
-    {
-        FOld = Application->ModalRunner;
-        Application->ModalRunner = [this, script](QWidget* widget) {
-            auto* dialog = dynamic_cast<D*>(widget);
-            if (!dialog) {
-                ADD_FAILURE() << "another dialog";
-                return 0;
-            }
-            ++Runs;
-            Dialog = dialog;
-            dialog->show();
-            dialog->setResult(-1);
-            script(dialog);
-            return dialog->result();
-        };
-    }
-    ~Scripted() { Application->ModalRunner = FOld; }
-    int Runs = 0;
-    QPointer<D> Dialog;
-
-private:
-    std::function<int(QWidget*)> FOld;
-};
-
-template <class D>
-void ClickOk(D* d)
-{
-    QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
-}
-template <class D>
-void ClickCancel(D* d)
-{
-    QTest::mouseClick(d->BitBtn2, Qt::LeftButton);
-}
-
-void TypeInto(QWidget* box, const QString& text)
-{
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-void Choose(TColorBox* box, TColor color)
-{
-    for (int i = 0; i < box->count(); ++i)
-        if (box->Colors(i) == color) {
-            box->setCurrentIndex(i);
-            return;
-        }
-    ADD_FAILURE() << "colour not listed";
-}
 
 TUnPropertyDesc* MakeDesc(TUnPropertyDesc& desc, const QString& prop, const QString& type, TObject* object)
 {

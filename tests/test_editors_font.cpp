@@ -1,7 +1,7 @@
 // The font editor and its dialog, driven as the inspector's "..." button
 // drives them: Edit with a row whose value is the font's address, the
 // dialog scripted through the modal seam with real mouse and key input.
-#include "testutil.h"
+#include "editordialogs.h"
 
 #include "editors/FontEditor.h"
 #include "editors/UnFontEditor.h"
@@ -21,56 +21,7 @@
 
 namespace {
 
-// Runs the given script on the font dialog in place of the modal loop; the
-// script ends by pressing a button, whose result the dialog returns.
-class ScriptedFontDialog {
-public:
-    explicit ScriptedFontDialog(std::function<void(TfUnFontEditor*)> script)
-    {
-        FOld = Application->ModalRunner;
-        Application->ModalRunner = [this, script](QWidget* widget) {
-            auto* dialog = dynamic_cast<TfUnFontEditor*>(widget);
-            if (!dialog) {
-                ADD_FAILURE() << "not the font dialog";
-                return 0;
-            }
-            ++Runs;
-            Dialog = dialog;
-            dialog->show();
-            dialog->setResult(-1);
-            script(dialog);
-            return dialog->result();
-        };
-    }
-    ~ScriptedFontDialog() { Application->ModalRunner = FOld; }
-    int Runs = 0;
-    QPointer<TfUnFontEditor> Dialog;
-
-private:
-    std::function<int(QWidget*)> FOld;
-};
-
-void ClickOk(TfUnFontEditor* d) { QTest::mouseClick(d->BitBtn1, Qt::LeftButton); }
-void ClickCancel(TfUnFontEditor* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); }
-
-// Replaces a box's text as a user does: select all, then type.
-void TypeInto(QWidget* box, const QString& text)
-{
-    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
-}
-
-// Picks a colour in the box as the user does.
-void Choose(TColorBox* box, TColor color)
-{
-    for (int i = 0; i < box->count(); ++i)
-        if (box->Colors(i) == color) {
-            box->setCurrentIndex(i);
-            return;
-        }
-    ADD_FAILURE() << "colour not listed";
-}
+using ScriptedFontDialog = Scripted<TfUnFontEditor>;
 
 // An installed family that no other family begins with, so that typing it
 // completes to nothing else.

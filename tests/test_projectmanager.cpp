@@ -179,7 +179,6 @@ struct SettingsCase {
 };
 void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.Name; }
 
-
 class ProjectManagerSettings : public ProjectManagerTest, public ::testing::WithParamInterface<SettingsCase> {};
 
 TEST_P(ProjectManagerSettings, PlacementReadAtStartAndWrittenAtExit)
@@ -316,7 +315,6 @@ struct ActionCase {
 };
 void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.Name; }
 
-
 class ProjectManagerActions : public ProjectManagerTest, public ::testing::WithParamInterface<ActionCase> {};
 
 TEST_P(ProjectManagerActions, OnlyDeleteStaysEnabledAfterAnIdleUpdate)
@@ -425,7 +423,6 @@ struct PageCase {
 };
 void PrintTo(const PageCase& c, std::ostream* os) { *os << c.Name; }
 
-
 class ProjectManagerPages : public ProjectManagerTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(ProjectManagerPages, PageShowsItsButtonsInRegistrationOrder)
@@ -513,7 +510,6 @@ struct GlyphCase {
 };
 void PrintTo(const GlyphCase& c, std::ostream* os) { *os << c.Name; }
 
-
 class ProjectManagerBadGlyphs : public ProjectManagerTest, public ::testing::WithParamInterface<GlyphCase> {};
 
 TEST_P(ProjectManagerBadGlyphs, GlyphNotTwentyFourSquareRaisesAndChangesNothing)
@@ -583,7 +579,6 @@ struct ArmCase {
     bool CursorDown;
 };
 void PrintTo(const ArmCase& c, std::ostream* os) { *os << c.Name; }
-
 
 const TClassInfo* NoClass() { return nullptr; }
 
