@@ -10,7 +10,8 @@ if [ "${1:-}" = "--sanitize" ]; then
   bash "$root/scripts/build.sh" "$dir" -DFD_SANITIZE=ON -DFD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
 else
   dir="$root/build"
-  bash "$root/scripts/build.sh" "$dir"
+  # The tools are built on request; this build keeps them compiling.
+  FD_TARGETS="all tools" bash "$root/scripts/build.sh" "$dir"
 fi
 export QT_QPA_PLATFORM=offscreen
 cd "$dir" && ctest --output-on-failure -j 2
