@@ -326,8 +326,12 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
 void TfDesigner::Notification(TComponent* component, TOperation operation)
 {
     TForm::Notification(component, operation);
-    if (operation == opRemove && component && component->Owner() == this)
+    if (operation == opRemove && component && component->Owner() == this) {
         NameGivenUp(component->Name());
+        // The inspector's component list offers only what is still here.
+        if (FInspector)
+            FInspector->ComponentRemoved(component);
+    }
 }
 
 void TfDesigner::ValidateRename(TComponent* component, const QString& curName, const QString& newName)

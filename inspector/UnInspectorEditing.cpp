@@ -134,6 +134,28 @@ void TfUnObjectInspector::eValueExit(TObject*)
         CommitValue();
 }
 
+void TfUnObjectInspector::GuardEdit(const std::function<void()>& edit)
+{
+    try {
+        edit();
+    } catch (...) {
+        HandleGuardedException();
+        // The message box took the activation, and on closing it the window
+        // system hands it to another window; the user goes on correcting
+        // the refused text where it was typed.
+        if (FDestroying || !isVisible() || !ShownIn(eValue))
+            return;
+        activateWindow();
+        eValue->setFocus(Qt::OtherFocusReason);
+    }
+}
+
+void TfUnObjectInspector::FocusValueBox()
+{
+    if (ShownIn(eValue) && IsActive())
+        eValue->setFocus(Qt::OtherFocusReason);
+}
+
 void TfUnObjectInspector::CommitValue()
 {
     // A commit can move the focus (a message box); that must not start
@@ -157,6 +179,7 @@ void TfUnObjectInspector::CommitValue()
                 text.replace(u']', u' ').replace(u'[', u' ');
                 StoreText(desc, text.trimmed());
                 SetEditText(u'[' + desc->Value + u']');
+                FKeepSetBrackets = true;
                 AfterChange(desc, false);
                 break;
             }
@@ -297,6 +320,7 @@ void TfUnObjectInspector::sbDownClick(TObject*)
     ArrangeEditors();
     PlaceFloatingList(lbEnumeration, int(items.size()), true);
     if (ShownIn(lbEnumeration)) {
+        FocusValueBox();
         lbEnumeration->hide();
         return;
     }
@@ -346,6 +370,8 @@ void TfUnObjectInspector::lbEnumerationClick(TObject*)
             SetEditText(desc->Value);
     }
     ReadBack(desc);
+    // Typing goes on in the value box, not in whatever follows the list.
+    FocusValueBox();
     lbEnumeration->hide();
     AfterChange(desc, true);
 }
@@ -391,6 +417,7 @@ void TfUnObjectInspector::clbSetsClickCheck(TObject*)
 
 void TfUnObjectInspector::sbMinusClick(TObject*)
 {
+    FocusValueBox();
     clbSets->hide();
     spPlus->show();
     sbMinus->hide();

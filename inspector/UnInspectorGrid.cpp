@@ -170,15 +170,20 @@ QString TfUnObjectInspector::DisplayText(TUnPropertyDesc* desc)
 
 void TfUnObjectInspector::SyncEditText(const QString& text)
 {
-    // What the user typed and has not committed stays.
-    if (!eValue->isModified() && eValue->text() != text)
-        eValue->setText(text);
+    // What the user typed and has not committed stays, and so do the
+    // brackets a commit put around the set the row shows.
+    if (eValue->isModified() || eValue->text() == text)
+        return;
+    if (FKeepSetBrackets && eValue->text() == u'[' + text + u']')
+        return;
+    eValue->setText(text);
 }
 
 void TfUnObjectInspector::SetEditText(const QString& text)
 {
     eValue->setText(text);
-    FRejectedText.clear();
+    FRejectedText.reset();
+    FKeepSetBrackets = false;
 }
 
 void TfUnObjectInspector::PaintEvents(QPainter& painter, const QRect& exposed)

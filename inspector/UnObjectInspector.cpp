@@ -128,7 +128,7 @@ void TfUnObjectInspector::BuildWindow()
     const auto makeButton = [this](const char* name, TInspectorButton::TGlyph glyph, void (TfUnObjectInspector::*handler)(TObject*)) {
         auto* b = new TInspectorButton(glyph, pInspector);
         b->setObjectName(QString::fromLatin1(name));
-        connect(b, &QAbstractButton::clicked, this, [this, handler] { Guard([this, handler] { (this->*handler)(nullptr); }); });
+        connect(b, &QAbstractButton::clicked, this, [this, handler] { GuardEdit([this, handler] { (this->*handler)(nullptr); }); });
         return b;
     };
     sbDown = makeButton("sbDown", TInspectorButton::gDown, &TfUnObjectInspector::sbDownClick);
@@ -334,7 +334,7 @@ bool TfUnObjectInspector::event(QEvent* event)
     if (event->type() == QEvent::WindowDeactivate && !FDestroying) {
         // A press whose release goes to another window ends here.
         EndGridPress();
-        Guard([this] { eValueExit(nullptr); });
+        GuardEdit([this] { eValueExit(nullptr); });
     }
     else if (event->type() == QEvent::KeyRelease || event->type() == QEvent::KeyPress)
         eventFilter(this, event);
@@ -355,7 +355,7 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
         const TShiftState shift = ShiftStateFromQt(ke->modifiers());
         if (key == VK_RETURN) {
             if (event->type() == QEvent::KeyPress && watched == eValue)
-                Guard([&] { eValueKeyDown(key, shift); });
+                GuardEdit([&] { eValueKeyDown(key, shift); });
             return false;
         }
         // Up and Down move through the rows wherever the focus is; their
@@ -381,7 +381,7 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
         if (watched == eValue)
-            Guard([this] { eValueExit(nullptr); });
+            GuardEdit([this] { eValueExit(nullptr); });
         else if (watched == lbEnumeration)
             Guard([this] { lbEnumerationExit(nullptr); });
         else if (watched == clbSets)
@@ -394,7 +394,7 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
         return false;
     case QEvent::MouseButtonDblClick:
         if (watched == eValue) {
-            Guard([this] { eValueDblClick(nullptr); });
+            GuardEdit([this] { eValueDblClick(nullptr); });
             return true;
         }
         return false;
@@ -440,13 +440,36 @@ void TfUnObjectInspector::RefreshComponentList()
         FEntriesFirst = first;
         FEntriesGeneration = TComponent::NamesGeneration();
     }
-    int selected = FComponent == FDesigner ? 0 : -1;
-    if (selected < 0) {
+    SelectInspectedEntry();
+}
+
+void TfUnObjectInspector::SelectInspectedEntry()
+{
+    int selected = FComponent && FComponent == FDesigner ? 0 : -1;
+    if (selected < 0 && FComponent) {
         auto it = std::find(FEntryComponents.begin(), FEntryComponents.end(), FComponent);
         if (it != FEntryComponents.end())
             selected = int(it - FEntryComponents.begin()) + 1;
     }
+    const QSignalBlocker block(cbParentObjects);
     cbParentObjects->setCurrentIndex(selected);
+}
+
+void TfUnObjectInspector::ComponentRemoved(TComponent* component)
+{
+    // The latest inserted are the likeliest to go first.
+    const auto it = std::find(FEntryComponents.rbegin(), FEntryComponents.rend(), component);
+    if (it == FEntryComponents.rend())
+        return;
+    const int entry = int(FEntryComponents.rend() - it);
+    FEntryComponents.erase(std::next(it).base());
+    if (entry < FComponentEntries.size())
+        FComponentEntries.removeAt(entry);
+    {
+        const QSignalBlocker block(cbParentObjects);
+        cbParentObjects->removeItem(entry);
+    }
+    SelectInspectedEntry();
 }
 
 void TfUnObjectInspector::cbParentObjectsClick(TObject*)
@@ -462,17 +485,13 @@ void TfUnObjectInspector::cbParentObjectsClick(TObject*)
             FDesigner->FHandles->Detach();
         return;
     }
-    const QString entry = cbParentObjects->itemText(index);
-    TComponent* match = nullptr;
-    for (TComponent* c : FDesigner->ComponentList()) {
-        if (c->ComponentStyle().Contains(csSubComponent))
-            continue;
-        if (c->Name() + QStringLiteral(": ") + c->ClassName() == entry) {
-            match = c;
-            break;
-        }
-    }
-    if (!match)
+    // The entry stands for its own component, also where two entries read
+    // alike; one renamed since the list was filled matches nothing.
+    if (size_t(index - 1) >= FEntryComponents.size())
+        return;
+    TComponent* match = FEntryComponents[size_t(index - 1)];
+    if (!TObject::IsLive(match) || match->Owner() != FDesigner || match->ComponentStyle().Contains(csSubComponent)
+        || match->Name() + QStringLiteral(": ") + match->ClassName() != cbParentObjects->itemText(index))
         return;
     InspectComponent(match);
     TStretchHandle* handles = FDesigner->FHandles;

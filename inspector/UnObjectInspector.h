@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <unordered_map>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -87,6 +88,9 @@ public:
 
     // ---- the component list and options
     void RefreshComponentList();
+    // Takes the entry of a component the designer no longer owns out of the
+    // list at once; the designer calls it for each component it loses.
+    void ComponentRemoved(TComponent* component);
 
     // ---- handlers, named as the window's controls and events
     void FormCreate(TObject* sender);
@@ -173,6 +177,12 @@ private:
     void SetStayOnTop(bool onTop);
     // Forgets a press on the grid whose release will not come.
     void EndGridPress();
+    // Runs an edit that may commit eValue's text. A refused value is
+    // reported; once its message is closed the window is active again with
+    // the refused text in eValue and the keyboard focus there.
+    void GuardEdit(const std::function<void()>& edit);
+    // Gives eValue the keyboard focus when it is shown and the window active.
+    void FocusValueBox();
 
     void CollectProperties();
     void AddDescriptor(TComponent* component, TUnPropertyDesc* desc, int& top);
@@ -208,6 +218,9 @@ private:
     // The designer's components that fit a class row, without the inspected
     // one.
     QStringList CandidateNames(TUnPropertyDesc* desc) const;
+    // Selects the inspected component's entry of the component list, none
+    // when it has no entry.
+    void SelectInspectedEntry();
     void PlaceFloatingList(QWidget* list, int itemCount, bool halfLimit);
     bool IsActive() const;
     bool ShownIn(const QWidget* w) const;
@@ -222,7 +235,11 @@ private:
     // under their own font.
     std::unordered_map<QString, QStaticText> FTextCache;
     QFont FTextCacheFont;
-    QString FRejectedText;
+    // The text last refused by the property, none once a value is shown.
+    std::optional<QString> FRejectedText;
+    // A committed set shows its brackets in eValue; the repaint of its row
+    // leaves them.
+    bool FKeepSetBrackets = false;
     int FKeptScrollPos = 0;
     QRect FBoundsBefore;
     bool FDestroying = false;

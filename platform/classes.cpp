@@ -27,11 +27,33 @@ void TPersistent::AssignTo(TPersistent* dest)
 
 // ---------------------------------------------------------------- TComponent
 
+namespace {
+
+QString InvalidNameMessage(const QString& name)
+{
+    return QStringLiteral("'%1' is not a valid component name").arg(name);
+}
+
+// The published Name is what a user gives: always an identifier. The empty
+// name is left to the component's own code (a component waits without a
+// name between its creation and its naming).
+TPropInfo PublishedNameProp()
+{
+    TPropInfo p = StrProp("Name", TypeInfo_TComponentName(), &TComponent::Name, &TComponent::SetName);
+    p.SetStr = [](TObject* o, const QString& name) {
+        if (name.isEmpty())
+            throw EComponentError(InvalidNameMessage(name));
+        static_cast<TComponent*>(o)->SetName(name);
+    };
+    return p;
+}
+
+}  // namespace
+
 const TClassInfo* TComponent::StaticClass()
 {
     static const TClassInfo info(QStringLiteral("TComponent"), TPersistent::StaticClass(), &FdConstruct<TComponent>,
-                                 {StrProp("Name", TypeInfo_TComponentName(), &TComponent::Name, &TComponent::SetName),
-                                  OrdProp("Tag", TypeInfo_Integer(), &TComponent::Tag, &TComponent::SetTag)});
+                                 {PublishedNameProp(), OrdProp("Tag", TypeInfo_Integer(), &TComponent::Tag, &TComponent::SetTag)});
     return &info;
 }
 
@@ -139,7 +161,7 @@ void TComponent::SetName(const QString& name)
     if (FName == name)
         return;
     if (!name.isEmpty() && !IsValidIdent(name))
-        throw EComponentError(QStringLiteral("'%1' is not a valid component name").arg(name));
+        throw EComponentError(InvalidNameMessage(name));
     if (FOwner)
         FOwner->ValidateRename(this, FName, name);
     const QString old = FName;

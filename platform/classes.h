@@ -82,7 +82,8 @@ public:
 
     QString Name() const { return FName; }
     // Raises EComponentError for an invalid or duplicate name; the old name
-    // stays.
+    // stays. The empty name is allowed here, for the component's own code;
+    // the published Name property refuses it like any other non-name.
     virtual void SetName(const QString& name);
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }

@@ -113,6 +113,7 @@ TEST_F(InspectorTest, BadInputIsReportedAndTheComponentKeepsItsValue)
         {"TabOrder", "40000"},          // out of range
         {"Name", "Button1"},            // taken by another component
         {"Name", "1st"},                // no identifier
+        {"Name", ""},                   // no name at all
     };
     ASSERT_EQ(other->Name(), "Button1");
     Inspect(panel);
@@ -152,6 +153,92 @@ TEST_F(InspectorTest, BadInputIsReportedAndTheComponentKeepsItsValue)
     EXPECT_EQ(panel->Align(), alNone);
 }
 
+TEST_F(InspectorTest, AnEmptyNameIsRefusedForAComponentAndForTheDesignForm)
+{
+    auto* button = Place<TButton>();
+    const QString invalid = QStringLiteral("'1st' is not a valid component name");
+    for (TComponent* c : {static_cast<TComponent*>(button), static_cast<TComponent*>(designer)}) {
+        SCOPED_TRACE(c->Name().toStdString());
+        const QString name = c->Name();
+        Inspect(c);
+        ReportedErrors().clear();
+        ClickRow("Name");
+        TypeAndEnter("1st");
+        TypeAndEnter("");
+        // The same message as for any other text that is no name.
+        ASSERT_EQ(ReportedErrors().size(), 2);
+        EXPECT_EQ(ReportedErrors().at(0), invalid);
+        EXPECT_EQ(ReportedErrors().at(1), QString(invalid).replace("1st", ""));
+        EXPECT_EQ(c->Name(), name);
+        EXPECT_EQ(oi->FindProp("Name")->Value, name);
+        EXPECT_EQ(oi->eValue->text(), "");
+        // Leaving the row does not write the empty text either.
+        ClickRow("Tag");
+        EXPECT_EQ(c->Name(), name);
+        EXPECT_EQ(oi->FSelectedProp, "Name");
+    }
+}
+
+TEST_F(InspectorTest, AnEditClearedAndLeftIsCommitted)
+{
+    // Leaving the value box commits typed text, the empty text too.
+    auto* button = Place<TButton>();
+    Inspect(button);
+    ClickRow("Caption");
+    oi->eValue->selectAll();
+    QTest::keyClick(oi->eValue, Qt::Key_Delete);
+    oi->eValueExit(nullptr);
+    EXPECT_EQ(button->Caption(), "");
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(InspectorTest, AfterTheMessageOfARefusedValueTheValueBoxHasTheFocusAgain)
+{
+    // The message box takes the activation, and on closing the window
+    // system hands it to another window (here: the designer), as a real
+    // message box does.
+    auto* button = Place<TButton>(40, 40);
+    designer->FHandles->Attach(button);
+    Inspect(button);
+    const auto handler = Application->OnException;
+    Application->OnException = nullptr;
+    const auto runner = Application->ModalRunner;
+    int shown = 0;
+    Application->ModalRunner = [&](QWidget* dialog) {
+        ++shown;
+        dialog->show();
+        QApplication::setActiveWindow(dialog);
+        dialog->hide();
+        QApplication::setActiveWindow(designer->Widget());
+        return int(QMessageBox::Ok);
+    };
+    struct Case {
+        const char* Prop;
+        const char* Text;
+    };
+    const Case cases[] = {{"Left", "left"}, {"Visible", "maybe"}, {"Anchors", "akNowhere"}, {"Name", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Prop);
+        ActivateInspector();
+        ClickRow(c.Prop);
+        shown = 0;
+        TypeAndEnter(c.Text);
+        Settle();
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(QApplication::activeWindow(), oi);
+        EXPECT_EQ(QApplication::focusWidget(), oi->eValue);
+        EXPECT_EQ(oi->eValue->text(), c.Text);
+        // The next key goes to the value box, not to the selected control.
+        const int left = button->Left();
+        QTest::keyClicks(QApplication::focusWidget(), "x");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
+        EXPECT_EQ(button->Left(), left);
+        EXPECT_EQ(oi->eValue->text(), QString::fromLatin1(c.Text) + "x");
+    }
+    Application->ModalRunner = runner;
+    Application->OnException = handler;
+}
+
 TEST_F(InspectorTest, APressInTheGridSwallowsARefusedValueAndKeepsTheRow)
 {
     auto* panel = Place<TPanel>();
@@ -178,12 +265,25 @@ TEST_F(InspectorTest, ASetTypedWithOrWithoutBracketsCommitsTheSameValue)
         TypeAndEnter(text);
         EXPECT_EQ(button->Anchors(), (TAnchors{akLeft, akRight}));
         EXPECT_EQ(oi->eValue->text(), "[akLeft,akRight]");
+        // The row repainted with its new value keeps the brackets in the box.
+        Settle();
+        oi->pbInspector->repaint();
+        EXPECT_EQ(oi->eValue->text(), "[akLeft,akRight]");
+        EXPECT_EQ(oi->FindProp("Anchors")->Value, "akLeft,akRight");
     }
     ClickRow("Anchors");
     TypeAndEnter("[]");
     EXPECT_EQ(button->Anchors(), TAnchors());
     EXPECT_EQ(oi->FindProp("Anchors")->Value, "");
+    Settle();
+    oi->pbInspector->repaint();
     EXPECT_EQ(oi->eValue->text(), "[]");
+    // A value changed another way (the set list) shows as the grid shows it.
+    QTest::mouseClick(oi->spPlus, Qt::LeftButton);
+    ASSERT_TRUE(oi->clbSets->isVisible());
+    oi->clbSets->item(0)->setCheckState(Qt::Checked);
+    oi->pbInspector->repaint();
+    EXPECT_EQ(oi->eValue->text(), "akLeft");
 }
 
 TEST_F(InspectorTest, AClassRowTakesAComponentByNameInAnyCaseAndNone)
@@ -278,12 +378,16 @@ TEST_F(InspectorTest, TheDropDownTogglesIsCutToHalfAndOpensAboveNearTheBottom)
     EXPECT_EQ(oi->lbEnumeration->y(), visibleTop - oi->lbEnumeration->height());
     EXPECT_EQ(oi->lbEnumeration->height(), 2 * QFontMetrics(oi->font()).height() + 5);
 
-    // Picking an entry writes it and closes the list.
+    // Picking an entry writes it and closes the list; typing goes on in
+    // the value box.
     QListWidgetItem* item = oi->lbEnumeration->item(0);
+    ASSERT_EQ(QApplication::focusWidget(), oi->lbEnumeration);
     QTest::mouseClick(oi->lbEnumeration->viewport(), Qt::LeftButton, {}, oi->lbEnumeration->visualItemRect(item).center());
     EXPECT_FALSE(panel->Visible());
     EXPECT_FALSE(oi->lbEnumeration->isVisible());
     EXPECT_EQ(oi->eValue->text(), "False");
+    EXPECT_EQ(QApplication::focusWidget(), oi->eValue);
+    EXPECT_EQ(QApplication::activeWindow(), oi);
 
     // Through the editor: the name picked is stored as its value.
     ClickRow("Cursor");

@@ -3,6 +3,7 @@
 #include "inspectorfixture.h"
 
 #include "platform/extctrls.h"
+#include "platform/groupboxes.h"
 #include "platform/menus.h"
 #include "platform/windowbounds.h"
 
@@ -264,4 +265,83 @@ TEST_F(InspectorTest, AComponentNotOwnedByTheDesignerSelectsNoEntry)
     EXPECT_EQ(oi->cbParentObjects->currentIndex(), -1);
     EXPECT_EQ(oi->cbParentObjects->itemText(0), "fDesigner: TfDesigner");
     Inspect(nullptr);
+}
+
+namespace {
+// Picks an entry of the component list as a user does: open the list,
+// click the entry.
+void PickEntry(TfUnObjectInspector* oi, int index)
+{
+    oi->cbParentObjects->showPopup();
+    QAbstractItemView* view = oi->cbParentObjects->view();
+    const QRect r = view->visualRect(view->model()->index(index, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
+    QApplication::processEvents();
+}
+}  // namespace
+
+TEST_F(InspectorTest, EntriesOfTheSameTextArePickedByTheComponentTheyStandFor)
+{
+    // Components without names (their code may leave them so) share an
+    // entry text; each entry still stands for its own component.
+    auto* first = Place<TButton>(20, 20);
+    auto* second = Place<TButton>(120, 20);
+    first->SetName("");
+    second->SetName("");
+    Inspect(nullptr);
+    Inspect(designer);
+    EXPECT_EQ(Entries(oi->cbParentObjects), QStringList({"fDesigner: TfDesigner", ": TButton", ": TButton"}));
+    PickEntry(oi, 2);
+    EXPECT_EQ(oi->FComponent, second);
+    ASSERT_TRUE(designer->FHandles->Attached());
+    EXPECT_EQ(designer->FHandles->GetChild(0), second);
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 2);
+    PickEntry(oi, 1);
+    EXPECT_EQ(oi->FComponent, first);
+    EXPECT_EQ(designer->FHandles->GetChild(0), first);
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 1);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(InspectorTest, TheComponentListFollowsDeletions)
+{
+    auto* button = Place<TButton>(20, 20);
+    auto* group = Place<TGroupBox>(100, 100);
+    Place<TCheckBox>(110, 120);  // inside the group box
+    auto* edit = Place<TEdit>(300, 20);
+    TControl* menuPanel = designer->CreateComponentAt(TMainMenu::StaticClass(), 300, 200);
+    auto* menu = static_cast<TMainMenu*>(static_cast<TUnSubComponent*>(menuPanel)->FPlacedComponent);
+    auto* item = new TMenuItem(designer);
+    item->SetName("File1");
+    menu->Items()->Add(item);
+    Inspect(edit);
+    ASSERT_EQ(Entries(oi->cbParentObjects),
+              QStringList({"fDesigner: TfDesigner", "Button1: TButton", "GroupBox1: TGroupBox", "CheckBox1: TCheckBox",
+                           "Edit1: TEdit", "MainMenu1: TMainMenu", "File1: TMenuItem"}));
+
+    // Deleted on the surface: the group box takes its check box along; the
+    // inspected edit keeps its entry selected.
+    designer->FHandles->Attach(group);
+    designer->DeleteControl(group);
+    EXPECT_EQ(Entries(oi->cbParentObjects),
+              QStringList({"fDesigner: TfDesigner", "Button1: TButton", "Edit1: TEdit", "MainMenu1: TMainMenu", "File1: TMenuItem"}));
+    // A menu item deleted (as the menu editor deletes it).
+    delete item;
+    EXPECT_EQ(Entries(oi->cbParentObjects),
+              QStringList({"fDesigner: TfDesigner", "Button1: TButton", "Edit1: TEdit", "MainMenu1: TMainMenu"}));
+    // The inspected component deleted: nothing is selected in the list.
+    Inspect(button);
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 1);
+    designer->DeleteControl(button);
+    EXPECT_EQ(Entries(oi->cbParentObjects), QStringList({"fDesigner: TfDesigner", "Edit1: TEdit", "MainMenu1: TMainMenu"}));
+    EXPECT_EQ(oi->cbParentObjects->currentIndex(), -1);
+    // What is left picks as before.
+    PickEntry(oi, 1);
+    EXPECT_EQ(oi->FComponent, edit);
+    PickEntry(oi, 2);
+    EXPECT_EQ(oi->FComponent, menu);
+    EXPECT_EQ(designer->FHandles->GetChild(0), menuPanel);
+    designer->DeleteControl(menuPanel);
+    EXPECT_EQ(Entries(oi->cbParentObjects), QStringList({"fDesigner: TfDesigner", "Edit1: TEdit"}));
+    EXPECT_EQ(ReportedErrors(), QStringList());
 }

@@ -187,6 +187,29 @@ TEST(ComponentModel, NameRules)
     EXPECT_EQ(owner.FindComponent("edit1"), a);
 }
 
+TEST(ComponentModel, TheNameSetThroughThePublishedPropertyIsNeverEmpty)
+{
+    // A component may be without a name while its code creates it; a name
+    // given through the published property, as a user gives it, is an
+    // identifier, and the empty text is refused like any other non-name.
+    TComponent owner(nullptr);
+    auto* a = new TBase(&owner);
+    a->SetName("Keep");
+    try {
+        SetPropValueText(a, "Name", "");
+        ADD_FAILURE() << "accepted the empty name";
+    } catch (const EComponentError& e) {
+        EXPECT_EQ(e.Message(), "'' is not a valid component name");
+    }
+    EXPECT_EQ(a->Name(), "Keep");
+    EXPECT_EQ(owner.FindComponent("Keep"), a);
+    SetPropValueText(a, "Name", "Other1");
+    EXPECT_EQ(a->Name(), "Other1");
+    a->SetName("");
+    EXPECT_EQ(a->Name(), "");
+    EXPECT_THROW(SetPropValueText(a, "Name", ""), EComponentError);
+}
+
 TEST(ComponentModel, OwnerInDesignStatePutsNewComponentsIntoIt)
 {
     TComponent owner(nullptr);
