@@ -5,7 +5,9 @@
 
 #include "testutil.h"
 
+#include "inspector/UnPropertyDesc.h"
 #include "platform/colorbox.h"
+#include "platform/typinfo.h"
 
 #include <QPointer>
 #include <QTest>
@@ -73,4 +75,16 @@ inline void Choose(TColorBox* box, TColor color)
             return;
         }
     ADD_FAILURE() << "colour not listed";
+}
+
+// Fills desc as the inspector fills a class-typed row with an editor whose
+// value is object's address, and returns it.
+inline TUnPropertyDesc* ClassRow(TUnPropertyDesc& desc, const QString& prop, const QString& type, TObject* object)
+{
+    desc.PropName = prop;
+    desc.TypeName = type;
+    desc.Kind = tkClass;
+    desc.Value = ObjectToText(object);
+    desc.HasEditor = true;
+    return &desc;
 }
