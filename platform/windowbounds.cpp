@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -62,6 +63,7 @@ public:
         FHolding = true;
         FWindow->move(FPos);
         FWindow->resize(FAsked.front());
+        WatchHandle();
         Fit();
     }
 
@@ -85,7 +87,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != FWindow || FApplyingMinimum)
+        if (FApplyingMinimum)
+            return false;
+        // A window the window system frames where it is (its client area
+        // placed where it was asked for) gets no move: that it was shown
+        // framed is told by its exposure.
+        if (watched == FHandle && event->type() == QEvent::Expose) {
+            Fit();
+            return false;
+        }
+        if (watched != FWindow)
             return false;
         switch (event->type()) {
         case QEvent::Resize:
@@ -95,6 +106,9 @@ protected:
             Fit();
             break;
         case QEvent::Show:
+            WatchHandle();
+            Fit();
+            break;
         case QEvent::Move:
             Fit();
             break;
@@ -110,6 +124,20 @@ private:
     bool Known(const QMargins& frame) const
     {
         return !frame.isNull() || FWindow->windowFlags().testFlag(Qt::FramelessWindowHint);
+    }
+
+    // The window system's window of the widget is made with the widget's
+    // first show, and anew when its kind changes.
+    void WatchHandle()
+    {
+        QWindow* handle = FWindow->windowHandle();
+        if (handle == FHandle)
+            return;
+        if (FHandle)
+            FHandle->removeEventFilter(this);
+        FHandle = handle;
+        if (handle)
+            handle->installEventFilter(this);
     }
 
     void ApplyMinimum(const QMargins& frame)
@@ -152,6 +180,7 @@ private:
     }
 
     QWidget* FWindow;
+    QPointer<QWindow> FHandle;
     QPoint FPos;
     QSize FOuter;
     QSize FMinimum;
