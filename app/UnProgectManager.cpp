@@ -6,7 +6,7 @@
 #include "platform/extctrls.h"
 #include "platform/registry.h"
 #include "platform/stdctrls.h"
-#include "platform/windowbounds.h"
+#include "platform/windowsettings.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -40,7 +40,6 @@ static void InitGlyphResources()
 
 namespace {
 
-const QString kSettingsKey = QStringLiteral("UnObjectInspectorIni");
 const QString kMainSection = QStringLiteral("Main");
 const QString kBadGlyph = QStringLiteral("Width or height of a picture of a component is not equal 24 points !");
 const QString kBadCast = QStringLiteral("Invalid class typecast");
@@ -482,13 +481,8 @@ void TfUnProjectManager::FormCreate(TObject*)
 
     {
         // The place of the window with its frame, as the user left it.
-        TRegIniFile reg(kSettingsKey);
-        QRect bounds;
-        bounds.moveLeft(reg.ReadInteger(kMainSection, QStringLiteral("Left"), 0));
-        bounds.moveTop(reg.ReadInteger(kMainSection, QStringLiteral("Top"), 0));
-        bounds.setWidth(reg.ReadInteger(kMainSection, QStringLiteral("Width"), 125));
-        bounds.setHeight(reg.ReadInteger(kMainSection, QStringLiteral("Height"), 640));
-        SetWindowBounds(this, bounds);
+        const TRegIniFile reg(kSettingsKey);
+        RestoreWindowPlace(this, reg, kMainSection, QRect(0, 0, 125, 640));
     }
 
     TBitmap bitmap;
@@ -514,12 +508,8 @@ void TfUnProjectManager::FormDestroy(TObject*)
     fDesigner = nullptr;
     delete designer;
 
-    const QRect bounds = WindowBounds(this);
     TRegIniFile reg(kSettingsKey);
-    reg.WriteInteger(kMainSection, QStringLiteral("Left"), bounds.left());
-    reg.WriteInteger(kMainSection, QStringLiteral("Top"), bounds.top());
-    reg.WriteInteger(kMainSection, QStringLiteral("Width"), bounds.width());
-    reg.WriteInteger(kMainSection, QStringLiteral("Height"), bounds.height());
+    SaveWindowPlace(this, reg, kMainSection);
 }
 
 void TfUnProjectManager::aDeleteExecute(TObject*)

@@ -10,7 +10,6 @@
 TfDesigner* fDesigner = nullptr;
 
 namespace {
-const QString kSettingsKey = QStringLiteral("UnObjectInspectorIni");
 const QString kSection = QStringLiteral("Designer");
 const QString kHandleName = QStringLiteral("sh_sh_sh");
 constexpr int kDefaultGrid = 4;
@@ -294,6 +293,14 @@ void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
         fUnObjectInspector->InspectComponent(shown);
     }
     FHandles->Realign();
+}
+
+void TfDesigner::WindowFramed()
+{
+    if (fUnObjectInspector && fUnObjectInspector->Component() == this) {
+        fUnObjectInspector->InspectComponent(nullptr);
+        fUnObjectInspector->InspectComponent(this);
+    }
 }
 
 TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x, int y)

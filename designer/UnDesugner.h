@@ -115,6 +115,10 @@ public:
 protected:
     void Notification(TComponent* component, TOperation operation) override;
     void ValidateRename(TComponent* component, const QString& curName, const QString& newName) override;
+    // The window system framed the surface after the inspector read it: the
+    // inspector reads it again, so that it shows the client size the
+    // surface has.
+    void WindowFramed() override;
 
 private:
     void NameGivenUp(const QString& name);

@@ -4,19 +4,18 @@
 #include "editors/TunMenuEditor.h"
 #include "inspector/UnObjectInspector.h"
 #include "platform/forms.h"
+#include "platform/windowbounds.h"
 
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
 #include <QShowEvent>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
-#include <QWindow>
 
 // The pictures live in the static library, so nothing registers them before
 // the window needs one. Outside any namespace: the macro declares the
@@ -36,8 +35,6 @@ constexpr QSize kWindowSize(471, 316);
 constexpr int kButtonSize = 25;
 constexpr int kIndent = 19;
 constexpr int kItemRole = Qt::UserRole;
-constexpr int kFrameTries = 20;
-constexpr int kFrameRetry = 25;  // milliseconds
 
 void CollectExpanded(QTreeWidgetItem* node, std::vector<QTreeWidgetItem*>& open)
 {
@@ -467,28 +464,12 @@ void TfUnMenuEditor::showEvent(QShowEvent* event)
     if (event->spontaneous() || FPlaced)
         return;
     FPlaced = true;
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(kWindowSize.width() / 2, kWindowSize.height() / 2));
     // The size given is the outer one; the frame the window system puts
-    // around the window is known only once the window is on the screen.
-    FitFrame(kFrameTries);
-}
-
-void TfUnMenuEditor::FitFrame(int tries)
-{
-    const QMargins m = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QSize frame(m.left() + m.right(), m.top() + m.bottom());
-    if (frame.isNull()) {
-        // The window manager may frame the window a little later.
-        if (tries > 0)
-            QTimer::singleShot(kFrameRetry, this, [this, tries] { Guard([this, tries] { FitFrame(tries - 1); }); });
-        return;
-    }
-    resize(kWindowSize - frame);
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QPoint centre = screen->availableGeometry().center();
-        move(centre - QPoint(kWindowSize.width() / 2, kWindowSize.height() / 2));
-    }
+    // around the window is taken off once the window system tells it.
+    QPoint topLeft = pos();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        topLeft = screen->availableGeometry().center() - QPoint(kWindowSize.width() / 2, kWindowSize.height() / 2);
+    SetWindowBounds(this, QRect(topLeft, kWindowSize));
 }
 
 // ---------------------------------------------------------------- freeing

@@ -109,7 +109,6 @@ private:
     void ForgetSubtree(QTreeWidgetItem* node);
     void ForgetAll();
     void ItemFreed(TComponent* component);
-    void FitFrame(int tries);
 
     std::unique_ptr<TItemWatcher> FWatcher;
     QHash<const TMenuItem*, QTreeWidgetItem*> FNodes;

@@ -2,6 +2,7 @@
 
 #include "editors/StockIcons.h"
 #include "platform/richedit.h"
+#include "platform/windowbounds.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -17,7 +18,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -240,46 +240,14 @@ void TfUnStringsEditor::showEvent(QShowEvent* event)
         if (FPlaced)
             return;
         FPlaced = true;
-        PlaceWindow();
-        // Window managers report the frame a moment after the window is
-        // mapped.
-        for (int delay : {0, 50, 250})
-            QTimer::singleShot(delay, this, [this] {
-                Guard([this] {
-                    if (!FFramed && frameGeometry().size() != geometry().size())
-                        PlaceWindow();
-                });
-            });
-    });
-}
-
-void TfUnStringsEditor::moveEvent(QMoveEvent* event)
-{
-    QDialog::moveEvent(event);
-    // The window system reports the frame only after it framed the window.
-    Guard([this] {
-        if (FPlaced && !FFramed && frameGeometry().size() != geometry().size())
-            PlaceWindow();
-    });
-}
-
-void TfUnStringsEditor::PlaceWindow()
-{
-    // The outer size counts the window frame; the window is centred on its
-    // screen.
-    QSize frame = frameGeometry().size() - geometry().size();
-    // While the window manager is framing the window the frame may be
-    // reported smaller than the client area; that is no frame yet, and
-    // taking it would grow the window past the screen.
-    if (frame.width() < 0 || frame.height() < 0)
-        frame = QSize(0, 0);
-    FFramed = !frame.isNull();
-    resize(kOuterSize - frame);
-    if (const QScreen* screen = this->screen()) {
+        // The outer size counts the window frame, which the window system
+        // may tell only a moment after the window is on the screen; the
+        // window is centred on its screen.
         QRect outer(QPoint(), kOuterSize);
-        outer.moveCenter(screen->availableGeometry().center());
-        move(outer.topLeft());
-    }
+        if (const QScreen* screen = this->screen())
+            outer.moveCenter(screen->availableGeometry().center());
+        SetWindowBounds(this, outer);
+    });
 }
 
 void TfUnStringsEditor::SetLines(const QStringList& lines) { RichEdit1->SetLines(lines); }

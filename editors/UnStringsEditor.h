@@ -78,7 +78,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-    void moveEvent(QMoveEvent* event) override;
 
 private:
     void CreateActions();
@@ -90,10 +89,8 @@ private:
     // none; these entries show them.
     QAction* PopupEntry(TAction* action);
     void ClipboardChanged();
-    void PlaceWindow();
 
     QPrinter FPrinter;
     bool FClipboardHasText = false;
     bool FPlaced = false;
-    bool FFramed = false;
 };

@@ -8,6 +8,7 @@
 #include "inspector/UnPropertyDesc.h"
 #include "platform/registry.h"
 #include "platform/windowbounds.h"
+#include "platform/windowsettings.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,13 +25,9 @@
 TfUnObjectInspector* fUnObjectInspector = nullptr;
 
 namespace {
-const QString kSettingsKey = QStringLiteral("UnObjectInspectorIni");
 const QString kSection = QStringLiteral("Propertys");
 constexpr int kPanelHeight = 22;
 constexpr int kGridTop = 44;
-// Stored bounds beyond these are damage, not a place a window can be.
-constexpr int kMaxCoordinate = 32767;
-constexpr int kMaxExtent = 16384;
 
 quint16 VirtualKeyOf(int key)
 {
@@ -64,7 +61,8 @@ void TfUnObjectInspector::BuildWindow()
 {
     setObjectName(QStringLiteral("fUnObjectInspector"));
     setWindowTitle(QStringLiteral("Object Inspector"));
-    setMinimumSize(180, 120);
+    // The window's outer size, as its bounds are.
+    SetWindowMinimumSize(this, QSize(180, 120));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
     // "MS Sans Serif" at 11 pixels; fontconfig gives the desktop's
@@ -224,17 +222,9 @@ void TfUnObjectInspector::FormCreate(TObject*)
 
 void TfUnObjectInspector::ReadSettings()
 {
-    TRegIniFile reg(kSettingsKey);
-    const auto readBounded = [&](const char* name, int def, int low, int high) {
-        const int v = reg.ReadInteger(kSection, QString::fromLatin1(name), def);
-        return v < low || v > high ? def : v;
-    };
-    const int left = readBounded("Left", 0, -kMaxCoordinate, kMaxCoordinate);
-    const int top = readBounded("Top", 0, -kMaxCoordinate, kMaxCoordinate);
-    const int width = readBounded("Width", 250, 0, kMaxExtent);
-    const int height = readBounded("Height", 400, 0, kMaxExtent);
+    const TRegIniFile reg(kSettingsKey);
     // The bounds are the window's with its frame, as the other windows keep theirs.
-    SetWindowBounds(this, QRect(left, top, width, height));
+    RestoreWindowPlace(this, reg, kSection, QRect(0, 0, 250, 400));
 
     const bool onTop = reg.ReadBool(kSection, QStringLiteral("StayOnTop"), false);
     nStayontop->setChecked(onTop);
@@ -267,11 +257,7 @@ void TfUnObjectInspector::FormDestroy(TObject*)
 void TfUnObjectInspector::WriteSettings()
 {
     TRegIniFile reg(kSettingsKey);
-    const QRect bounds = WindowBounds(this);
-    reg.WriteInteger(kSection, QStringLiteral("Left"), bounds.x());
-    reg.WriteInteger(kSection, QStringLiteral("Top"), bounds.y());
-    reg.WriteInteger(kSection, QStringLiteral("Width"), bounds.width());
-    reg.WriteInteger(kSection, QStringLiteral("Height"), bounds.height());
+    SaveWindowPlace(this, reg, kSection);
     reg.WriteBool(kSection, QStringLiteral("StayOnTop"), nStayontop->isChecked());
     reg.WriteBool(kSection, QStringLiteral("SortByName"), nSortbyname->isChecked());
 }
@@ -280,15 +266,14 @@ void TfUnObjectInspector::SetStayOnTop(bool onTop)
 {
     if (bool(windowFlags() & Qt::WindowStaysOnTopHint) == onTop)
         return;
-    // Changing a window flag hides the window and may forget its place:
-    // keep both.
-    const QRect frame = geometry();
-    const QPoint pos = this->pos();
+    // Changing a window flag makes the window anew, hidden, and the window
+    // system frames it again only once it is shown: the frame's place and
+    // the outer size are kept, and put back when the new frame is known.
+    const QRect bounds = WindowBounds(this);
     const Qt::WindowStates state = windowState();
     const bool wasVisible = isVisible();
     setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
-    move(pos);
-    resize(frame.size());
+    SetWindowBounds(this, bounds);
     setWindowState(state);
     if (wasVisible)
         show();

@@ -303,8 +303,9 @@ void TControl::SetBounds(int left, int top, int width, int height)
     FConstraints->Constrain(width, height);
     left = ClampPosition(left);
     top = ClampPosition(top);
-    width = ClampExtent(width);
-    height = ClampExtent(height);
+    const QSize most = MaxExtent();
+    width = qMin(ClampExtent(width), most.width());
+    height = qMin(ClampExtent(height), most.height());
     if (left == FLeft && top == FTop && width == FWidth && height == FHeight)
         return;
     const bool sized = width != FWidth || height != FHeight;

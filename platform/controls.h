@@ -127,8 +127,10 @@ public:
     virtual int ClientWidth() const { return FWidth; }
     virtual int ClientHeight() const { return FHeight; }
     QRect ClientRect() const { return QRect(0, 0, ClientWidth(), ClientHeight()); }
-    void SetClientWidth(int v) { SetBounds(FLeft, FTop, ClampExtent(qint64(FWidth) - ClientWidth() + v), FHeight); }
-    void SetClientHeight(int v) { SetBounds(FLeft, FTop, FWidth, ClampExtent(qint64(FHeight) - ClientHeight() + v)); }
+    virtual void SetClientWidth(int v) { SetBounds(FLeft, FTop, ClampExtent(qint64(FWidth) - ClientWidth() + v), FHeight); }
+    virtual void SetClientHeight(int v) { SetBounds(FLeft, FTop, FWidth, ClampExtent(qint64(FHeight) - ClientHeight() + v)); }
+    // The largest width and height SetBounds gives the control.
+    virtual QSize MaxExtent() const { return QSize(MaxControlExtent, MaxControlExtent); }
     QPoint ClientToScreen(const QPoint& p) const;
     QPoint ScreenToClient(const QPoint& p) const;
 
@@ -334,6 +336,9 @@ protected:
     friend class TControl;
     friend class TControlEventFilter;
     virtual void ChildBoundsChanged(TControl* child);
+    // The client area went from before to its size now: anchored children
+    // follow, aligned ones are placed again.
+    void ClientSizeChanged(const QSize& before);
     void ParentFontChanged() override;
     void ParentColorChanged() override;
     void ApplyFont() override;

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QScreen>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWindow>
@@ -239,24 +240,49 @@ QSize TCustomForm::FrameExtra() const
     return QSize(m.left() + m.right(), m.top() + m.bottom());
 }
 
-int TCustomForm::ClientWidth() const
+QSize TCustomForm::NonClientSize() const
 {
-    const int frame = FrameExtra().width();
-    const int vs = FVScroll && !FVScroll->isHidden() ? FVScroll->sizeHint().width() : 0;
-    return qMax(0, FWidth - frame - vs);
-}
-
-int TCustomForm::ClientHeight() const
-{
-    const int frame = FrameExtra().height();
+    const QSize frame = FrameExtra();
     const int mb = FMenuBar && !FMenuBar->isHidden() ? FMenuBar->sizeHint().height() : 0;
     const int hs = FHScroll && !FHScroll->isHidden() ? FHScroll->sizeHint().height() : 0;
-    return qMax(0, FHeight - frame - mb - hs);
+    const int vs = FVScroll && !FVScroll->isHidden() ? FVScroll->sizeHint().width() : 0;
+    return QSize(frame.width() + vs, frame.height() + mb + hs);
+}
+
+int TCustomForm::ClientWidth() const { return qMax(0, FWidth - NonClientSize().width()); }
+
+int TCustomForm::ClientHeight() const { return qMax(0, FHeight - NonClientSize().height()); }
+
+void TCustomForm::SetClientWidth(int v)
+{
+    SetBounds(FLeft, FTop, ClampExtent(qint64(v) + NonClientSize().width()), FHeight);
+}
+
+void TCustomForm::SetClientHeight(int v)
+{
+    SetBounds(FLeft, FTop, FWidth, ClampExtent(qint64(v) + NonClientSize().height()));
+}
+
+QSize TCustomForm::MaxExtent() const
+{
+    QSize most = TWinControl::MaxExtent();
+    if (!Parent()) {
+        const QSize desktop = MaxWindowSize();
+        if (!desktop.isEmpty())
+            most = most.boundedTo(desktop);
+    }
+    return most;
 }
 
 void TCustomForm::SetBounds(int left, int top, int width, int height)
 {
-    TWinControl::SetBounds(left, top, width, height);
+    {
+        // The window's own resizing is this change, not the window
+        // system's.
+        const QScopedValueRollback<bool> setting(FSettingBounds, true);
+        TWinControl::SetBounds(left, top, width, height);
+    }
+    FClientSize = QSize(ClientWidth(), ClientHeight());
 }
 
 void TCustomForm::ApplyGeometry()
@@ -271,18 +297,34 @@ void TCustomForm::ApplyGeometry()
 
 void TCustomForm::WindowGeometryChanged()
 {
+    if (!FWindow || FSyncingFromWindow || FSettingBounds)
+        return;
+    const QSize placedFor = FClientSize;
+    const QSize outer(FWidth, FHeight);
     // While the window is being shown the frame is not known yet: the
     // bounds stay as set, and are applied again when the window system
     // tells the frame.
-    if (!FWindow || FSyncingFromWindow || !FTrackWindow || !FWindow->isVisible())
-        return;
-    const QRect g = WindowBounds(FWindow);
-    FSyncingFromWindow = true;
-    // The window system moved or resized the window: the bounds follow,
-    // through the one path every bounds change takes.
-    TWinControl::SetBounds(g.x(), g.y(), g.width(), g.height());
-    FSyncingFromWindow = false;
+    if (FTrackWindow && FWindow->isVisible()) {
+        const QRect g = WindowBounds(FWindow);
+        const QScopedValueRollback<bool> syncing(FSyncingFromWindow, true);
+        // The window system moved or resized the window: the bounds follow.
+        TControl::SetBounds(g.x(), g.y(), g.width(), g.height());
+    }
     LayoutWindow();
+    const QSize frame = FrameExtra();
+    const bool framed = frame != FFrameSeen;
+    FFrameSeen = frame;
+    // The client area may have changed with the bounds or with the frame
+    // alone, which the window system tells only after it has shown the
+    // window: the controls follow the client area either way.
+    FClientSize = QSize(ClientWidth(), ClientHeight());
+    if (FClientSize == placedFor)
+        return;
+    ClientSizeChanged(placedFor);
+    if (outer == QSize(FWidth, FHeight))
+        Resize();
+    if (framed)
+        WindowFramed();
 }
 
 void TCustomForm::LayoutWindow()
@@ -320,6 +362,7 @@ void TCustomForm::UpdateScrollBars()
     FHScroll->setValue(FHorzScrollBar->Position());
     FVScroll->setValue(FVertScrollBar->Position());
     LayoutWindow();
+    FClientSize = QSize(ClientWidth(), ClientHeight());
 }
 
 void TCustomForm::SetActiveControl(TWinControl* control)
@@ -427,6 +470,7 @@ void TCustomForm::RebuildMenuBar()
         FMenuBar->show();
     }
     LayoutWindow();
+    FClientSize = QSize(ClientWidth(), ClientHeight());
     if (ClientHeight() != oldClientHeight) {
         Resize();
         Realign();

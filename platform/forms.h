@@ -126,9 +126,20 @@ public:
     void AfterConstruction() override;
 
     QWidget* ClientWidget() const override;
+    // The client area: the window without its frame, menu bar and scroll
+    // bars.
     int ClientWidth() const override;
     int ClientHeight() const override;
+    // What lies around the client area is added to the client size asked
+    // for, also when the form is smaller than its frame (and so reads a
+    // client size of 0).
+    void SetClientWidth(int v) override;
+    void SetClientHeight(int v) override;
     void SetBounds(int left, int top, int width, int height) override;
+    // A top-level form is never larger than the available desktop
+    // (MaxWindowSize), as window systems keep top-level windows; its
+    // controls keep the control range.
+    QSize MaxExtent() const override;
 
     TWinControl* ActiveControl() const { return FActiveControl; }
     void SetActiveControl(TWinControl* control);
@@ -202,10 +213,18 @@ protected:
     void ApplyColor() override;
     void ApplyEnabled() override;
     bool WidgetShouldShow() const override;
-    // Called by the window when the window system moved or resized it.
+    // Called by the window when the window system moved, resized or framed
+    // it.
     void WindowGeometryChanged();
+    // The window system framed the window anew (it tells the frame only
+    // after it has shown the window) and the client area changed with it;
+    // the controls have followed already.
+    virtual void WindowFramed() {}
     void LayoutWindow();
     QSize FrameExtra() const;
+    // The frame, the menu bar and the scroll bars: the outer size less the
+    // client size.
+    QSize NonClientSize() const;
     void ApplyWindowFlags();
     void RebuildMenuBar();
     void UpdateScrollBars();
@@ -240,6 +259,11 @@ protected:
     int FModalResult = 0;
     bool FCreated = false;
     bool FSyncingFromWindow = false;
+    bool FSettingBounds = false;
+    // The client size the controls were last placed for, and the window
+    // system's frame as last seen.
+    QSize FClientSize;
+    QSize FFrameSeen;
     bool FShownOnce = false;
     bool FDestroyFired = false;
     bool FTrackWindow = false;

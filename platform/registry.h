@@ -9,6 +9,9 @@
 
 class QSettings;
 
+// The key under which the program's windows keep their settings.
+inline const QString kSettingsKey = QStringLiteral("UnObjectInspectorIni");
+
 // Opens the store of one key (file <key>.ini under $XDG_CONFIG_HOME, else
 // ~/.config). The file is written and closed when the object goes, also when
 // an exception leaves the scope that holds it.

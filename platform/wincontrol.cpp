@@ -131,6 +131,11 @@ void TWinControl::SetBounds(int left, int top, int width, int height)
 {
     const QSize before(ClientWidth(), ClientHeight());
     TControl::SetBounds(left, top, width, height);
+    ClientSizeChanged(before);
+}
+
+void TWinControl::ClientSizeChanged(const QSize& before)
+{
     const QSize after(ClientWidth(), ClientHeight());
     if (before == after)
         return;

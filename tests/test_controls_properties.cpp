@@ -5,6 +5,7 @@
 
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
+#include "platform/windowbounds.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -711,10 +712,11 @@ TEST(ExtremeBounds, ValuesBeyondTheRangeAreTakenAsItsEnds)
             EXPECT_EQ(f.Control->BoundsRect(), bounds);
         }
     }
-    // A form's client size derives from its size: at the ends as well.
+    // A form's client size derives from its size: at the ends as well. A
+    // top-level form is at most as large as the available desktop.
     std::unique_ptr<TForm> form(Create<TForm>(nullptr));
     SetPropValueText(form.get(), "ClientWidth", "2147483647");
-    EXPECT_EQ(form->Width(), MaxControlExtent);
+    EXPECT_EQ(form->Width(), MaxWindowSize().width());
     SetPropValueText(form.get(), "ClientHeight", "-2147483648");
     EXPECT_EQ(form->Height(), 0);
 }

@@ -7,15 +7,18 @@
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
+#include "inspector/UnPropertyDesc.h"
 #include "platform/extctrls.h"
 #include "platform/registry.h"
 #include "platform/stdctrls.h"
 
 #include <QFile>
 #include <QLineEdit>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QWindow>
 
 #include <functional>
 
@@ -535,6 +538,67 @@ TEST_F(DesignerTest, DesignerPropertiesAreLive)
     EXPECT_TRUE(designer->Widget()->isEnabled());
     EXPECT_EQ(GetPropValueText(designer, "Enabled"), "False");
     EXPECT_FALSE(designer->Widget()->isMinimized());
+}
+
+// The design form is a top-level window: it is kept within the available
+// desktop however large a client size it is given; a control on it keeps
+// its own size.
+TEST_F(DesignerTest, TheSurfaceIsNoLargerThanTheAvailableDesktop)
+{
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->availableGeometry();
+    ASSERT_LT(desktop.width(), 30000);
+    ASSERT_LT(desktop.height(), 30000);
+    const QMargins m = designer->Widget()->windowHandle()->frameMargins();
+    SetPropValueText(designer, "ClientWidth", "30000");
+    SetPropValueText(designer, "ClientHeight", "30000");
+    QTest::qWait(1);
+    EXPECT_EQ(designer->Width(), desktop.width());
+    EXPECT_EQ(designer->Height(), desktop.height());
+    EXPECT_EQ(designer->ClientWidth(), desktop.width() - m.left() - m.right());
+    EXPECT_EQ(designer->ClientHeight(), desktop.height() - m.top() - m.bottom());
+    EXPECT_EQ(designer->Widget()->frameGeometry().size(), desktop.size());
+    auto* panel = static_cast<TPanel*>(designer->CreateComponentAt(TPanel::StaticClass(), 10, 10));
+    SetPropValueText(panel, "Width", "30000");
+    EXPECT_EQ(panel->Width(), 30000);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// The window system may frame the surface only after it has shown it and
+// the inspector has read it (a window manager does): the inspector then
+// shows the client size the surface has. Simulated by having the window
+// system make the shown surface anew, first without a frame, then with one.
+TEST_F(DesignerTest, TheInspectorShowsTheClientSizeOfASurfaceFramedLate)
+{
+    QWidget* window = designer->Widget();
+    const auto remake = [window](bool framed) {
+        window->setWindowFlag(Qt::FramelessWindowHint, !framed);
+        window->hide();
+        window->windowHandle()->destroy();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(1);
+    };
+    remake(false);
+    ASSERT_TRUE(window->windowHandle()->frameMargins().isNull());
+    fUnObjectInspector->InspectComponent(nullptr);
+    fUnObjectInspector->InspectComponent(designer);
+    EXPECT_EQ(fUnObjectInspector->FindProp("ClientWidth")->Value, "665");
+    EXPECT_EQ(fUnObjectInspector->FindProp("ClientHeight")->Value, "476");
+
+    remake(true);
+    const QMargins m = window->windowHandle()->frameMargins();
+    ASSERT_FALSE(m.isNull());
+    EXPECT_EQ(designer->BoundsRect(), QRect(364, 189, 665, 476));
+    const QSize client(665 - m.left() - m.right(), 476 - m.top() - m.bottom());
+    EXPECT_EQ(QSize(designer->ClientWidth(), designer->ClientHeight()), client);
+    EXPECT_EQ(window->size(), client);
+    ASSERT_EQ(Inspected(), designer);
+    EXPECT_EQ(fUnObjectInspector->FindProp("ClientWidth")->Value, QString::number(client.width()));
+    EXPECT_EQ(fUnObjectInspector->FindProp("ClientHeight")->Value, QString::number(client.height()));
+    EXPECT_EQ(fUnObjectInspector->FindProp("Width")->Value, "665");
+    EXPECT_EQ(fUnObjectInspector->FindProp("Height")->Value, "476");
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QFile>
 #include <QMenu>
+#include <QWindow>
 
 namespace {
 
@@ -115,6 +116,63 @@ TEST_F(InspectorWindowTest, BadSettingsYieldTheDefaults)
     oi = new TfUnObjectInspector;
     EXPECT_EQ(oi->size(), QSize(180, 120));
     delete oi;
+}
+
+// The minimum size is the window's with its frame, as its other bounds
+// are: settings asking for less open the window at the minimum, and its
+// user cannot make it smaller.
+TEST_F(InspectorWindowTest, TheMinimumSizeIsTheWindowsOuterSize)
+{
+    WriteSettings(config, "[Propertys]\nLeft=20\nTop=30\nWidth=50\nHeight=60\n");
+    auto* oi = new TfUnObjectInspector;
+    EXPECT_EQ(WindowBounds(oi), QRect(20, 30, 180, 120));
+    oi->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(oi));
+    QTest::qWait(1);
+    ASSERT_FALSE(oi->windowHandle()->frameMargins().isNull()) << "the tests' window system draws frames";
+    EXPECT_EQ(oi->frameGeometry(), QRect(20, 30, 180, 120));
+    EXPECT_EQ(WindowBounds(oi), QRect(20, 30, 180, 120));
+    oi->resize(10, 10);
+    EXPECT_EQ(oi->frameGeometry().size(), QSize(180, 120));
+    SetWindowBounds(oi, QRect(20, 30, 100, 100));
+    QTest::qWait(1);
+    EXPECT_EQ(oi->frameGeometry(), QRect(20, 30, 180, 120));
+    delete oi;
+    const QString ini = ReadSettings(config);
+    for (const char* line : {"Left=20", "Top=30", "Width=180", "Height=120"})
+        EXPECT_TRUE(ini.contains(QString::fromLatin1(line))) << line << "\n" << ini.toStdString();
+}
+
+// Stay on top switched on and off makes the window anew; what is saved is
+// where the window's frame is, session after session, also when the window
+// is made anew while hidden and the window system has not framed it again.
+TEST_F(InspectorWindowTest, StayOnTopOnAndOffSavesWhereTheFrameIs)
+{
+    const QRect place(0, 0, 250, 400);
+    for (int session = 0; session < 3; ++session) {
+        SCOPED_TRACE(session);
+        const bool hidden = session == 2;
+        auto* oi = new TfUnObjectInspector;
+        oi->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(oi));
+        QTest::qWait(1);
+        EXPECT_EQ(oi->frameGeometry(), place);
+        if (hidden)
+            oi->hide();
+        for (QAction* item : {oi->nStayontop, oi->nNormal}) {
+            item->trigger();
+            EXPECT_EQ(WindowBounds(oi), place);
+            QTest::qWait(1);
+            EXPECT_EQ(WindowBounds(oi), place);
+            if (!hidden) {
+                EXPECT_EQ(oi->frameGeometry(), place);
+            }
+        }
+        delete oi;
+        const QString ini = ReadSettings(config);
+        for (const char* line : {"Left=0", "Top=0", "Width=250", "Height=400"})
+            EXPECT_TRUE(ini.contains(QString::fromLatin1(line))) << line << "\n" << ini.toStdString();
+    }
 }
 
 TEST_F(InspectorWindowTest, TheContextMenuItems)

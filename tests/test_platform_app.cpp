@@ -9,8 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -312,6 +314,158 @@ TEST(Forms, ScrollBarsScrollTheClientArea)
     SetPropValueText(form->VertScrollBar(), "Visible", "False");
     EXPECT_EQ(panel->Widget()->mapTo(form->Widget(), QPoint(0, 0)).y(), 20);
     delete form;
+}
+
+namespace {
+
+// The available desktop: the bounding rectangle of every screen's area
+// without panels and docks.
+QSize AvailableDesktop()
+{
+    QRect desktop;
+    for (const QScreen* screen : QGuiApplication::screens())
+        desktop |= screen->availableGeometry();
+    return desktop.size();
+}
+
+QSize FrameSize(const QWidget* window)
+{
+    const QMargins m = window->windowHandle()->frameMargins();
+    return QSize(m.left() + m.right(), m.top() + m.bottom());
+}
+
+// A shown form with a frame around its client area.
+std::unique_ptr<TForm> ShownForm(const QRect& bounds)
+{
+    std::unique_ptr<TForm> form(Create<TForm>(nullptr));
+    form->SetBounds(bounds.x(), bounds.y(), bounds.width(), bounds.height());
+    form->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
+    EXPECT_FALSE(FrameSize(form->Widget()).isNull()) << "the tests' window system draws frames";
+    return form;
+}
+
+}  // namespace
+
+// A top-level form is never larger than the available desktop, as window
+// systems keep top-level windows: a window as large as the control range
+// took the window system's memory. Its controls keep the control range.
+TEST(Forms, ATopLevelFormIsNoLargerThanTheAvailableDesktop)
+{
+    const QSize desktop = AvailableDesktop();
+    ASSERT_LT(desktop.width(), 30000);
+    ASSERT_LT(desktop.height(), 30000);
+    struct Row {
+        const char* Prop;
+        const char* Text;
+    };
+    const Row rows[] = {{"Width", "30000"}, {"Height", "30000"}, {"ClientWidth", "30000"}, {"ClientHeight", "30000"},
+                        {"Width", "2147483647"}, {"ClientHeight", "2147483647"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.Prop) + " = " + row.Text);
+        const std::unique_ptr<TForm> form = ShownForm(QRect(0, 0, 300, 200));
+        const QSize frame = FrameSize(form->Widget());
+        SetPropValueText(form.get(), row.Prop, row.Text);
+        QTest::qWait(1);
+        const bool across = QByteArray(row.Prop).endsWith("Width");
+        EXPECT_EQ(across ? form->Width() : form->Height(), across ? desktop.width() : desktop.height());
+        EXPECT_EQ(across ? form->Height() : form->Width(), across ? 200 : 300);
+        EXPECT_EQ(form->ClientWidth(), form->Width() - frame.width());
+        EXPECT_EQ(form->ClientHeight(), form->Height() - frame.height());
+        EXPECT_EQ(form->Widget()->frameGeometry().size(), form->BoundsRect().size());
+        // Its controls keep their own sizes.
+        auto* panel = new TPanel(form.get());
+        panel->SetParent(form.get());
+        SetPropValueText(panel, across ? "Width" : "Height", row.Text);
+        EXPECT_EQ(across ? panel->Width() : panel->Height(), row.Text == std::string("30000") ? 30000 : MaxControlExtent);
+    }
+}
+
+// The client size set is the client size read, also after the form was
+// made narrower or lower than its frame (its client size then reads 0).
+TEST(Forms, TheClientSizeSetIsTheClientSizeRead)
+{
+    struct Row {
+        const char* First;
+        const char* FirstText;
+        const char* Client;
+        int ClientValue;
+    };
+    const Row rows[] = {{"Width", "0", "ClientWidth", 300},       {"Height", "0", "ClientHeight", 300},
+                        {"Width", "1", "ClientWidth", 1},         {"Height", "2", "ClientHeight", 150},
+                        {"Width", "500", "ClientWidth", 300},     {"Height", "500", "ClientHeight", 0},
+                        {"ClientWidth", "0", "ClientWidth", 250},  {"ClientHeight", "0", "ClientHeight", 120}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string(row.First) + " = " + row.FirstText + ", then " + row.Client + " = " +
+                     std::to_string(row.ClientValue));
+        const std::unique_ptr<TForm> form = ShownForm(QRect(20, 20, 400, 300));
+        const QSize frame = FrameSize(form->Widget());
+        SetPropValueText(form.get(), row.First, row.FirstText);
+        SetPropValueText(form.get(), row.Client, QString::number(row.ClientValue));
+        QTest::qWait(1);
+        EXPECT_EQ(GetPropValueText(form.get(), row.Client), QString::number(row.ClientValue));
+        const bool across = QByteArray(row.Client) == "ClientWidth";
+        EXPECT_EQ(across ? form->Width() : form->Height(), row.ClientValue + (across ? frame.width() : frame.height()));
+        // What the client area measures.
+        if (row.ClientValue > 0) {
+            EXPECT_EQ(across ? form->Widget()->width() : form->Widget()->height(), row.ClientValue);
+        }
+    }
+}
+
+// The window system may frame a window only after it has shown it: the
+// client area then shrinks by the frame while the form's bounds stay. The
+// client size is what the client area measures, and the controls follow
+// it as they follow any change of the client area. Simulated by showing
+// the window without a frame and having the window system make it anew
+// with one.
+TEST(Forms, AFrameThatComesAfterTheShowShrinksTheClientAreaAndTheControlsFollow)
+{
+    std::unique_ptr<TForm> form(Create<TForm>(nullptr));
+    // Without buttons: the window system frames a window that has any.
+    form->SetBorderIcons({});
+    form->SetBounds(10, 10, 300, 200);
+    auto* fill = new TPanel(form.get());
+    fill->SetParent(form.get());
+    fill->SetAlign(alClient);
+    auto* corner = new TPanel(form.get());
+    corner->SetParent(form.get());
+    corner->SetBounds(250, 150, 40, 40);
+    corner->SetAnchors({akRight, akBottom});
+    QWidget* window = form->Widget();
+    const auto remake = [&](TFormBorderStyle border) {
+        form->SetFormBorderStyle(border);
+        window->hide();
+        if (window->windowHandle())
+            window->windowHandle()->destroy();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(1);
+    };
+    remake(bsNone);
+    ASSERT_TRUE(FrameSize(window).isNull());
+    EXPECT_EQ(fill->BoundsRect(), QRect(0, 0, 300, 200));
+
+    // Framed now.
+    remake(bsSizeable);
+    const QSize frame = FrameSize(window);
+    ASSERT_FALSE(frame.isNull());
+    EXPECT_EQ(form->BoundsRect(), QRect(10, 10, 300, 200));
+    EXPECT_EQ(window->frameGeometry().size(), QSize(300, 200));
+    const QSize client(300 - frame.width(), 200 - frame.height());
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), client);
+    EXPECT_EQ(window->size(), client);
+    EXPECT_EQ(fill->BoundsRect(), QRect(QPoint(0, 0), client));
+    EXPECT_EQ(corner->BoundsRect(), QRect(250 - frame.width(), 150 - frame.height(), 40, 40));
+
+    // And the frame taken away again: the client area is the whole window.
+    remake(bsNone);
+    ASSERT_TRUE(FrameSize(window).isNull());
+    EXPECT_EQ(form->BoundsRect().size(), QSize(300, 200));
+    EXPECT_EQ(window->size(), QSize(300, 200));
+    EXPECT_EQ(QSize(form->ClientWidth(), form->ClientHeight()), QSize(300, 200));
+    EXPECT_EQ(fill->BoundsRect(), QRect(0, 0, 300, 200));
+    EXPECT_EQ(corner->BoundsRect(), QRect(250, 150, 40, 40));
 }
 
 // The application's quit closes every window first, and any window that

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
@@ -24,6 +25,7 @@
 #include <QTabBar>
 #include <QTest>
 #include <QWindow>
+#include <functional>
 #include <map>
 #include <optional>
 
@@ -209,6 +211,74 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"HexIsNotDecimal", {{"Height", "$100"}, {"Left", "7"}}, QRect(7, 0, 125, 640)},
         SettingsCase{"OnlySomeStored", {{"Top", "12"}, {"Width", "300"}}, QRect(0, 12, 300, 640)}),
     [](const ::testing::TestParamInfo<SettingsCase>& info) { return std::string(info.param.Name); });
+
+// Damaged places: every window's place read from the settings is checked
+// with the same ranges (a value outside them yields its default) and kept
+// on the available screen; what is applied is what is written back.
+struct DamagedPlaceCase {
+    const char* Name;
+    Values Stored;
+    // The place expected of a window with these defaults on this screen.
+    std::function<QRect(const QRect& defaults, const QRect& screen)> Expected;
+};
+void PrintTo(const DamagedPlaceCase& c, std::ostream* os) { *os << c.Name; }
+
+class DamagedPlaces : public ProjectManagerTest, public ::testing::WithParamInterface<DamagedPlaceCase> {};
+
+TEST_P(DamagedPlaces, AreCheckedAlikeAndKeptOnTheScreen)
+{
+    const DamagedPlaceCase& c = GetParam();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    ASSERT_GE(screen.width(), 400);
+    ASSERT_GE(screen.height(), 640);
+    for (const char* section : {"Main", "Propertys"}) {
+        QSettings s(FConfig.IniPath(), QSettings::IniFormat);
+        for (const auto& [name, value] : c.Stored)
+            s.setValue(QLatin1String(section) + u'/' + name, value);
+    }
+    const QRect main = c.Expected(QRect(0, 0, 125, 640), screen);
+    const QRect inspector = c.Expected(QRect(0, 0, 250, 400), screen);
+    Open(false);
+    EXPECT_EQ(WindowBounds(FPm), main);
+    EXPECT_EQ(WindowBounds(fUnObjectInspector), inspector);
+    FPm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(FPm));
+    QTest::qWait(1);
+    EXPECT_EQ(FPm->frameGeometry(), main);
+    EXPECT_EQ(fUnObjectInspector->frameGeometry(), inspector);
+    Close();
+    QSettings s(FConfig.IniPath(), QSettings::IniFormat);
+    for (const auto& [section, place] : {std::pair{"Main", main}, std::pair{"Propertys", inspector}}) {
+        SCOPED_TRACE(section);
+        const QString key = QLatin1String(section) + u'/';
+        EXPECT_EQ(s.value(key + "Left").toString(), QString::number(place.x()));
+        EXPECT_EQ(s.value(key + "Top").toString(), QString::number(place.y()));
+        EXPECT_EQ(s.value(key + "Width").toString(), QString::number(place.width()));
+        EXPECT_EQ(s.value(key + "Height").toString(), QString::number(place.height()));
+    }
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, DamagedPlaces,
+    ::testing::Values(
+        DamagedPlaceCase{"WidthPastTheRange", {{"Width", "20000000"}}, [](const QRect& d, const QRect&) { return d; }},
+        DamagedPlaceCase{"NegativeSizes", {{"Width", "-5"}, {"Height", "-1"}}, [](const QRect& d, const QRect&) { return d; }},
+        DamagedPlaceCase{"PositionsPastTheRange",
+                         {{"Left", "99999999"}, {"Top", "-2147483648"}},
+                         [](const QRect& d, const QRect&) { return d; }},
+        DamagedPlaceCase{"PastTheRightAndBottomEdges",
+                         {{"Left", "5000"}, {"Top", "4000"}},
+                         [](const QRect& d, const QRect& screen) {
+                             return QRect(QPoint(screen.right() + 1 - d.width(), screen.bottom() + 1 - d.height()), d.size());
+                         }},
+        DamagedPlaceCase{"TitleBarAboveTheScreen",
+                         {{"Left", "-1"}, {"Top", "-20"}},
+                         [](const QRect& d, const QRect& screen) { return QRect(screen.topLeft(), d.size()); }},
+        DamagedPlaceCase{"LargerThanTheScreen",
+                         {{"Left", "30"}, {"Top", "40"}, {"Width", "16000"}, {"Height", "9000"}},
+                         [](const QRect&, const QRect& screen) { return screen; }}),
+    [](const ::testing::TestParamInfo<DamagedPlaceCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ProjectManagerTest, PlacementAtExitIsTheWindowsCurrentOne)
 {
