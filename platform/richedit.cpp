@@ -2,6 +2,7 @@
 
 #include "platform/controls.h"
 #include "platform/rtf.h"
+#include "platform/textbox.h"
 
 #include <QFile>
 #include <QKeyEvent>
@@ -151,11 +152,15 @@ void TRichEditBox::keyPressEvent(QKeyEvent* event)
 
 bool TRichEditBox::canInsertFromMimeData(const QMimeData* source) const
 {
-    return !RichTextOf(source).isEmpty() || QTextEdit::canInsertFromMimeData(source);
+    return HasAnyFormat(source) && (!RichTextOf(source).isEmpty() || QTextEdit::canInsertFromMimeData(source));
 }
 
 void TRichEditBox::insertFromMimeData(const QMimeData* source)
 {
+    // Qt's own paste takes the first format unasked: none means nothing to
+    // paste.
+    if (!HasAnyFormat(source))
+        return;
     Guard([&] {
         const QByteArray rtf = RichTextOf(source);
         if (rtf.isEmpty() || !IsRichText(rtf)) {

@@ -2,6 +2,7 @@
 // closing keep them; the window's actions, menus, tool bar and context menu
 // with their enabled states; files, printing and printer set-up through
 // the modal seam.
+#include "clipboardcases.h"
 #include "testutil.h"
 
 #include "app/UnProgectManager.h"
@@ -439,6 +440,42 @@ TEST_F(StringsWindowTest, ClipboardCommandsAndUndo)
     EXPECT_EQ(Form->Lines(), (QStringList{"alpha", "x"}));
     QTest::keyClick(Form->RichEdit1, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(Form->Lines(), (QStringList{"alpha", ""}));
+}
+
+// Whatever the clipboard holds, the paste keys and the Paste action insert
+// its text or nothing, and the window keeps working.
+TEST_F(StringsWindowTest, PastingAnyClipboardContentIsSafe)
+{
+    TRichEditBox* box = Form->RichEdit1;
+    clipboardcases::PasteEveryCase(
+        box, [box] { return box->toPlainText(); }, [box](const QString& t) { box->setPlainText(t); }, false);
+    for (const clipboardcases::ClipboardCase& c : clipboardcases::Cases()) {
+        SCOPED_TRACE(c.Name);
+        Form->SetLines({QStringLiteral("start")});
+        clipboardcases::PutOnClipboard(c);
+        Application->UpdateActions();
+        // Paste is offered for plain text only.
+        EXPECT_EQ(Form->aPaste->isEnabled(), c.LineBoxTakesIt);
+        Form->aPaste->trigger();
+        if (c.LineBoxTakesIt)
+            EXPECT_TRUE(box->toPlainText().contains(c.Marker));
+        else
+            EXPECT_EQ(Form->Lines(), QStringList{QStringLiteral("start")});
+    }
+    // Copy and Cut of a large selection, then its paste, give it back.
+    Form->SetLines({clipboardcases::kLargeStart, QStringLiteral("x").repeated(300000)});
+    Form->aSelectAll->trigger();
+    Application->UpdateActions();
+    Form->aCut->trigger();
+    EXPECT_EQ(Form->Lines(), QStringList());
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    const QStringList back = Form->Lines();
+    ASSERT_EQ(back.size(), 2) << back.value(2).left(40).toStdString();
+    EXPECT_EQ(back[0], clipboardcases::kLargeStart);
+    EXPECT_EQ(back[1].size(), 300000);
+    EXPECT_TRUE(back[1] == QStringLiteral("x").repeated(300000));
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST_F(StringsWindowTest, RedoIsNeverShownAndDoesNothing)
