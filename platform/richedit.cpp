@@ -4,7 +4,6 @@
 #include "platform/rtf.h"
 #include "platform/textbox.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSaveFile>
@@ -98,16 +97,7 @@ void TRichEditBox::LoadFromBytes(QByteArrayView bytes)
     setTextCursor(cursor);
 }
 
-void TRichEditBox::LoadFromFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
-    LoadFromBytes(bytes);
-}
+void TRichEditBox::LoadFromFile(const QString& fileName) { LoadFromBytes(ReadRegularFile(fileName, MaxRichTextFileSize)); }
 
 void TRichEditBox::SaveToFile(const QString& fileName) const
 {

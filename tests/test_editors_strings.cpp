@@ -34,6 +34,8 @@
 
 #include <deque>
 
+#include <sys/stat.h>
+
 namespace {
 
 using Script = std::function<int(QWidget*)>;
@@ -576,6 +578,54 @@ TEST_F(StringsWindowTest, FileErrorsAreShownAndChangeNothing)
     // The window still works.
     Select(0, 1);
     EXPECT_TRUE(Form->aCopy->isEnabled());
+}
+
+// A pipe would block the program until something writes to it, a device
+// such as /dev/zero would read without end, and a huge file would take
+// the memory: each is refused with its reason before anything is read,
+// and the window goes on with its lines.
+TEST_F(StringsWindowTest, OpenRefusesPipesDevicesAndFilesTooLarge)
+{
+    const QString pipe = Dir.filePath(QStringLiteral("pipe.rtf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = Dir.filePath(QStringLiteral("huge.txt"));
+    {
+        // Sparse: it takes no room on the disc.
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 start}");
+        ASSERT_TRUE(f.resize(MaxRichTextFileSize + 1));
+    }
+    const struct {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {pipe, QStringLiteral("It is not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("It is not a regular file")},
+        {huge, QStringLiteral("It is longer than 16 MB, the most this program reads")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ReportedErrors().clear();
+        ScriptedDialogs dialogs;
+        dialogs.Then(ChooseFile(c.file));
+        Form->aOpen->trigger();
+        ASSERT_EQ(ReportedErrors().size(), 1);
+        EXPECT_EQ(ReportedErrors()[0], QStringLiteral("Cannot open file \"%1\". %2").arg(c.file, c.reason));
+        EXPECT_EQ(Form->Lines(), (QStringList{"alpha", "beta"}));
+    }
+    // An ordinary file still opens.
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(0));
+    f.write("first\nsecond\n");
+    f.close();
+    ReportedErrors().clear();
+    ScriptedDialogs dialogs;
+    dialogs.Then(ChooseFile(huge));
+    Form->aOpen->trigger();
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+    EXPECT_EQ(Form->Lines(), (QStringList{"first", "second", ""}));
 }
 
 TEST_F(StringsWindowTest, PrintsAJobTitledStringsEditor)
