@@ -143,17 +143,18 @@ QString SizeText(qint64 bytes)
 QByteArray ReadRegularFile(const QString& fileName, qint64 maxSize)
 {
     const QString shown = QDir::toNativeSeparators(fileName);
-    const auto refuse = [&](const QString& reason) {
+    const auto cannotOpen = [&](const QString& reason) {
         return QStringLiteral("Cannot open file \"%1\". %2").arg(shown, reason);
     };
     // Opening a pipe already waits for a writer: ask before opening.
     const QFileInfo info(fileName);
     if (info.exists() && !info.isFile() && !info.isDir())
-        throw EFOpenError(refuse(QStringLiteral("It is not a regular file")));
+        throw EFOpenError(cannotOpen(QStringLiteral("It is not a regular file")));
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(refuse(file.errorString()));
-    const QString tooLong = refuse(QStringLiteral("It is longer than %1, the most this program reads").arg(SizeText(maxSize)));
+        throw EFOpenError(cannotOpen(file.errorString()));
+    const QString tooLong =
+        cannotOpen(QStringLiteral("It is longer than %1, the most this program reads").arg(SizeText(maxSize)));
     if (file.size() > maxSize)
         throw EFileTooLong(tooLong);
     // Read in pieces up to the limit: some files say nothing of their
