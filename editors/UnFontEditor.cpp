@@ -4,6 +4,7 @@
 #include "platform/colorbox.h"
 #include "platform/controls.h"
 #include "platform/spinedit.h"
+#include "platform/textbox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -65,7 +66,7 @@ TfUnFontEditor::TfUnFontEditor()
     CheckBox4->setGeometry(rightX + 112, top + 48, CheckBox4->sizeHint().width(), 22);
 
     Label8 = MakeLabel(QStringLiteral("Test :"), QRect(rightX, top + 78, 60, rowH));
-    Memo1 = new QPlainTextEdit(this);
+    Memo1 = new TPlainTextBox(this);
     Memo1->setPlainText(QStringLiteral("Only do not speak me about the French rolls and tea"));
     Memo1->setGeometry(rightX, top + 102, 494 - rightX - 8, 98);
 

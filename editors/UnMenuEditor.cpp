@@ -75,7 +75,7 @@ private:
     TfUnMenuEditor* FForm;
 };
 
-TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Window), FWatcher(std::make_unique<TItemWatcher>(this))
+TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWatcher(std::make_unique<TItemWatcher>(this))
 {
     setObjectName(QStringLiteral("fUnMenuEditor"));
     setWindowTitle(QStringLiteral("Menu"));
@@ -460,6 +460,13 @@ bool TfUnMenuEditor::event(QEvent* event)
 
 void TfUnMenuEditor::showEvent(QShowEvent* event)
 {
+    // The designer's tool window: the window manager keeps it above the
+    // designer, so a click on the design surface does not bury it. Set
+    // before the window is mapped, which is when the window system reads it.
+    if (!event->spontaneous() && windowHandle()) {
+        QWidget* designerWindow = FDesigner && FDesigner->Widget() ? FDesigner->Widget()->window() : nullptr;
+        windowHandle()->setTransientParent(designerWindow ? designerWindow->windowHandle() : nullptr);
+    }
     QWidget::showEvent(event);
     if (event->spontaneous() || FPlaced)
         return;

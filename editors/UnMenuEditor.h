@@ -1,5 +1,6 @@
 // The menu editor window: a menu's items as a tree, with Add, Add Childe,
-// Delete, Up and Down. It is not modal; the selected item is handed to the
+// Delete, Up and Down. It is not modal but the designer's tool window, kept
+// above the designer by the window manager; the selected item is handed to the
 // object inspector, so the user edits captions and the other properties
 // there while the window stays open. Every change in the tree is made to
 // the menu items at once, so the tree and the menu always agree and a main

@@ -1,6 +1,7 @@
 // The edit controls: the one-line edit and the memo with its lines.
 #include "platform/stdctrls.h"
 #include "platform/stdctrls_internal.h"
+#include "platform/textbox.h"
 
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -274,7 +275,7 @@ void TEdit::SetReadOnly(bool value)
 
 // The text edit of TMemo: the keys it leaves to the form (Return when it
 // does not want returns) and the length limit on what the user types.
-class TMemoWidget : public QPlainTextEdit {
+class TMemoWidget : public TPlainTextBox {
 public:
     int MaxLength = 0;
     bool WantReturns = true;
@@ -287,7 +288,7 @@ protected:
             e->ignore();
             return false;
         }
-        return QPlainTextEdit::event(e);
+        return TPlainTextBox::event(e);
     }
 
     void keyPressEvent(QKeyEvent* e) override
@@ -309,18 +310,18 @@ protected:
             e->accept();
             return;
         }
-        QPlainTextEdit::keyPressEvent(e);
+        TPlainTextBox::keyPressEvent(e);
     }
 
     void insertFromMimeData(const QMimeData* source) override
     {
-        if (MaxLength <= 0 || !source->hasText()) {
-            QPlainTextEdit::insertFromMimeData(source);
+        if (MaxLength <= 0) {
+            TPlainTextBox::insertFromMimeData(source);
             return;
         }
         const int room = Room();
-        if (room > 0)
-            insertPlainText(source->text().left(room));
+        if (room > 0 && !isReadOnly())
+            insertPlainText(PlainTextOf(source).left(room));
     }
 
 private:

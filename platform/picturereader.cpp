@@ -2,8 +2,6 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -234,29 +232,11 @@ QImage ReadPictureData(const QByteArray& data, const QByteArray& formatHint)
 
 QByteArray ReadPictureFile(const QString& fileName)
 {
-    const QString shown = QDir::toNativeSeparators(fileName);
-    // A pipe or device would block or never end: only files are pictures.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile() && !info.isDir())
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". It is not a regular file").arg(shown));
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(shown, file.errorString()));
-    const QString tooLong = QStringLiteral("the file is too long for a picture");
-    if (file.size() > MaxPictureFileSize)
-        Refuse(tooLong);
-    // Read in pieces up to the limit: some files say nothing of their
-    // length beforehand.
-    QByteArray data;
-    data.reserve(qsizetype(file.size()));
-    for (QByteArray chunk = file.read(1024 * 1024); !chunk.isEmpty(); chunk = file.read(1024 * 1024)) {
-        data += chunk;
-        if (data.size() > MaxPictureFileSize)
-            Refuse(tooLong);
+    try {
+        return ReadRegularFile(fileName, MaxPictureFileSize);
+    } catch (const EFileTooLong&) {
+        Refuse(QStringLiteral("the file is too long for a picture"));
     }
-    if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2").arg(shown, file.errorString()));
-    return data;
 }
 
 void WriteWholeFile(const QString& fileName, const QByteArray& data)

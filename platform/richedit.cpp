@@ -2,8 +2,8 @@
 
 #include "platform/controls.h"
 #include "platform/rtf.h"
+#include "platform/textbox.h"
 
-#include <QFile>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QSaveFile>
@@ -97,16 +97,7 @@ void TRichEditBox::LoadFromBytes(QByteArrayView bytes)
     setTextCursor(cursor);
 }
 
-void TRichEditBox::LoadFromFile(const QString& fileName)
-{
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EFOpenError(QStringLiteral("Cannot open file \"%1\". %2").arg(fileName, file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
-    LoadFromBytes(bytes);
-}
+void TRichEditBox::LoadFromFile(const QString& fileName) { LoadFromBytes(ReadRegularFile(fileName, MaxRichTextFileSize)); }
 
 void TRichEditBox::SaveToFile(const QString& fileName) const
 {
@@ -151,11 +142,15 @@ void TRichEditBox::keyPressEvent(QKeyEvent* event)
 
 bool TRichEditBox::canInsertFromMimeData(const QMimeData* source) const
 {
-    return !RichTextOf(source).isEmpty() || QTextEdit::canInsertFromMimeData(source);
+    return HasAnyFormat(source) && (!RichTextOf(source).isEmpty() || QTextEdit::canInsertFromMimeData(source));
 }
 
 void TRichEditBox::insertFromMimeData(const QMimeData* source)
 {
+    // Qt's own paste takes the first format unasked: none means nothing to
+    // paste.
+    if (!HasAnyFormat(source))
+        return;
     Guard([&] {
         const QByteArray rtf = RichTextOf(source);
         if (rtf.isEmpty() || !IsRichText(rtf)) {

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QTextEdit>
 
+// Files longer than this are not read into the box.
+constexpr qint64 MaxRichTextFileSize = qint64(16) * 1024 * 1024;
+
 class TRichEditBox : public QTextEdit {
     Q_OBJECT
 public:

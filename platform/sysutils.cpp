@@ -1,5 +1,9 @@
 #include "platform/sysutils.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
 #include <limits>
 
 bool TryStrToInt64(const QString& text, qint64& value)
@@ -124,4 +128,46 @@ int CompareText(const QString& a, const QString& b)
 bool SameText(const QString& a, const QString& b)
 {
     return a.size() == b.size() && CompareText(a, b) == 0;
+}
+
+namespace {
+
+QString SizeText(qint64 bytes)
+{
+    const qint64 mb = qint64(1024) * 1024;
+    return bytes % mb == 0 ? QStringLiteral("%1 MB").arg(bytes / mb) : QStringLiteral("%1 bytes").arg(bytes);
+}
+
+}  // namespace
+
+QByteArray ReadRegularFile(const QString& fileName, qint64 maxSize)
+{
+    const QString shown = QDir::toNativeSeparators(fileName);
+    const auto cannotOpen = [&](const QString& reason) {
+        return QStringLiteral("Cannot open file \"%1\". %2").arg(shown, reason);
+    };
+    // Opening a pipe already waits for a writer: ask before opening.
+    const QFileInfo info(fileName);
+    if (info.exists() && !info.isFile() && !info.isDir())
+        throw EFOpenError(cannotOpen(QStringLiteral("It is not a regular file")));
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EFOpenError(cannotOpen(file.errorString()));
+    const QString tooLong =
+        cannotOpen(QStringLiteral("It is longer than %1, the most this program reads").arg(SizeText(maxSize)));
+    if (file.size() > maxSize)
+        throw EFileTooLong(tooLong);
+    // Read in pieces up to the limit: some files say nothing of their
+    // length beforehand.
+    QByteArray data;
+    data.reserve(qsizetype(file.size()));
+    const qint64 piece = qint64(1024) * 1024;
+    for (QByteArray chunk = file.read(piece); !chunk.isEmpty(); chunk = file.read(piece)) {
+        data += chunk;
+        if (data.size() > maxSize)
+            throw EFileTooLong(tooLong);
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw EFOpenError(QStringLiteral("Cannot read file \"%1\". %2").arg(shown, file.errorString()));
+    return data;
 }

@@ -1,5 +1,5 @@
 // Basic run-time support of the component library: the exception classes,
-// integer text conversion and identifier rules.
+// integer text conversion, identifier rules and reading a whole file.
 #pragma once
 
 #include <QString>
@@ -37,6 +37,8 @@ FD_DECLARE_EXCEPTION(EInvalidGraphic, Exception)
 // Files that cannot be opened, read or written.
 FD_DECLARE_EXCEPTION(EFOpenError, Exception)
 FD_DECLARE_EXCEPTION(EFCreateError, Exception)
+// A file longer than a reader takes.
+FD_DECLARE_EXCEPTION(EFileTooLong, EFOpenError)
 
 // Integer text: optional sign, decimal digits or "$" followed by hexadecimal
 // digits; blanks around the number are allowed.
@@ -54,3 +56,11 @@ bool IsValidIdent(const QString& ident);
 // Case-insensitive comparison of ASCII text.
 int CompareText(const QString& a, const QString& b);
 bool SameText(const QString& a, const QString& b);
+
+// The whole content of a regular file of at most maxSize bytes. A pipe, a
+// socket or a device is refused before it is opened: reading one would wait
+// for a writer or never end. Raises EFOpenError ("Cannot open file "name".
+// reason") when the file is no regular file or cannot be opened or read,
+// and EFileTooLong when it is longer than maxSize, told by its size or, for
+// a file whose size says nothing, while it is read.
+QByteArray ReadRegularFile(const QString& fileName, qint64 maxSize);

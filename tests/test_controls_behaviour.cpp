@@ -2,6 +2,7 @@
 // when what they name goes, ownership through parents, captions that follow
 // names, the radio group's buttons, input in the design state, events at run
 // time, live string lists and sizes decided by content.
+#include "clipboardcases.h"
 #include "testutil.h"
 
 #include "platform/extctrls.h"
@@ -702,6 +703,34 @@ TEST(MemoLines, EveryChangeShowsAtOnce)
     QTest::keyClick(w, Qt::Key_Return);
     QTest::keyClicks(w, "more");
     EXPECT_EQ(lines->ToStringList(), QStringList({"typed", "more"}));
+}
+
+// Whatever the clipboard holds, a paste into a memo or an edit box at run
+// time inserts its text or nothing; a memo with MaxLength takes what fits.
+TEST(Paste, AnyClipboardContentIntoMemoAndEdit)
+{
+    Surface s;
+    auto* memo = s.Add<TMemo>(QStringLiteral("Memo1"));
+    QPlainTextEdit* w = memo->TextEdit();
+    clipboardcases::PasteEveryCase(w, [w] { return w->toPlainText(); }, [w](const QString& t) { w->setPlainText(t); }, false);
+    auto* edit = s.Add<TEdit>(QStringLiteral("Edit1"), nullptr, QPoint(8, 120));
+    QLineEdit* line = edit->LineEdit();
+    clipboardcases::PasteEveryCase(line, [line] { return line->text(); }, [line](const QString& t) { line->setText(t); }, true);
+
+    memo->SetMaxLength(10);
+    for (const clipboardcases::ClipboardCase& c : clipboardcases::Cases()) {
+        SCOPED_TRACE(c.Name);
+        w->setPlainText(QStringLiteral("start"));
+        w->moveCursor(QTextCursor::End);
+        clipboardcases::PutOnClipboard(c);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        if (c.Marker.isEmpty())
+            EXPECT_EQ(w->toPlainText(), QStringLiteral("start"));
+        else
+            EXPECT_TRUE(w->toPlainText().size() == 10 && w->toPlainText().startsWith(QStringLiteral("start")))
+                << w->toPlainText().toStdString();
+    }
+    QGuiApplication::clipboard()->clear();
 }
 
 TEST(MemoLines, AnUpdateShowsOnceAtTheEnd)

@@ -1,6 +1,7 @@
 // The font editor and its dialog, driven as the inspector's "..." button
 // drives them: Edit with a row whose value is the font's address, the
 // dialog scripted through the modal seam with real mouse and key input.
+#include "clipboardcases.h"
 #include "editordialogs.h"
 
 #include "editors/FontEditor.h"
@@ -279,4 +280,26 @@ TEST_F(FontEditorTest, ABadValueRaisesTheConversionErrorBeforeAnyDialog)
     desc.Value = ObjectToText(button->Constraints());
     EXPECT_THROW(editor.Edit(&desc), EConvertError);
     EXPECT_EQ(script.Runs, 0);
+}
+
+// Whatever the clipboard holds, a paste into the Test box or the name box
+// inserts its text or nothing, and the dialog goes on working.
+TEST_F(FontEditorTest, PastingAnyClipboardContentIntoTheBoxesIsSafe)
+{
+    TFont before;
+    before.Assign(font);
+    ScriptedFontDialog script([&](TfUnFontEditor* d) {
+        clipboardcases::PasteEveryCase(
+            d->Memo1, [d] { return d->Memo1->toPlainText(); }, [d](const QString& t) { d->Memo1->setPlainText(t); }, false);
+        QLineEdit* name = d->ComboBox1->lineEdit();
+        clipboardcases::PasteEveryCase(
+            name, [name] { return name->text(); }, [name](const QString& t) { name->setText(t); }, true);
+        QTest::mouseClick(d->CheckBox3, Qt::LeftButton);
+        EXPECT_TRUE(d->PreviewFont()->Style().Contains(fsUnderline));
+        ClickCancel(d);
+    });
+    editor.Edit(&desc);
+    EXPECT_EQ(script.Runs, 1);
+    EXPECT_TRUE(font->Equals(&before));
+    EXPECT_EQ(ReportedErrors(), QStringList());
 }

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QWindow>
 
 namespace {
 
@@ -263,6 +264,35 @@ TEST_F(MenuEditorTest, WindowIsANonModalMenuTreeWithItsToolBar)
     form->close();
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(editor->FForm, form);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// A click on the design surface raises the designer; the menu editor is
+// the designer's tool window, which the window manager keeps above it, and
+// the click leaves the designer active. The window is no control of the
+// designer, and it is not above every other program.
+TEST_F(MenuEditorTest, StaysAboveTheDesignerAsItsToolWindow)
+{
+    Open(PlaceMenu<TMainMenu>());
+    QWidget* designerWindow = designer->Widget()->window();
+    EXPECT_EQ(form->windowType(), Qt::Tool);
+    EXPECT_FALSE(form->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    ASSERT_NE(form->windowHandle(), nullptr);
+    EXPECT_EQ(form->windowHandle()->transientParent(), designerWindow->windowHandle());
+    EXPECT_EQ(TControl::FromWidget(form), nullptr);
+
+    designerWindow->activateWindow();
+    QApplication::setActiveWindow(designerWindow);
+    QTest::mouseClick(designer->ClientWidget(), Qt::LeftButton, {}, QPoint(300, 200));
+    EXPECT_EQ(QApplication::activeWindow(), designerWindow);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowHandle()->transientParent(), designerWindow->windowHandle());
+
+    // Closed and opened again, it is still the designer's.
+    form->close();
+    Open(PlaceMenu<TPopupMenu>(120, 30));
+    EXPECT_EQ(form->windowType(), Qt::Tool);
+    EXPECT_EQ(form->windowHandle()->transientParent(), designerWindow->windowHandle());
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 

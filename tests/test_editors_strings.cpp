@@ -2,6 +2,7 @@
 // closing keep them; the window's actions, menus, tool bar and context menu
 // with their enabled states; files, printing and printer set-up through
 // the modal seam.
+#include "clipboardcases.h"
 #include "testutil.h"
 
 #include "app/UnProgectManager.h"
@@ -32,6 +33,8 @@
 #include <QToolButton>
 
 #include <deque>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -441,6 +444,42 @@ TEST_F(StringsWindowTest, ClipboardCommandsAndUndo)
     EXPECT_EQ(Form->Lines(), (QStringList{"alpha", ""}));
 }
 
+// Whatever the clipboard holds, the paste keys and the Paste action insert
+// its text or nothing, and the window keeps working.
+TEST_F(StringsWindowTest, PastingAnyClipboardContentIsSafe)
+{
+    TRichEditBox* box = Form->RichEdit1;
+    clipboardcases::PasteEveryCase(
+        box, [box] { return box->toPlainText(); }, [box](const QString& t) { box->setPlainText(t); }, false);
+    for (const clipboardcases::ClipboardCase& c : clipboardcases::Cases()) {
+        SCOPED_TRACE(c.Name);
+        Form->SetLines({QStringLiteral("start")});
+        clipboardcases::PutOnClipboard(c);
+        Application->UpdateActions();
+        // Paste is offered for plain text only.
+        EXPECT_EQ(Form->aPaste->isEnabled(), c.LineBoxTakesIt);
+        Form->aPaste->trigger();
+        if (c.LineBoxTakesIt)
+            EXPECT_TRUE(box->toPlainText().contains(c.Marker));
+        else
+            EXPECT_EQ(Form->Lines(), QStringList{QStringLiteral("start")});
+    }
+    // Copy and Cut of a large selection, then its paste, give it back.
+    Form->SetLines({clipboardcases::kLargeStart, QStringLiteral("x").repeated(300000)});
+    Form->aSelectAll->trigger();
+    Application->UpdateActions();
+    Form->aCut->trigger();
+    EXPECT_EQ(Form->Lines(), QStringList());
+    QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+    const QStringList back = Form->Lines();
+    ASSERT_EQ(back.size(), 2) << back.value(2).left(40).toStdString();
+    EXPECT_EQ(back[0], clipboardcases::kLargeStart);
+    EXPECT_EQ(back[1].size(), 300000);
+    EXPECT_TRUE(back[1] == QStringLiteral("x").repeated(300000));
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
+    QGuiApplication::clipboard()->clear();
+}
+
 TEST_F(StringsWindowTest, RedoIsNeverShownAndDoesNothing)
 {
     EXPECT_FALSE(Form->aRedo->isVisible());
@@ -539,6 +578,54 @@ TEST_F(StringsWindowTest, FileErrorsAreShownAndChangeNothing)
     // The window still works.
     Select(0, 1);
     EXPECT_TRUE(Form->aCopy->isEnabled());
+}
+
+// A pipe would block the program until something writes to it, a device
+// such as /dev/zero would read without end, and a huge file would take
+// the memory: each is refused with its reason before anything is read,
+// and the window goes on with its lines.
+TEST_F(StringsWindowTest, OpenRefusesPipesDevicesAndFilesTooLarge)
+{
+    const QString pipe = Dir.filePath(QStringLiteral("pipe.rtf"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString huge = Dir.filePath(QStringLiteral("huge.txt"));
+    {
+        // Sparse: it takes no room on the disc.
+        QFile f(huge);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("{\\rtf1 start}");
+        ASSERT_TRUE(f.resize(MaxRichTextFileSize + 1));
+    }
+    const struct {
+        QString file;
+        QString reason;
+    } cases[] = {
+        {pipe, QStringLiteral("It is not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("It is not a regular file")},
+        {huge, QStringLiteral("It is longer than 16 MB, the most this program reads")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file.toStdString());
+        ReportedErrors().clear();
+        ScriptedDialogs dialogs;
+        dialogs.Then(ChooseFile(c.file));
+        Form->aOpen->trigger();
+        ASSERT_EQ(ReportedErrors().size(), 1);
+        EXPECT_EQ(ReportedErrors()[0], QStringLiteral("Cannot open file \"%1\". %2").arg(c.file, c.reason));
+        EXPECT_EQ(Form->Lines(), (QStringList{"alpha", "beta"}));
+    }
+    // An ordinary file still opens.
+    QFile f(huge);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.resize(0));
+    f.write("first\nsecond\n");
+    f.close();
+    ReportedErrors().clear();
+    ScriptedDialogs dialogs;
+    dialogs.Then(ChooseFile(huge));
+    Form->aOpen->trigger();
+    EXPECT_TRUE(ReportedErrors().isEmpty());
+    EXPECT_EQ(Form->Lines(), (QStringList{"first", "second", ""}));
 }
 
 TEST_F(StringsWindowTest, PrintsAJobTitledStringsEditor)

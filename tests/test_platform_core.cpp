@@ -1,8 +1,13 @@
 // The component model: ownership, names, free notification and the
-// run-time type information of a small class tree.
+// run-time type information of a small class tree; reading whole files.
 #include "testutil.h"
 
 #include "platform/controls.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -349,4 +354,48 @@ TEST(Strings, ListOperationsAndChangeNotification)
     list.Add("a");
     EXPECT_EQ(list.ToStringList(), QStringList({"a", "x", "y", "z"}));
     EXPECT_EQ(list.IndexOf("Y"), 2);
+}
+
+// Only regular files are read, and no more than the limit: a pipe would
+// wait for a writer, a device might never end, and a file whose size says
+// nothing (as those of /proc) is stopped while it is read.
+TEST(ReadRegularFile, ReadsFilesUpToTheLimitAndRefusesTheRest)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("ten.txt"));
+    {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("0123456789");
+    }
+    const QString pipe = dir.filePath(QStringLiteral("pipe"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    EXPECT_EQ(ReadRegularFile(file, 10), QByteArray("0123456789"));
+    EXPECT_FALSE(ReadRegularFile(QStringLiteral("/proc/self/status"), 1024 * 1024).isEmpty());
+
+    const struct {
+        QString name;
+        qint64 limit;
+        bool tooLong;
+        QString reason;  // the end of the message
+    } refused[] = {
+        {file, 9, true, QStringLiteral("It is longer than 9 bytes, the most this program reads")},
+        {QStringLiteral("/proc/self/status"), 16, true, QStringLiteral("It is longer than 16 bytes, the most this program reads")},
+        {pipe, 1024, false, QStringLiteral("It is not a regular file")},
+        {QStringLiteral("/dev/zero"), 1024, false, QStringLiteral("It is not a regular file")},
+        {dir.path(), 1024, false, QString()},
+        {dir.filePath(QStringLiteral("missing")), 1024, false, QString()},
+    };
+    for (const auto& r : refused) {
+        SCOPED_TRACE(r.name.toStdString());
+        try {
+            ReadRegularFile(r.name, r.limit);
+            ADD_FAILURE() << "read";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(dynamic_cast<const EFileTooLong*>(&e) != nullptr, r.tooLong);
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Cannot open file \"%1\". ").arg(r.name))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().endsWith(r.reason)) << e.Message().toStdString();
+        }
+    }
+    EXPECT_EQ(ReadRegularFile(file, 16 * 1024 * 1024), QByteArray("0123456789"));
 }

@@ -1,10 +1,12 @@
 // The actions of the property editors: the "..." button of an editor row
 // opens the editor's dialog, which runs through the modal seam. The script
-// plays with the dialog's own controls (typing into its fields, clicking
-// its lists and boxes) and then presses OK or Cancel; a file dialog or a
+// plays with the dialog's own controls (typing into its fields, copy and
+// paste in its text boxes, clicking its lists and boxes) and then presses
+// OK or Cancel; a file dialog or a
 // message box the dialog opens in turn is cancelled. Cancel must leave the
 // row's value as it was. The menu editor is not modal: its window is opened
-// from the Items row, its tool buttons and tree are used, and it is closed.
+// from the Items row, its tool buttons and tree are used (with the copy and
+// paste keys too), and it is closed.
 #include "random/RandomInput.h"
 
 #include "designer/UnDesugner.h"
@@ -13,6 +15,7 @@
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnObjectInspector.h"
 #include "inspector/UnPropertyDesc.h"
+#include "random/ClipboardInput.h"
 #include "random/InspectorInput.h"
 
 #include <QAbstractItemView>
@@ -51,10 +54,32 @@ QPushButton* ButtonNamed(QWidget* dialog, const QString& caption)
     return nullptr;
 }
 
+// Copy and paste in a text box of the dialog: its edits, the font dialog's
+// Test box, the strings editor's text; a multi-line box half of the time.
+void PlayWithClipboard(TRandomSession& s, QWidget* dialog)
+{
+    std::vector<QWidget*> lines, multi;
+    for (QWidget* w : Visible<QLineEdit>(dialog))
+        lines.push_back(w);
+    for (QWidget* w : Visible<QPlainTextEdit>(dialog))
+        multi.push_back(w);
+    for (QWidget* w : Visible<QTextEdit>(dialog))
+        multi.push_back(w);
+    const std::vector<QWidget*>& boxes = multi.empty() || (!lines.empty() && s.Chance(50)) ? lines : multi;
+    if (boxes.empty())
+        return;
+    QWidget* box = s.Pick(boxes);
+    s.Log(QStringLiteral("  copy and paste in a %1").arg(QString::fromLatin1(box->metaObject()->className())));
+    ClipboardGestures(s, box);
+}
+
 // One thing a user does inside a dialog before closing it.
 void PlayWith(TRandomSession& s, QWidget* dialog)
 {
-    switch (s.Below(7)) {
+    switch (s.Below(8)) {
+    case 7:
+        PlayWithClipboard(s, dialog);
+        break;
     case 6:
         // Another button of the dialog (Load, Save, Clear, ...); a dialog
         // it opens in turn is cancelled.
@@ -138,10 +163,11 @@ void PlayWith(TRandomSession& s, QWidget* dialog)
 // The script of an editor's dialog: a few things done in it, then OK or
 // Cancel. Dialogs it opens in turn (a file dialog, a message box) are
 // cancelled. okAllowed false: always Cancel.
-std::function<int(QWidget*)> DialogScript(TRandomSession& s, bool ok, std::shared_ptr<bool> cancelled)
+std::function<int(QWidget*)> DialogScript(TRandomSession& s, bool ok, std::shared_ptr<bool> cancelled,
+                                         void (*play)(TRandomSession&, QWidget*) = PlayWith)
 {
     auto depth = std::make_shared<int>(0);
-    return [&s, ok, cancelled, depth](QWidget* widget) {
+    return [&s, ok, cancelled, depth, play](QWidget* widget) {
         auto* dialog = qobject_cast<QDialog*>(widget);
         if (!dialog || *depth > 0)
             return int(QDialog::Rejected);
@@ -150,7 +176,7 @@ std::function<int(QWidget*)> DialogScript(TRandomSession& s, bool ok, std::share
         dialog->setResult(-1);
         QPointer<QDialog> alive(dialog);
         for (int i = s.Between(0, 4); i > 0 && alive && dialog->isVisible(); --i)
-            PlayWith(s, dialog);
+            play(s, dialog);
         if (alive && dialog->isVisible()) {
             if (auto* colors = qobject_cast<QColorDialog*>(dialog); colors && s.Chance(50))
                 colors->setCurrentColor(QColor::fromRgb(s.Below(256), s.Below(256), s.Below(256)));
@@ -202,12 +228,8 @@ int FindEditorRow(TRandomSession& s, TfUnObjectInspector* oi, const QString& typ
     return row;
 }
 
-void EditorDialog(TRandomSession& s)
+void EditorDialog(TRandomSession& s, const std::vector<QString>& types, void (*play)(TRandomSession&, QWidget*))
 {
-    static const std::vector<QString> types{QStringLiteral("TColor"),           QStringLiteral("TCursor"),
-                                            QStringLiteral("TFont"),            QStringLiteral("TSizeConstraints"),
-                                            QStringLiteral("TControlScrollBar"), QStringLiteral("TStrings"),
-                                            QStringLiteral("TBitmap"),          QStringLiteral("TIcon")};
     TfUnObjectInspector* oi = ActiveInspector(s);
     if (!oi)
         return;
@@ -228,7 +250,7 @@ void EditorDialog(TRandomSession& s)
         return;
     const QString before = oi->FindProp(prop) ? oi->DisplayText(oi->FindProp(prop)) : QString();
     auto cancelled = std::make_shared<bool>(false);
-    s.SetModalScript(DialogScript(s, ok, cancelled));
+    s.SetModalScript(DialogScript(s, ok, cancelled, play));
     QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
     s.Settle();
     if (*cancelled && oi->FComponent == component && TObject::IsLive(component)) {
@@ -277,7 +299,13 @@ void MenuEditor(TRandomSession& s)
     }
     s.Activate(form);
     for (int i = s.Between(1, 8); i > 0 && form && form->isVisible(); --i) {
-        const int what = s.Below(6);
+        const int what = s.Below(7);
+        if (what == 6) {
+            // The keys go to the window's focus, the tree.
+            s.Log(QStringLiteral("  copy and paste in the menu editor"));
+            ClipboardGestures(s, form->focusWidget() ? form->focusWidget() : form->TreeView1);
+            continue;
+        }
         if (what == 5) {
             const int count = form->NodeCount();
             if (count > 0) {
@@ -324,6 +352,19 @@ void MenuEditor(TRandomSession& s)
 
 void AddEditorActions(TRandomActionTable& table)
 {
-    table.push_back({QStringLiteral("editor dialog"), 6, TKnownFault::None, EditorDialog});
+    table.push_back({QStringLiteral("editor dialog"), 6, TKnownFault::None, [](TRandomSession& s) {
+                         EditorDialog(s,
+                                      {QStringLiteral("TColor"), QStringLiteral("TCursor"), QStringLiteral("TFont"),
+                                       QStringLiteral("TSizeConstraints"), QStringLiteral("TControlScrollBar"),
+                                       QStringLiteral("TStrings"), QStringLiteral("TBitmap"), QStringLiteral("TIcon")},
+                                      PlayWith);
+                     }});
+    // The dialogs with text boxes, played with through the clipboard only.
+    table.push_back({QStringLiteral("editor dialog clipboard"), 3, TKnownFault::None, [](TRandomSession& s) {
+                         EditorDialog(s,
+                                      {QStringLiteral("TFont"), QStringLiteral("TStrings"), QStringLiteral("TColor"),
+                                       QStringLiteral("TSizeConstraints"), QStringLiteral("TControlScrollBar")},
+                                      PlayWithClipboard);
+                     }});
     table.push_back({QStringLiteral("menu editor"), 3, TKnownFault::None, MenuEditor});
 }

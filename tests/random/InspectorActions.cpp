@@ -2,7 +2,7 @@
 // of both pages, values typed into a row (good and bad text) with Enter or
 // Escape, the drop-down list and the set check list opened and picked, the
 // divider dragged, the wheel, Up and Down, the component list and the sort
-// order menu. A typed value the property refuses is meant to reach the user
+// order menu; copy and paste in the value box. A typed value the property refuses is meant to reach the user
 // as a conversion error, with the component keeping its value; the action
 // expects that message and checks the value stayed. Typed values of char
 // properties and Left/Top/Width/Height near the integer limits reach faults
@@ -14,6 +14,7 @@
 #include "inspector/UnPropertyDesc.h"
 #include "platform/forms.h"
 #include "platform/typinfo.h"
+#include "random/ClipboardInput.h"
 #include "random/InspectorInput.h"
 
 #include <QApplication>
@@ -26,6 +27,7 @@
 #include <QWheelEvent>
 
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -106,10 +108,13 @@ QString ValueText(TRandomSession& s, const TUnPropertyDesc* d, bool bounded)
     }
 }
 
-// Types text into the value of a row and commits it with Enter (Escape now
-// and then). A refusal may reach the user as the kinds of error a bad value
-// raises; the row then still shows the component's value.
-void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc*)>& keep, bool bounded)
+// Puts input into the value of a row and commits it with Enter (Escape now
+// and then): plan draws the input for the row and describes it for the log,
+// input gives it to the value box. A refusal may reach the user as the kinds
+// of error a bad value raises; the row then still shows the component's
+// value.
+void CommitValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc*)>& keep,
+                 const std::function<QString(const TUnPropertyDesc*)>& plan, const std::function<void(QLineEdit*)>& input)
 {
     TfUnObjectInspector* oi = ActiveInspector(s);
     if (!oi)
@@ -121,12 +126,12 @@ void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc
     }
     const int row = s.Pick(rows);
     TUnPropertyDesc* desc = oi->FProps[size_t(row)];
-    const QString text = ValueText(s, desc, bounded);
+    const QString what = plan(desc);
     const bool escape = s.Chance(15);
     const QString prop = desc->PropName;
     TComponent* component = oi->FComponent;
-    s.Log(QStringLiteral("inspector: type \"%1\" into %2 of %3, then %4")
-              .arg(text.left(40), RowText(desc), component->Name(), escape ? QStringLiteral("Escape") : QStringLiteral("Enter")));
+    s.Log(QStringLiteral("inspector: %1 into %2 of %3, then %4")
+              .arg(what, RowText(desc), component->Name(), escape ? QStringLiteral("Escape") : QStringLiteral("Enter")));
     ClickPropertyRow(s, oi, row);
     if (!oi->eValue->isVisible() || oi->FComponent != component)
         return;
@@ -155,9 +160,7 @@ void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc
         collect(sender, e);
     };
     QTest::mouseClick(oi->eValue, Qt::LeftButton, {}, QPoint(4, oi->eValue->height() / 2));
-    QTest::keyClick(oi->eValue, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(oi->eValue, Qt::Key_Delete);
-    TypeText(oi->eValue, text);
+    input(oi->eValue);
     QTest::keyClick(oi->eValue, escape ? Qt::Key_Escape : Qt::Key_Return);
     s.Settle();
     Application->OnException = collect;
@@ -181,6 +184,23 @@ void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc
             QTest::keyClick(oi->eValue, Qt::Key_Return);
         }
     }
+}
+
+// Types text that fits the row's kind, or anything at all, into its value.
+void TypeValue(TRandomSession& s, const std::function<bool(const TUnPropertyDesc*)>& keep, bool bounded)
+{
+    auto text = std::make_shared<QString>();
+    CommitValue(
+        s, keep,
+        [&s, text, bounded](const TUnPropertyDesc* d) {
+            *text = ValueText(s, d, bounded);
+            return QStringLiteral("type \"%1\"").arg(text->left(40));
+        },
+        [text](QLineEdit* box) {
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(box, Qt::Key_Delete);
+            TypeText(box, *text);
+        });
 }
 
 }  // namespace
@@ -218,6 +238,12 @@ void AddInspectorActions(TRandomActionTable& table)
                      }});
     table.push_back({QStringLiteral("inspector typed value"), 10, TKnownFault::None, [](TRandomSession& s) {
                          TypeValue(s, [](const TUnPropertyDesc* d) { return !IsCharRow(d); }, true);
+                     }});
+    table.push_back({QStringLiteral("inspector clipboard"), 4, TKnownFault::None, [](TRandomSession& s) {
+                         CommitValue(
+                             s, [](const TUnPropertyDesc* d) { return !IsCharRow(d); },
+                             [](const TUnPropertyDesc*) { return QStringLiteral("copy and paste"); },
+                             [&s](QLineEdit* box) { ClipboardGestures(s, box); });
                      }});
     table.push_back({QStringLiteral("inspector typed char value"), 2, TKnownFault::CharProperties,
                      [](TRandomSession& s) { TypeValue(s, IsCharRow, false); }});

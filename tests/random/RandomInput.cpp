@@ -8,6 +8,7 @@
 #include "platform/menus.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QDateTime>
 #include <QTest>
@@ -159,6 +160,7 @@ const std::vector<std::pair<TKnownFault, QString>>& FaultNames()
         {TKnownFault::ExtremeBounds, QStringLiteral("extreme-bounds")},
         {TKnownFault::CloseMainWindow, QStringLiteral("close-main")},
         {TKnownFault::DesignFocus, QStringLiteral("design-focus")},
+        {TKnownFault::PasteNoFormat, QStringLiteral("paste-no-format")},
     };
     return names;
 }
@@ -247,6 +249,8 @@ TRandomSession::TRandomSession(const TRandomOptions& options) : FOptions(options
                                                    dialog->windowTitle()));
         return FModalScript ? FModalScript(dialog) : 2;
     };
+    // What an earlier session copied is not part of this one.
+    QGuiApplication::clipboard()->clear();
     FProjectManager = new TfUnProjectManager;
     FProjectManager->show();
     Settle();

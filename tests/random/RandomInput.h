@@ -29,6 +29,7 @@ enum class TKnownFault {
     ExtremeBounds,       // "extreme-bounds": Left/Width near the integer limits
     CloseMainWindow,     // "close-main": closing the project manager
     DesignFocus,         // "design-focus": placed controls taking the focus in design state
+    PasteNoFormat,       // "paste-no-format": a paste of clipboard data that names no format
 };
 QString KnownFaultName(TKnownFault fault);
 
