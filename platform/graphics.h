@@ -131,6 +131,9 @@ enum TFontPitch { fpDefault, fpVariable, fpFixed };
 enum TFontStyleMember { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyleMember>;
 
+// The largest pixel size a font is drawn at: the largest control's height.
+constexpr int MaxFontPixelSize = 32767;
+
 // Height and Size are one quantity at 96 dots per inch:
 // Size = -Height * 72 / 96, rounded.
 class TFont : public TGraphicsObject {
@@ -247,6 +250,11 @@ public:
     void Draw3DFrame(const QRect& rect, TColor topLeft, TColor bottomRight, int width = 1);
 
     QPainter* Painter();
+    // The part of the canvas the current paint can change, in the canvas's
+    // coordinates: what the paint event asks for, within the clipping set.
+    // Drawing beyond it changes nothing, so what lies wholly outside it
+    // need not be drawn. Empty without a painter.
+    QRect ClipRect();
     // Lends a painter for the duration of one paint (no ownership).
     void BeginPaint(QPainter* painter);
     void EndPaint();

@@ -2,6 +2,7 @@
 // text, or an object for class-typed ones) and what the live widget shows
 // afterwards; bad text that changes nothing.
 #include "testutil.h"
+#include "paintrecorder.h"
 
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
@@ -12,6 +13,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -728,6 +730,244 @@ TEST(ScrollBarParams, BadRangeKeepsTheWidget)
     EXPECT_EQ(f.W<QScrollBar>()->minimum(), 10);
     EXPECT_EQ(f.W<QScrollBar>()->maximum(), 80);
     EXPECT_EQ(f.W<QScrollBar>()->value(), 40);
+}
+
+// ---------------------------------------------------------------- extreme values
+
+// Scroll bar ranges of the whole integer span are drawn; the values typed
+// stay as they were typed.
+TEST(ScrollBarParams, TheWidestRangesAreDrawn)
+{
+    struct Row {
+        std::vector<std::pair<const char*, const char*>> Steps;
+    };
+    const Row rows[] = {
+        {{{"Max", "2147483647"}, {"Min", "-2147483648"}, {"PageSize", "1"}}},
+        {{{"PageSize", "1"}, {"Min", "-2147483648"}, {"Max", "2147483647"}}},
+        {{{"Max", "2147483647"}, {"Min", "-2147483648"}, {"PageSize", "2147483647"}, {"Position", "5"}}},
+        {{{"Max", "2147483647"}, {"Min", "-2147483648"}, {"PageSize", "1000"}, {"Position", "2147483647"}}},
+        {{{"Min", "-2147483648"}, {"PageSize", "1"}, {"Max", "-2147483648"}}},
+        {{{"Max", "2147483647"}, {"PageSize", "1"}, {"Min", "2147483647"}}},
+    };
+    for (const Row& row : rows) {
+        Fixture f("TScrollBar");
+        std::string trace;
+        for (const auto& [prop, value] : row.Steps) {
+            trace += std::string(prop) + "=" + value + " ";
+            SetPropValueText(f.Control, prop, value);
+            // The position is kept where the page fits.
+            if (prop != std::string("Position")) {
+                EXPECT_EQ(GetPropValueText(f.Control, prop), QString::fromLatin1(value)) << trace;
+            }
+        }
+        SCOPED_TRACE(trace);
+        for (Qt::Orientation o : {Qt::Horizontal, Qt::Vertical}) {
+            SetPropValueText(f.Control, "Kind", o == Qt::Horizontal ? "sbHorizontal" : "sbVertical");
+            EXPECT_FALSE(f.Control->Widget()->grab().isNull());
+            // The keys move the thumb within the range.
+            f.Control->Widget()->setFocus();
+            QTest::keyClick(f.Control->Widget(), Qt::Key_End);
+            QTest::keyClick(f.Control->Widget(), Qt::Key_PageUp);
+            EXPECT_FALSE(f.Control->Widget()->grab().isNull());
+        }
+        auto* bar = static_cast<TScrollBar*>(f.Control);
+        EXPECT_GE(bar->Position(), bar->Min());
+        EXPECT_LE(bar->Position(), bar->Max());
+    }
+    // The form's own scroll bars, at their widest.
+    std::unique_ptr<TForm> form(Create<TForm>(nullptr));
+    form->SetVisible(true);
+    for (TControlScrollBar* sb : {form->HorzScrollBar(), form->VertScrollBar()}) {
+        SetPropValueText(sb, "Range", "2147483647");
+        SetPropValueText(sb, "Position", "2147483647");
+    }
+    EXPECT_FALSE(form->Widget()->grab().isNull());
+}
+
+// Legal values at the ends of their types: arithmetic on them stays within
+// an int (the sanitizer build stops at any overflow), and the control still
+// paints and lays out.
+TEST(ExtremeValues, ArithmeticOnLegalValuesNeverOverflows)
+{
+    struct Row {
+        const char* ClassName;
+        std::vector<std::pair<const char*, const char*>> Steps;
+    };
+    const Row rows[] = {
+        {"TPanel", {{"BorderWidth", "2147483647"}}},
+        {"TPanel", {{"BevelInner", "bvLowered"}, {"BevelWidth", "1073741824"}}},
+        {"TPanel", {{"BevelWidth", "1073741824"}, {"BorderWidth", "1073741824"}}},
+        {"TPanel", {{"BevelInner", "bvRaised"}, {"BorderStyle", "bsSingle"}, {"BevelWidth", "2147483647"}, {"BorderWidth", "2147483647"}}},
+        {"TPanel", {{"AutoSize", "True"}, {"BevelWidth", "2147483647"}, {"BorderWidth", "2147483647"}}},
+        {"TScrollBar", {{"PageSize", "1"}, {"Min", "-2147483648"}, {"Max", "-2147483648"}}},
+        {"TScrollBar", {{"Min", "-2147483648"}, {"Max", "-2147483648"}, {"PageSize", "1"}}},
+    };
+    for (const Row& row : rows) {
+        Fixture f(QString::fromLatin1(row.ClassName));
+        // A control aligned inside shows that the inner rectangle is sane.
+        TControl* inner = nullptr;
+        if (auto* panel = dynamic_cast<TPanel*>(f.Control)) {
+            inner = new TButton(f.Form);
+            inner->SetParent(panel);
+            inner->SetAlign(alClient);
+        }
+        std::string trace = row.ClassName;
+        for (const auto& [prop, value] : row.Steps) {
+            trace += std::string(" ") + prop + "=" + value;
+            SetPropValueText(f.Control, prop, value);
+            EXPECT_EQ(GetPropValueText(f.Control, prop), QString::fromLatin1(value)) << trace;
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_FALSE(f.Form->ClientWidget()->grab().isNull());
+        if (inner) {
+            EXPECT_GE(inner->Width(), 0);
+            EXPECT_LE(inner->Width(), f.Control->Width());
+            EXPECT_LE(inner->Height(), f.Control->Height());
+        }
+    }
+}
+
+TEST(ExtremeValues, FontHeightsAndSizesAtTheEndsOfTheirRange)
+{
+    struct Row {
+        bool BySize;
+        int Value;
+        int Height;  // read back
+    };
+    const Row rows[] = {
+        {false, INT32_MIN, INT32_MIN},
+        {false, INT32_MAX, INT32_MAX},
+        {true, 1610612736, INT32_MIN},
+        {true, 2147483647, INT32_MIN},
+        {true, -2147483647 - 1, INT32_MAX},
+        {true, -1610612736, INT32_MAX},
+    };
+    for (const char* cls : {"TLabel", "TEdit", "TButton"}) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(cls) + (row.BySize ? " Size=" : " Height=") + std::to_string(row.Value));
+            Fixture f(QString::fromLatin1(cls));
+            TFont font;
+            if (row.BySize)
+                font.SetSize(row.Value);
+            else
+                font.SetHeight(row.Value);
+            EXPECT_EQ(font.Height(), row.Height);
+            const int size = font.Size();
+            EXPECT_EQ(size, -int(std::lround(double(row.Height) * 72.0 / 96.0)));
+            SetObjectProp(f.Control, GetPropInfo(f.Control, "Font"), &font);
+            EXPECT_EQ(f.Control->Font()->Height(), row.Height);
+            const QFont q = f.Control->Font()->ToQFont();
+            EXPECT_GT(q.pixelSize(), 0);
+            EXPECT_LE(q.pixelSize(), MaxControlExtent);
+            EXPECT_FALSE(f.Form->ClientWidget()->grab(QRect(0, 0, 200, 100)).isNull());
+        }
+    }
+}
+
+// ---------------------------------------------------------------- painting cost
+
+// A control of the largest size the inspector takes, on a form that shows
+// a small part of it: painting what shows never asks for a picture of the
+// whole control, whatever its class and state.
+TEST(PaintingCost, AHugeControlPaintsWhatShows)
+{
+    const char* classes[] = {"TLabel", "TEdit", "TMemo", "TButton", "TCheckBox", "TRadioButton", "TListBox",
+                             "TComboBox", "TScrollBar", "TGroupBox", "TRadioGroup", "TPanel"};
+    for (const char* cls : classes) {
+        for (int variant = 0; variant < 3; ++variant) {
+            SCOPED_TRACE(std::string(cls) + " variant " + std::to_string(variant));
+            Fixture f(QString::fromLatin1(cls));
+            if (GetPropInfo(f.Control, "AutoSize"))
+                SetPropValueText(f.Control, "AutoSize", "False");
+            if (QString::fromLatin1(cls) == "TComboBox" && variant > 0)
+                SetPropValueText(f.Control, "Style", variant == 1 ? "csDropDownList" : "csSimple");
+            if (variant == 1 && QString::fromLatin1(cls) == "TButton")
+                SetPropValueText(f.Control, "Default", "True");
+            if (variant == 2)
+                SetPropValueText(f.Control, "Enabled", "False");
+            if (auto* g = dynamic_cast<TRadioGroup*>(f.Control))
+                g->Items()->SetStrings({"one", "two"});
+            SetPropValueText(f.Control, "Width", "32767");
+            SetPropValueText(f.Control, "Height", "32767");
+            ASSERT_EQ(f.Control->Width(), MaxControlExtent);
+            QWidget* client = f.Form->ClientWidget();
+            // What shows, with the margin kept beyond it.
+            const int m = TShownPart::Margin;
+            const qint64 shown = qint64(client->width() + 2 * m) * (client->height() + 2 * m);
+            TRecordingDevice device(client->size());
+            client->render(&device);
+            EXPECT_LE(device.Engine.LargestPicture, shown);
+            // A part of the visible area alone.
+            TRecordingDevice part(QSize(50, 40));
+            f.Control->Widget()->render(&part, QPoint(), QRegion(100, 100, 50, 40));
+            EXPECT_LE(part.Engine.LargestPicture, shown);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- menu bar
+
+// A main menu item with a bitmap shows the glyph and its caption on the
+// form's menu bar, as a menu item of a drop-down menu does.
+TEST(MenuBar, AnItemWithABitmapShowsItsCaptionBesideTheGlyph)
+{
+    std::unique_ptr<TForm> form(Create<TForm>(nullptr));
+    form->SetBounds(20, 20, 480, 200);
+    auto* menu = new TMainMenu(form.get());
+    TMenuItem* captions[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        // The first without, the second with children of its own.
+        auto* item = new TMenuItem(form.get());
+        item->SetCaption(QStringLiteral("Wwwwww"));
+        menu->Items()->Add(item);
+        if (i == 1) {
+            auto* child = new TMenuItem(form.get());
+            child->SetCaption(QStringLiteral("Child"));
+            item->Add(child);
+        }
+        captions[i] = item;
+    }
+    auto* plain = new TMenuItem(form.get());
+    plain->SetCaption(QStringLiteral("Wwwwww"));
+    menu->Items()->Add(plain);
+    form->SetMenu(menu);
+    form->SetVisible(true);
+    QMenuBar* bar = form->MenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 3);
+    const QRect plainRect = bar->actionGeometry(bar->actions().at(2));
+    // White is the transparent colour (the bottom-left pixel's).
+    TBitmap glyph(16, 16);
+    glyph.Canvas()->Brush()->SetColor(clWhite);
+    glyph.Canvas()->FillRect(QRect(0, 0, 16, 16));
+    glyph.Canvas()->Brush()->SetColor(clRed);
+    glyph.Canvas()->FillRect(QRect(2, 2, 12, 12));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "item" : "item with a menu");
+        SetObjectProp(captions[i], GetPropInfo(captions[i], "Bitmap"), &glyph);
+        QAction* action = bar->actions().at(i);
+        EXPECT_FALSE(action->icon().isNull());
+        EXPECT_EQ(action->text(), QStringLiteral("Wwwwww"));
+        const QRect r = bar->actionGeometry(action);
+        // Room for the glyph and for the caption.
+        EXPECT_GE(r.width(), plainRect.width() + 16);
+        const QImage shot = bar->grab(r).toImage();
+        const QColor text = bar->palette().color(QPalette::ButtonText);
+        QRect red, ink;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                    red |= QRect(x, y, 1, 1);
+                else if (qAbs(c.red() - text.red()) + qAbs(c.green() - text.green()) + qAbs(c.blue() - text.blue()) < 120)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(red.isEmpty());
+        ASSERT_FALSE(ink.isEmpty());
+        // The caption follows the glyph and is about as wide as it is alone.
+        EXPECT_GT(ink.left(), red.right());
+        EXPECT_GE(ink.width(), QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Wwwwww")) - 4);
+    }
 }
 
 }  // namespace
