@@ -334,11 +334,13 @@ QFont TFont::ToQFont() const
     // Windows names that are not installed here fall back to the sans-serif
     // face of the system rather than an arbitrary one.
     f.setStyleHint(FPitch == fpFixed ? QFont::Monospace : QFont::SansSerif);
-    // Wide: the lowest height has no positive int. A font taller than the
-    // tallest control would show nothing more, and Qt's font engines and
-    // the sums of text heights stay within their ranges below that.
+    // Wide: the lowest height has no positive int. Qt's font engines keep
+    // their metrics (16-bit) only up to about 16384 pixels; beyond, the
+    // height of a line comes out negative. A font that tall fills the
+    // tallest control already.
+    constexpr qint64 maxPixelSize = 16384;
     const qint64 pixels = FHeight < 0 ? -qint64(FHeight) : std::llround(FHeight * 0.8);
-    f.setPixelSize(int(qBound(qint64(1), pixels, qint64(MaxFontPixelSize))));
+    f.setPixelSize(int(qBound(qint64(1), pixels, maxPixelSize)));
     f.setFixedPitch(FPitch == fpFixed);
     f.setBold(FStyle.Contains(fsBold));
     f.setItalic(FStyle.Contains(fsItalic));

@@ -131,9 +131,6 @@ enum TFontPitch { fpDefault, fpVariable, fpFixed };
 enum TFontStyleMember { fsBold, fsItalic, fsUnderline, fsStrikeOut };
 using TFontStyles = TSet<TFontStyleMember>;
 
-// The largest pixel size a font is drawn at: the largest control's height.
-constexpr int MaxFontPixelSize = 32767;
-
 // Height and Size are one quantity at 96 dots per inch:
 // Size = -Height * 72 / 96, rounded.
 class TFont : public TGraphicsObject {
