@@ -219,7 +219,14 @@ void TfDesigner::Paint()
     if (!p)
         return;
     const int gw = PaintGridWidth(), gh = PaintGridHeight();
-    const QRect area(0, 0, Width(), Height());
+    // The whole client area, wherever the form's scroll bars have taken it,
+    // but only the part this paint shows: the client area of a scrolled
+    // form reaches far beyond the window.
+    const QRect area = Canvas()->ClipRect() & ClientWidget()->rect();
+    if (area.isEmpty()) {
+        TForm::Paint();
+        return;
+    }
     if (qint64(gw) * gh <= 64 * 64) {
         if (FGridTile.isNull() || FTileGridWidth != gw || FTileGridHeight != gh || FTileColor != Color())
             RebuildGridTile();
@@ -228,8 +235,10 @@ void TfDesigner::Paint()
     } else {
         p->fillRect(area, ColorToQColor(Color()));
         p->setPen(Qt::black);
-        for (qint64 x = 0; x < area.width(); x += gw)
-            for (qint64 y = 0; y < area.height(); y += gh)
+        // The dots from the first grid column and row within the area.
+        const qint64 left = (qint64(area.left()) + gw - 1) / gw * gw, top = (qint64(area.top()) + gh - 1) / gh * gh;
+        for (qint64 x = left; x <= area.right(); x += gw)
+            for (qint64 y = top; y <= area.bottom(); y += gh)
                 p->drawPoint(int(x), int(y));
     }
     TForm::Paint();

@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 using namespace stdctrls_internal;
 
@@ -25,6 +27,40 @@ const TTypeInfo* ModalResultType()
 }  // namespace
 
 // ---------------------------------------------------------------- TButton
+
+// The push button of TButton. A button far larger than what shows of it
+// has its face drawn over the part that shows only (Qt's styles paint the
+// face of the whole button into a picture first); the caption and the
+// focus frame stay where they are on the whole button.
+class TButtonWidget : public QPushButton {
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QRect part = FShown.Part(this, option.rect, e->rect());
+        if (part == option.rect) {
+            QPushButton::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionButton face = option;
+        face.rect = part;
+        p.drawControl(QStyle::CE_PushButtonBevel, face);
+        QStyleOptionButton label = option;
+        label.rect = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        p.drawControl(QStyle::CE_PushButtonLabel, label);
+        if (option.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(option);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this) & part;
+            p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+
+private:
+    TShownPart FShown;
+};
 
 const TClassInfo* TButton::StaticClass()
 {
@@ -58,7 +94,7 @@ const TClassInfo* TButton::StaticClass()
 
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {
-    FButton = new QPushButton;
+    FButton = new TButtonWidget;
     // Return is handled by the Default property, not by Qt's dialog rules.
     FButton->setAutoDefault(false);
     SetWidget(FButton);

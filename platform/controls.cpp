@@ -639,6 +639,27 @@ void TControl::SetDesigning(bool value, bool setChildren)
     ApplyDesignFocus();
 }
 
+// ---------------------------------------------------------------- TShownPart
+
+QRect TShownPart::Part(QWidget* widget, const QRect& whole, const QRect& painting)
+{
+    if (qint64(whole.width()) * whole.height() <= LargeArea)
+        return whole;
+    // The widget within each of its parents up to its window.
+    QRect shown = widget->rect();
+    for (const QWidget* w = widget; !w->isWindow() && w->parentWidget(); w = w->parentWidget()) {
+        const QWidget* parent = w->parentWidget();
+        shown &= QRect(widget->mapFrom(parent, QPoint(0, 0)), parent->size());
+    }
+    if (!shown.contains(painting))
+        shown |= painting;
+    const QRect part = whole & shown.adjusted(-Margin, -Margin, Margin, Margin);
+    if (!FLast.isNull() && part != FLast && !painting.contains(shown & widget->rect()))
+        widget->update();
+    FLast = part;
+    return part;
+}
+
 // ---------------------------------------------------------------- TGraphicControl
 
 const TClassInfo* TGraphicControl::StaticClass()

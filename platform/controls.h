@@ -377,6 +377,29 @@ protected:
     bool FWantArrows = false;
 };
 
+// What a style is given to paint of a widget far larger than what shows of
+// it. Some styles paint the whole rectangle they are given into a picture
+// of its size before showing any of it: for a control of the largest size
+// that is seconds and gigabytes for each paint. Above LargeArea pixels (a
+// picture of no account) the rectangle is cut to the part of the widget
+// that shows within its parents (or the part being painted, where that
+// lies elsewhere), grown by Margin, so that what a style draws along a cut
+// edge stays out of sight.
+class TShownPart {
+public:
+    static constexpr qint64 LargeArea = 256 * 256;
+    static constexpr int Margin = 64;
+    // The rectangle to hand the style for `whole` (widget coordinates) in
+    // a paint of `painting`; `whole` itself for a rectangle of ordinary size.
+    QRect Part(QWidget* widget, const QRect& whole, const QRect& painting);
+
+private:
+    // The part given last: the style shades along the whole of what it is
+    // given, so once the part moves (a scroll) all that shows is painted
+    // again rather than the newly exposed strip alone.
+    QRect FLast;
+};
+
 // The forwarding widget of self-painting controls.
 class TPaintWidget : public QWidget {
     Q_OBJECT

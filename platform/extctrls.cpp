@@ -105,10 +105,13 @@ void TCustomPanel::SetBorderWidth(int v)
 
 QRect TCustomPanel::AlignRect() const
 {
-    int inset = FBorderWidth + (FBorderStyle == bsSingle ? 1 : 0);
+    // Wide: the widths go up to the largest int each. An inset beyond the
+    // largest control leaves nothing inside either way.
+    qint64 inset = qint64(FBorderWidth) + (FBorderStyle == bsSingle ? 1 : 0);
     if (FBevelOuter != bvNone) inset += FBevelWidth;
     if (FBevelInner != bvNone) inset += FBevelWidth;
-    return ClientRect().adjusted(inset, inset, -inset, -inset);
+    const int in = ClampExtent(inset);
+    return ClientRect().adjusted(in, in, -in, -in);
 }
 
 bool TCustomPanel::ContentSize(int& width, int& height) const
@@ -188,15 +191,18 @@ void TCustomPanel::Paint()
         c->Draw3DFrame(r, clWindowFrame, clWindowFrame, 1);
         r.adjust(1, 1, -1, -1);
     }
+    // A width beyond the largest control covers it all the same; the
+    // rectangle's edges then stay within an int.
+    const int bevelWidth = ClampExtent(FBevelWidth), borderWidth = ClampExtent(FBorderWidth);
     auto bevel = [&](TPanelBevel b) {
         if (b == bvNone)
             return;
         if (b != bvSpace)
-            c->Draw3DFrame(r, b == bvLowered ? clBtnShadow : clBtnHighlight, b == bvLowered ? clBtnHighlight : clBtnShadow, FBevelWidth);
-        r.adjust(FBevelWidth, FBevelWidth, -FBevelWidth, -FBevelWidth);
+            c->Draw3DFrame(r, b == bvLowered ? clBtnShadow : clBtnHighlight, b == bvLowered ? clBtnHighlight : clBtnShadow, bevelWidth);
+        r.adjust(bevelWidth, bevelWidth, -bevelWidth, -bevelWidth);
     };
     bevel(FBevelOuter);
-    r.adjust(FBorderWidth, FBorderWidth, -FBorderWidth, -FBorderWidth);
+    r.adjust(borderWidth, borderWidth, -borderWidth, -borderWidth);
     bevel(FBevelInner);
     if (!Enabled())
         c->Font()->SetColor(clGrayText);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QPaintEngine>
 #include <QPalette>
 #include <cmath>
 
@@ -280,7 +281,13 @@ void TFont::SetHeight(int height)
 
 int TFont::Size() const { return -int(std::lround(double(FHeight) * 72.0 / 96.0)); }
 
-void TFont::SetSize(int size) { SetHeight(-int(std::lround(double(size) * 96.0 / 72.0))); }
+void TFont::SetSize(int size)
+{
+    // The sizes beyond ±1610612736 have no height that an int holds: they
+    // take the nearest end.
+    const qint64 height = -std::llround(double(size) * 96.0 / 72.0);
+    SetHeight(int(qBound(qint64(INT32_MIN), height, qint64(INT32_MAX))));
+}
 
 void TFont::SetPitch(TFontPitch pitch)
 {
@@ -327,7 +334,13 @@ QFont TFont::ToQFont() const
     // Windows names that are not installed here fall back to the sans-serif
     // face of the system rather than an arbitrary one.
     f.setStyleHint(FPitch == fpFixed ? QFont::Monospace : QFont::SansSerif);
-    f.setPixelSize(qMax(1, FHeight < 0 ? -FHeight : int(std::lround(FHeight * 0.8))));
+    // Wide: the lowest height has no positive int. Qt's font engines keep
+    // their metrics (16-bit) only up to about 16384 pixels; beyond, the
+    // height of a line comes out negative. A font that tall fills the
+    // tallest control already.
+    constexpr qint64 maxPixelSize = 16384;
+    const qint64 pixels = FHeight < 0 ? -qint64(FHeight) : std::llround(FHeight * 0.8);
+    f.setPixelSize(int(qBound(qint64(1), pixels, maxPixelSize)));
     f.setFixedPitch(FPitch == fpFixed);
     f.setBold(FStyle.Contains(fsBold));
     f.setItalic(FStyle.Contains(fsItalic));
@@ -433,6 +446,27 @@ QPainter* TCanvas::Painter()
     if (!FPainter)
         FPainter = OpenPainter();
     return FPainter;
+}
+
+QRect TCanvas::ClipRect()
+{
+    QPainter* p = Painter();
+    if (!p || !p->isActive())
+        return QRect();
+    const QTransform toDevice = p->deviceTransform();
+    if (!toDevice.isInvertible())
+        return QRect();
+    // The paint event's region is the engine's system clip, in the device's
+    // coordinates; without one, the whole device.
+    QRect device;
+    if (QPaintEngine* engine = p->paintEngine(); engine && !engine->systemClip().isEmpty())
+        device = engine->systemClip().boundingRect();
+    else if (QPaintDevice* d = engine ? engine->paintDevice() : p->device())
+        device = QRect(0, 0, d->width(), d->height());
+    QRect r = toDevice.inverted().mapRect(QRectF(device)).toAlignedRect();
+    if (p->hasClipping())
+        r &= p->clipBoundingRect().toAlignedRect();
+    return r;
 }
 
 void TCanvas::ApplyPen(QPainter* p)

@@ -247,6 +247,11 @@ public:
     void Draw3DFrame(const QRect& rect, TColor topLeft, TColor bottomRight, int width = 1);
 
     QPainter* Painter();
+    // The part of the canvas the current paint can change, in the canvas's
+    // coordinates: what the paint event asks for, within the clipping set.
+    // Drawing beyond it changes nothing, so what lies wholly outside it
+    // need not be drawn. Empty without a painter.
+    QRect ClipRect();
     // Lends a painter for the duration of one paint (no ownership).
     void BeginPaint(QPainter* painter);
     void EndPaint();

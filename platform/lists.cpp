@@ -8,6 +8,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 
 using namespace stdctrls_internal;
@@ -148,7 +150,9 @@ void TListBox::UpdateLayout()
     if (!FList || !FDelegate)
         return;
     const int fontHeight = QFontMetrics(Font()->ToQFont()).height();
-    FDelegate->Height = FStyle == lbStandard ? qMax(FItemHeight, fontHeight) : FItemHeight;
+    // An item no taller than the tallest control: Qt sums item heights in
+    // an int.
+    FDelegate->Height = qMin(FStyle == lbStandard ? qMax(FItemHeight, fontHeight) : FItemHeight, MaxControlExtent);
     if (FColumns > 0) {
         FList->setWrapping(true);
         FList->setResizeMode(QListView::Adjust);
@@ -289,6 +293,26 @@ public:
     }
 
 protected:
+    // A combo box far larger than what shows of it has its frame and button
+    // drawn over the part that shows only (Qt's styles paint the whole box
+    // into a picture first); the text stays where it is on the whole box.
+    void paintEvent(QPaintEvent* e) override
+    {
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        const QRect part = FShown.Part(this, option.rect, e->rect());
+        if (part == option.rect) {
+            QComboBox::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        p.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox frame = option;
+        frame.rect = part;
+        p.drawComplexControl(QStyle::CC_ComboBox, frame);
+        p.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+
     void changeEvent(QEvent* e) override
     {
         // QComboBox makes its drop-down list to hand it a new font; a list
@@ -303,6 +327,7 @@ protected:
 
 private:
     TComboBox* FOwner;
+    TShownPart FShown;
 };
 
 const TClassInfo* TComboBox::StaticClass()
@@ -515,7 +540,7 @@ void TComboBox::SetItemHeight(int value)
 {
     FItemHeight = qMax(1, value);
     const bool ownerDraw = FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable;
-    FDelegate->Height = ownerDraw ? FItemHeight : qMax(FItemHeight, QFontMetrics(Font()->ToQFont()).height());
+    FDelegate->Height = qMin(ownerDraw ? FItemHeight : qMax(FItemHeight, QFontMetrics(Font()->ToQFont()).height()), MaxControlExtent);
 }
 
 int TComboBox::ItemIndex() const { return FCombo->currentIndex(); }

@@ -3,10 +3,85 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QKeySequence>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include "platform/controls.h"
+
+namespace {
+// The style of the menu bars of forms. Qt's styles show a menu bar item
+// with an icon as the icon alone; an item with a bitmap shows the bitmap
+// and its caption side by side, as it does in a drop-down menu.
+class TMenuBarStyle : public QProxyStyle {
+public:
+    static TMenuBarStyle* Instance()
+    {
+        static QPointer<TMenuBarStyle> style;
+        if (!style) {
+            style = new TMenuBarStyle;
+            style->setParent(qApp);
+        }
+        return style;
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (type != CT_MenuBarItem || !ShowsBoth(item))
+            return QProxyStyle::sizeFromContents(type, option, size, widget);
+        const int extent = pixelMetric(PM_SmallIconSize, option, widget);
+        const QSize text = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+        const QSize both(extent + Gap(extent) + text.width(), qMax(extent, text.height()));
+        return QProxyStyle::sizeFromContents(type, option, both, widget);
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element != CE_MenuBarItem || !ShowsBoth(item)) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        // The style's own background and highlight, then glyph and caption.
+        QStyleOptionMenuItem background = *item;
+        background.icon = QIcon();
+        background.text.clear();
+        QProxyStyle::drawControl(element, &background, painter, widget);
+        const bool enabled = item->state & State_Enabled;
+        const int extent = pixelMetric(PM_SmallIconSize, option, widget);
+        const int textWidth = item->fontMetrics.size(Qt::TextShowMnemonic, item->text).width();
+        const int width = extent + Gap(extent) + textWidth;
+        const QRect r = item->rect;
+        const QRect glyph(r.left() + (r.width() - width) / 2, r.top() + (r.height() - extent) / 2, extent, extent);
+        const QPixmap pixmap = item->icon.pixmap(QSize(extent, extent), painter->device()->devicePixelRatio(),
+                                                 enabled ? QIcon::Normal : QIcon::Disabled);
+        drawItemPixmap(painter, glyph, Qt::AlignCenter, pixmap);
+        int alignment = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextDontClip | Qt::TextSingleLine;
+        if (!styleHint(SH_UnderlineShortcut, item, widget))
+            alignment |= Qt::TextHideMnemonic;
+        const bool pressed = (item->state & State_Selected) && (item->state & State_Sunken);
+        const QPalette::ColorRole role = pressed ? (enabled ? QPalette::HighlightedText : QPalette::Text) : QPalette::ButtonText;
+        const QRect text(glyph.right() + 1 + Gap(extent), r.top(), textWidth, r.height());
+        drawItemText(painter, text, alignment, item->palette, enabled, item->text, role);
+    }
+
+private:
+    static bool ShowsBoth(const QStyleOptionMenuItem* item) { return item && !item->icon.isNull() && !item->text.isEmpty(); }
+    static int Gap(int extent) { return qMax(2, extent / 4); }
+};
+
+// The item's bitmap as the icon of its action.
+void ApplyBitmap(QAction* action, TBitmap* bitmap)
+{
+    if (!bitmap->Empty())
+        action->setIcon(QIcon(bitmap->ToPixmap(true)));
+}
+}  // namespace
 
 namespace ti {
 const TTypeInfo* TMainMenu()
@@ -266,8 +341,7 @@ QAction* TMenuItem::MakeAction(QObject* parent)
     action->setStatusTip(FHint);
     if (FShortCut)
         action->setShortcut(QKeySequence(ShortCutToText(TShortCut(FShortCut)), QKeySequence::PortableText));
-    if (!FBitmap->Empty())
-        action->setIcon(QIcon(FBitmap->ToPixmap(true)));
+    ApplyBitmap(action, FBitmap.get());
     if (FDefault) {
         QFont f = action->font();
         f.setBold(true);
@@ -288,6 +362,7 @@ void TMenuItem::BuildQMenu(QMenu* menu)
     for (TMenuItem* child : FItems) {
         if (child->Count() > 0 && !child->IsLine()) {
             QMenu* sub = menu->addMenu(child->FCaption);
+            ApplyBitmap(sub->menuAction(), child->FBitmap.get());
             sub->menuAction()->setVisible(child->FVisible);
             sub->setEnabled(child->FEnabled);
             child->BuildQMenu(sub);
@@ -361,11 +436,14 @@ TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner) {}
 void TMainMenu::BuildMenuBar(QMenuBar* bar)
 {
     bar->clear();
+    if (bar->style() != TMenuBarStyle::Instance())
+        bar->setStyle(TMenuBarStyle::Instance());
     TMenuItem* root = Items();
     for (int i = 0; i < root->Count(); ++i) {
         TMenuItem* item = root->Items(i);
         if (item->Count() > 0) {
             QMenu* menu = bar->addMenu(item->Caption());
+            ApplyBitmap(menu->menuAction(), item->Bitmap());
             menu->menuAction()->setVisible(item->Visible());
             menu->setEnabled(item->Enabled());
             item->BuildQMenu(menu);

@@ -27,10 +27,38 @@ public:
     explicit TScrollBarWidget(TScrollBar* owner) : QScrollBar(Qt::Horizontal), FOwner(owner) {}
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        FPainting = e->rect();
+        QScrollBar::paintEvent(e);
+        FPainting = QRect();
+    }
+
     void initStyleOption(QStyleOptionSlider* option) const override
     {
         QScrollBar::initStyleOption(option);
+        // A bar far thicker than what shows of it is painted across the
+        // part that shows only (Qt's styles paint its arrows into pictures
+        // as thick as the bar); along the bar the whole length places the
+        // thumb.
+        if (!FPainting.isNull()) {
+            const QRect part = FShown.Part(const_cast<TScrollBarWidget*>(this), option->rect, FPainting);
+            if (option->orientation == Qt::Horizontal)
+                option->rect = QRect(option->rect.left(), part.top(), option->rect.width(), part.height());
+            else
+                option->rect = QRect(part.left(), option->rect.top(), part.width(), option->rect.height());
+        }
         option->pageStep = FOwner->FPageSize;
+        // Qt's styles size the thumb by page / (range + page), the divisor
+        // taken as a 32-bit unsigned number: Max - Min + 1 = 2^32 makes it
+        // 0. The drawn range then starts one higher, which moves nothing by
+        // a whole pixel; a position below it is drawn at the start.
+        const qint64 divisor = qint64(option->maximum) - option->minimum + option->pageStep;
+        if (option->pageStep > 0 && divisor > qint64(UINT32_MAX)) {
+            option->minimum = int(qint64(option->minimum) + (divisor - qint64(UINT32_MAX)));
+            option->sliderPosition = qMax(option->sliderPosition, option->minimum);
+            option->sliderValue = qMax(option->sliderValue, option->minimum);
+        }
     }
 
     // Qt's own menu of a scroll bar runs a modal loop of its own; without a
@@ -63,6 +91,8 @@ protected:
 
 private:
     TScrollBar* FOwner;
+    QRect FPainting;
+    mutable TShownPart FShown;
 };
 
 const TClassInfo* TScrollBar::StaticClass()
@@ -144,7 +174,11 @@ TScrollBar::~TScrollBar() = default;
 
 QScrollBar* TScrollBar::Bar() const { return FBar; }
 
-int TScrollBar::LastPosition() const { return FPageSize > 0 ? qMax(FMin, FMax - FPageSize + 1) : FMax; }
+int TScrollBar::LastPosition() const
+{
+    // Wide: Min = Max = the lowest integer with a page of 1 goes below it.
+    return FPageSize > 0 ? int(qMax(qint64(FMin), qint64(FMax) - FPageSize + 1)) : FMax;
+}
 
 void TScrollBar::ApplyRange()
 {

@@ -2,6 +2,7 @@
 // text, or an object for class-typed ones) and what the live widget shows
 // afterwards; bad text that changes nothing.
 #include "testutil.h"
+#include "paintrecorder.h"
 
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
@@ -13,6 +14,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -730,6 +732,112 @@ TEST(ScrollBarParams, BadRangeKeepsTheWidget)
     EXPECT_EQ(f.W<QScrollBar>()->minimum(), 10);
     EXPECT_EQ(f.W<QScrollBar>()->maximum(), 80);
     EXPECT_EQ(f.W<QScrollBar>()->value(), 40);
+}
+
+// ---------------------------------------------------------------- painting cost
+
+// A control of the largest size the inspector takes, on a form that shows
+// a small part of it: painting what shows never asks for a picture of the
+// whole control, whatever its class and state.
+TEST(PaintingCost, AHugeControlPaintsWhatShows)
+{
+    const char* classes[] = {"TLabel", "TEdit", "TMemo", "TButton", "TCheckBox", "TRadioButton", "TListBox",
+                             "TComboBox", "TScrollBar", "TGroupBox", "TRadioGroup", "TPanel"};
+    for (const char* cls : classes) {
+        for (int variant = 0; variant < 3; ++variant) {
+            SCOPED_TRACE(std::string(cls) + " variant " + std::to_string(variant));
+            Fixture f(QString::fromLatin1(cls));
+            if (GetPropInfo(f.Control, "AutoSize"))
+                SetPropValueText(f.Control, "AutoSize", "False");
+            if (QString::fromLatin1(cls) == "TComboBox" && variant > 0)
+                SetPropValueText(f.Control, "Style", variant == 1 ? "csDropDownList" : "csSimple");
+            if (variant == 1 && QString::fromLatin1(cls) == "TButton")
+                SetPropValueText(f.Control, "Default", "True");
+            if (variant == 2)
+                SetPropValueText(f.Control, "Enabled", "False");
+            if (auto* g = dynamic_cast<TRadioGroup*>(f.Control))
+                g->Items()->SetStrings({"one", "two"});
+            SetPropValueText(f.Control, "Width", "32767");
+            SetPropValueText(f.Control, "Height", "32767");
+            ASSERT_EQ(f.Control->Width(), MaxControlExtent);
+            QWidget* client = f.Form->ClientWidget();
+            // What shows, with the margin kept beyond it.
+            const int m = TShownPart::Margin;
+            const qint64 shown = qint64(client->width() + 2 * m) * (client->height() + 2 * m);
+            TRecordingDevice device(client->size());
+            client->render(&device);
+            EXPECT_LE(device.Engine.LargestPicture, shown);
+            // A part of the visible area alone.
+            TRecordingDevice part(QSize(50, 40));
+            f.Control->Widget()->render(&part, QPoint(), QRegion(100, 100, 50, 40));
+            EXPECT_LE(part.Engine.LargestPicture, shown);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- menu bar
+
+// A main menu item with a bitmap shows the glyph and its caption on the
+// form's menu bar, as a menu item of a drop-down menu does.
+TEST(MenuBar, AnItemWithABitmapShowsItsCaptionBesideTheGlyph)
+{
+    std::unique_ptr<TForm> form(Create<TForm>(nullptr));
+    form->SetBounds(20, 20, 480, 200);
+    auto* menu = new TMainMenu(form.get());
+    TMenuItem* captions[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        // The first without, the second with children of its own.
+        auto* item = new TMenuItem(form.get());
+        item->SetCaption(QStringLiteral("Wwwwww"));
+        menu->Items()->Add(item);
+        if (i == 1) {
+            auto* child = new TMenuItem(form.get());
+            child->SetCaption(QStringLiteral("Child"));
+            item->Add(child);
+        }
+        captions[i] = item;
+    }
+    auto* plain = new TMenuItem(form.get());
+    plain->SetCaption(QStringLiteral("Wwwwww"));
+    menu->Items()->Add(plain);
+    form->SetMenu(menu);
+    form->SetVisible(true);
+    QMenuBar* bar = form->MenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->actions().size(), 3);
+    const QRect plainRect = bar->actionGeometry(bar->actions().at(2));
+    // White is the transparent colour (the bottom-left pixel's).
+    TBitmap glyph(16, 16);
+    glyph.Canvas()->Brush()->SetColor(clWhite);
+    glyph.Canvas()->FillRect(QRect(0, 0, 16, 16));
+    glyph.Canvas()->Brush()->SetColor(clRed);
+    glyph.Canvas()->FillRect(QRect(2, 2, 12, 12));
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i == 0 ? "item" : "item with a menu");
+        SetObjectProp(captions[i], GetPropInfo(captions[i], "Bitmap"), &glyph);
+        QAction* action = bar->actions().at(i);
+        EXPECT_FALSE(action->icon().isNull());
+        EXPECT_EQ(action->text(), QStringLiteral("Wwwwww"));
+        const QRect r = bar->actionGeometry(action);
+        // Room for the glyph and for the caption.
+        EXPECT_GE(r.width(), plainRect.width() + 16);
+        const QImage shot = bar->grab(r).toImage();
+        const QColor text = bar->palette().color(QPalette::ButtonText);
+        QRect red, ink;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 60 && c.blue() < 60)
+                    red |= QRect(x, y, 1, 1);
+                else if (qAbs(c.red() - text.red()) + qAbs(c.green() - text.green()) + qAbs(c.blue() - text.blue()) < 120)
+                    ink |= QRect(x, y, 1, 1);
+            }
+        ASSERT_FALSE(red.isEmpty());
+        ASSERT_FALSE(ink.isEmpty());
+        // The caption follows the glyph and is about as wide as it is alone.
+        EXPECT_GT(ink.left(), red.right());
+        EXPECT_GE(ink.width(), QFontMetrics(bar->font()).horizontalAdvance(QStringLiteral("Wwwwww")) - 4);
+    }
 }
 
 }  // namespace

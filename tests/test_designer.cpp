@@ -2,6 +2,7 @@
 // placing, naming, selecting with Escape, deleting, the grid and its
 // settings.
 #include "testutil.h"
+#include "paintrecorder.h"
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
@@ -644,6 +645,62 @@ TEST(DesignerSettings, GridFollowsTheSettingsAndIsWrittenBackAsRead)
         for (const char* w : c.written)
             EXPECT_TRUE(written.contains(w)) << written.toStdString();
     }
+}
+
+// The grid covers what shows of the surface wherever the form's scroll bars
+// have taken it.
+TEST_F(DesignerTest, GridCoversTheScrolledSurface)
+{
+    struct Row {
+        int HorzPosition, VertPosition;  // -1: that bar has no range
+    };
+    for (const Row& row : {Row{100, -1}, Row{-1, 100}, Row{100, 100}, Row{1333, 1197}}) {
+        SCOPED_TRACE(std::to_string(row.HorzPosition) + ", " + std::to_string(row.VertPosition));
+        SetPropValueText(designer->HorzScrollBar(), "Range", row.HorzPosition < 0 ? "0" : "2000");
+        SetPropValueText(designer->VertScrollBar(), "Range", row.VertPosition < 0 ? "0" : "2000");
+        SetPropValueText(designer->HorzScrollBar(), "Position", QString::number(qMax(0, row.HorzPosition)));
+        SetPropValueText(designer->VertScrollBar(), "Position", QString::number(qMax(0, row.VertPosition)));
+        QWidget* viewport = Surface()->parentWidget();
+        ASSERT_EQ(Surface()->mapTo(viewport, QPoint(0, 0)), QPoint(-qMax(0, row.HorzPosition), -qMax(0, row.VertPosition)));
+        const QImage shot = viewport->grab().toImage();
+        const int dx = qMax(0, row.HorzPosition), dy = qMax(0, row.VertPosition);
+        // Every grid point that shows is black, up to the last column and row.
+        int dots = 0, missing = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if ((x + dx) % 4 == 0 && (y + dy) % 4 == 0) {
+                    ++dots;
+                    if (shot.pixelColor(x, y) != QColor(Qt::black))
+                        ++missing;
+                }
+        EXPECT_GT(dots, 1000);
+        EXPECT_EQ(missing, 0);
+    }
+}
+
+// A wide grid is drawn dot by dot: only the dots of the part that shows.
+TEST(DesignerGrid, APaintDrawsTheDotsThatShow)
+{
+    TempConfig config;
+    QFile f(config.IniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Designer]\nGridWidth=70\nGridHeight=70\n");
+    f.close();
+    auto* pm = new TfUnProjectManager;
+    TfDesigner* d = fDesigner;
+    SetPropValueText(d, "Width", "32767");
+    SetPropValueText(d, "Height", "32767");
+    SetPropValueText(d->HorzScrollBar(), "Range", "2000000000");
+    SetPropValueText(d->VertScrollBar(), "Range", "2000000000");
+    SetPropValueText(d->HorzScrollBar(), "Position", "1000000");
+    QWidget* surface = d->ClientWidget();
+    const QRect part(1000000, 0, 700, 700);
+    TRecordingDevice device(part.size());
+    surface->render(&device, QPoint(), QRegion(part));
+    // Ten by ten dots show there.
+    EXPECT_GE(device.Engine.Points, 100);
+    EXPECT_LE(device.Engine.Points, 4 * 121);
+    delete pm;
 }
 
 TEST(DesignerSettings, HookIsRestoredWhenTheDesignerGoes)

@@ -2,8 +2,10 @@
 // open on it, until the inspector's "..." button opens the editor. The
 // menu is built with the editor's own actions and captions are set as the
 // inspector sets them, so what shows is what a user gets.
-// "--file-menu" builds File (Open, Save, Exit) and Edit; "--seconds N"
-// ends the program after N seconds.
+// "--file-menu" builds File (Open, Save, Exit) and Edit; "--glyphs" gives
+// Edit and Cut a bitmap; "--scroll H V" gives the surface a scroll range of
+// 2000 both ways, scrolled to H and V; "--seconds N" ends the program after
+// N seconds.
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
 #include "editors/TunMenuEditor.h"
@@ -24,7 +26,18 @@ void SetSelectedCaption(TfUnMenuEditor* form, const char* caption)
     fDesigner->RefreshActiveEditor();
 }
 
-void OpenMenuEditor(bool fileMenu)
+// A small glyph: a blue square on white, white being its transparent colour.
+void GiveGlyph(TMenuItem* item)
+{
+    TBitmap glyph(16, 16);
+    glyph.Canvas()->Brush()->SetColor(clWhite);
+    glyph.Canvas()->FillRect(QRect(0, 0, 16, 16));
+    glyph.Canvas()->Brush()->SetColor(clBlue);
+    glyph.Canvas()->FillRect(QRect(2, 2, 12, 12));
+    SetObjectProp(item, GetPropInfo(item, QStringLiteral("Bitmap")), &glyph);
+}
+
+void OpenMenuEditor(bool fileMenu, bool glyphs)
 {
     auto* panel = dynamic_cast<TUnSubComponent*>(fDesigner->CreateComponentAt(TMainMenu::StaticClass(), 24, 24));
     auto* menu = dynamic_cast<TMainMenu*>(panel->FPlacedComponent);
@@ -62,9 +75,13 @@ void OpenMenuEditor(bool fileMenu)
     SetSelectedCaption(form, "&Copy");
     form->aAdd->trigger();
     SetSelectedCaption(form, "&Paste");
-    for (QTreeWidgetItemIterator it(form->TreeView1); *it; ++it)
+    for (QTreeWidgetItemIterator it(form->TreeView1); *it; ++it) {
+        if (glyphs && ((*it)->text(0) == QStringLiteral("&Edit") || (*it)->text(0) == QStringLiteral("Cu&t")))
+            GiveGlyph(TfUnMenuEditor::NodeItem(*it));
         if ((*it)->text(0) == QStringLiteral("&Save"))
             form->TreeView1->setCurrentItem(*it);
+    }
+    fDesigner->RefreshActiveEditor();
 }
 
 }  // namespace
@@ -79,7 +96,20 @@ int main(int argc, char** argv)
     QObject::connect(projectManager, &TfUnProjectManager::Closed, &qtApp, [&app] { app.Terminate(); });
     projectManager->show();
     const bool fileMenu = args.contains(QStringLiteral("--file-menu"));
-    QTimer::singleShot(300, &qtApp, [fileMenu] { Guard([fileMenu] { OpenMenuEditor(fileMenu); }); });
+    const bool glyphs = args.contains(QStringLiteral("--glyphs"));
+    QTimer::singleShot(300, &qtApp, [fileMenu, glyphs] { Guard([fileMenu, glyphs] { OpenMenuEditor(fileMenu, glyphs); }); });
+    const int scroll = args.indexOf(QStringLiteral("--scroll"));
+    if (scroll >= 0 && scroll + 2 < args.size()) {
+        const QString h = args[scroll + 1], v = args[scroll + 2];
+        QTimer::singleShot(600, &qtApp, [h, v] {
+            Guard([h, v] {
+                SetPropValueText(fDesigner->HorzScrollBar(), QStringLiteral("Range"), QStringLiteral("2000"));
+                SetPropValueText(fDesigner->HorzScrollBar(), QStringLiteral("Position"), h);
+                SetPropValueText(fDesigner->VertScrollBar(), QStringLiteral("Range"), QStringLiteral("2000"));
+                SetPropValueText(fDesigner->VertScrollBar(), QStringLiteral("Position"), v);
+            });
+        });
+    }
     const int seconds = args.indexOf(QStringLiteral("--seconds"));
     if (seconds >= 0 && seconds + 1 < args.size())
         QTimer::singleShot(args[seconds + 1].toInt() * 1000, &qtApp, [&app] { app.Terminate(); });
