@@ -16,6 +16,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
+#include <QWindow>
 
 // The pictures live in the static library, so nothing registers them before
 // the window needs one. Outside any namespace: the macro declares the
