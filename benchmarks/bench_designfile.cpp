@@ -6,6 +6,7 @@
 #include "app/UnDesignDocument.h"
 #include "app/UnProgectManager.h"
 #include "designer/UnDesignFile.h"
+#include "designer/UnDesignReader.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 #include "platform/extctrls.h"
@@ -79,14 +80,58 @@ BENCHMARK(BM_SaveDesign)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->
 void BM_OpenDesign(benchmark::State& state)
 {
     TDesignOfSize design(int(state.range(0)));
-    for (auto _ : state)
+    for (auto _ : state) {
         design.Document()->Open(design.File());
+        // The program's loop runs between two openings.
+        state.PauseTiming();
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
     state.counters["controls"] = double(state.range(0));
 }
 BENCHMARK(BM_OpenDesign)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The text alone, written and checked into fresh components, without the
+// The text alone, read and checked into fresh components, without the
 // file and without the swap.
+void BM_ReadDesignText(benchmark::State& state)
+{
+    TDesignOfSize design(int(state.range(0)));
+    const QByteArray text = DesignFile::DesignToText(fDesigner);
+    for (auto _ : state) {
+        TDesignReader reader(QStringLiteral("benchmark"));
+        reader.ReadDesign(text);
+    }
+}
+BENCHMARK(BM_ReadDesignText)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// For comparison: the same controls made and freed directly, without any
+// design file, the floor under reading one.
+void BM_MakeDesignDirectly(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto owner = std::make_unique<TComponent>(nullptr);
+        owner->SetDesigning(true);
+        auto container = std::make_unique<TPanel>(nullptr);
+        container->SetBounds(0, 0, 1300, 1300);
+        state.ResumeTiming();
+        const TClassInfo* classes[] = {TButton::StaticClass(), TLabel::StaticClass(), TEdit::StaticClass(),
+                                       TCheckBox::StaticClass(), TListBox::StaticClass(), TComboBox::StaticClass(),
+                                       TMemo::StaticClass(), TRadioButton::StaticClass(), TScrollBar::StaticClass()};
+        for (int i = 0; i < state.range(0); ++i) {
+            const TClassInfo* cls = classes[size_t(i) % std::size(classes)];
+            auto* c = static_cast<TControl*>(cls->Create(owner.get()));
+            c->SetName(QStringLiteral("C%1").arg(i));
+            c->SetBounds(8 * (i % 100), 8 * ((i / 100) % 100), 7, 7);
+            c->SetParent(container.get());
+        }
+        container.reset();
+        owner.reset();
+    }
+}
+BENCHMARK(BM_MakeDesignDirectly)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The text alone, written, without the file.
 void BM_WriteDesignText(benchmark::State& state)
 {
     TDesignOfSize design(int(state.range(0)));

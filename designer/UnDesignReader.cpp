@@ -8,6 +8,7 @@
 #include "platform/picturereader.h"
 
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QSet>
 
 using namespace DesignFile;
@@ -50,7 +51,7 @@ constexpr TExtentRule kExtentRules[] = {
 
 void CheckExtent(TObject* instance, const TPropInfo* prop, const QString& text, const QString& place)
 {
-    if (!dynamic_cast<TControl*>(instance))
+    if (prop->PropType->Kind != tkInteger || !dynamic_cast<TControl*>(instance))
         return;
     for (const TExtentRule& rule : kExtentRules) {
         if (prop->Name != QLatin1String(rule.Name))
@@ -99,23 +100,28 @@ struct TReading {
         Refuse(place, what);
     }
 
-    // Counts the entries and their nesting before anything is built.
+    // Counts the entries and their nesting before anything is built, where
+    // the reading will look for entries: the subcomponents of an entry and
+    // the lists among its properties (a menu's items).
     void Survey(const QJsonValue& value, int nesting, int& count, const QString& place)
     {
-        if (value.isObject()) {
-            const QJsonObject object = value.toObject();
-            if (object.contains(kKeyClass)) {
-                if (++count > kMaxComponents)
-                    Refuse(place, QStringLiteral("it holds more than %1 components").arg(kMaxComponents));
-                if (++nesting > kMaxNesting)
-                    Refuse(place, QStringLiteral("its components are nested more than %1 deep").arg(kMaxNesting));
-            }
-            for (auto it = object.begin(); it != object.end(); ++it)
-                Survey(it.value(), nesting, count, place);
-        } else if (value.isArray()) {
+        if (value.isArray()) {
             for (const QJsonValue& item : value.toArray())
                 Survey(item, nesting, count, place);
+            return;
         }
+        if (!value.isObject())
+            return;
+        const QJsonObject entry = value.toObject();
+        if (++count > kMaxComponents)
+            Refuse(place, QStringLiteral("it holds more than %1 components").arg(kMaxComponents));
+        if (++nesting > kMaxNesting)
+            Refuse(place, QStringLiteral("its components are nested more than %1 deep").arg(kMaxNesting));
+        Survey(entry.value(kKeySubcomponents), nesting, count, place);
+        const QJsonObject props = entry.value(kKeyProperties).toObject();
+        for (auto it = props.begin(); it != props.end(); ++it)
+            if (it.value().isArray())
+                Survey(it.value(), nesting, count, place);
     }
 
     // ------------------------------------------------------------ properties
@@ -627,12 +633,11 @@ void TDesignReader::ApplyFormTo(TCustomForm* form, bool references)
         const QJsonValue props = FFormEntry.value(kKeyProperties);
         if (!props.isUndefined())
             reading.ApplyProperties(form, props, name);
-        if (FFormEntry.contains(kKeyEvents)) {
-            // The form's bindings are those of the file, no others.
-            for (const QString& event : form->MethodNames().keys())
-                form->SetMethodName(event, QString());
+        // The form's bindings are those of the file, no others.
+        for (const QString& event : form->MethodNames().keys())
+            form->SetMethodName(event, QString());
+        if (FFormEntry.contains(kKeyEvents))
             reading.ApplyEvents(form, FFormEntry.value(kKeyEvents), name);
-        }
         if (references)
             reading.ResolveReferences(form);
         FWarnings = warnings;
@@ -664,6 +669,12 @@ void TDesignReader::ReleaseContainer() { FContainer.reset(); }
 
 void ReplaceDesign(TfDesigner* designer, TDesignReader& reader)
 {
+    // The window is painted once at the end, not once per control that
+    // goes or comes (each would add to a dirty region of thousands).
+    QWidget* window = designer->Widget();
+    const bool updates = window->updatesEnabled();
+    window->setUpdatesEnabled(false);
+    const auto restoreUpdates = qScopeGuard([&] { window->setUpdatesEnabled(updates); });
     designer->FHandles->Detach();
     if (designer->FInspector)
         designer->FInspector->InspectComponent(nullptr);

@@ -6,11 +6,16 @@
 #include "designfixture.h"
 
 #include "app/startup.h"
+#include "editors/UnFontEditor.h"
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnPropertyDesc.h"
 #include "scriptedmodals.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
 #include <QFileDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -254,6 +259,62 @@ TEST_F(DocumentTest, PlacingDraggingNudgingDeletingAndInspectorCommitsMarkTheDes
     // Edit > Delete.
     pm->aDelete->trigger();
     EXPECT_EQ(designer->FindComponent(QStringLiteral("Button1")), nullptr);
+    EXPECT_TRUE(document->Modified());
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(DocumentTest, AnEditorsDialogMarksTheDesignModifiedOnlyWhenItChangedSomething)
+{
+    auto* button = Place<TButton>(40, 40);
+    document->SaveTo(FilePath(QStringLiteral("dialog.fdesign")));
+    designer->FHandles->Attach(button);
+    TfUnObjectInspector* oi = fUnObjectInspector;
+    oi->InspectComponent(button);
+    oi->activateWindow();
+    QApplication::setActiveWindow(oi);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(oi));
+    const auto clickDots = [&] {
+        TUnPropertyDesc* font = oi->FindProp(QStringLiteral("Font"));
+        ASSERT_NE(font, nullptr);
+        oi->ScrollBox1->ensureVisible(0, font->Top + 8, 0, 16);
+        QApplication::processEvents();
+        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, font->Top + 8));
+        ASSERT_TRUE(oi->sbSelect->isVisible());
+        QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    };
+    // The font dialog, run by a script as a user would use it.
+    const auto fontDialog = [](std::function<void(TfUnFontEditor*)> script) {
+        return [script](QWidget* w) {
+            auto* dialog = dynamic_cast<TfUnFontEditor*>(w);
+            if (!dialog) {
+                ADD_FAILURE() << "expected the font dialog";
+                return 0;
+            }
+            dialog->show();
+            dialog->setResult(-1);
+            script(dialog);
+            return dialog->result();
+        };
+    };
+    {
+        // Cancel: the font is as it was, and so is the mark.
+        ScriptedModals modals;
+        modals.Then(fontDialog([](TfUnFontEditor* d) { QTest::mouseClick(d->BitBtn2, Qt::LeftButton); }));
+        clickDots();
+        EXPECT_TRUE(modals.Done());
+    }
+    EXPECT_FALSE(document->Modified());
+    {
+        // OK with the font made bold.
+        ScriptedModals modals;
+        modals.Then(fontDialog([](TfUnFontEditor* d) {
+            QTest::mouseClick(d->CheckBox1, Qt::LeftButton);
+            QTest::mouseClick(d->BitBtn1, Qt::LeftButton);
+        }));
+        clickDots();
+        EXPECT_TRUE(modals.Done());
+    }
+    EXPECT_TRUE(button->Font()->Style().Contains(fsBold));
     EXPECT_TRUE(document->Modified());
     EXPECT_EQ(ReportedErrors(), QStringList());
 }

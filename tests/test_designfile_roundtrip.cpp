@@ -325,6 +325,42 @@ TEST_F(RoundTrip, EveryPaletteClassAndPropertyComesBackAsWritten)
     EXPECT_EQ(ReadFile(again), text);
 }
 
+TEST_F(RoundTrip, OpeningReplacesTheWholeDesignOnTheSurface)
+{
+    // Design B: a memo on a form with a caption of its own.
+    auto* memo = Place<TMemo>(40, 40);
+    memo->Lines()->SetStrings({QStringLiteral("B")});
+    designer->SetCaption(QStringLiteral("Design B"));
+    const TDump designB = DumpDesign(designer);
+    const QString fileB = FilePath(QStringLiteral("b.fdesign"));
+    document->SaveTo(fileB);
+
+    // Design A grows from it: more controls, a menu bar, bindings, a
+    // reference on the form, names counted higher.
+    for (int i = 0; i < 5; ++i)
+        Place<TButton>(200 + 10 * i, 200 + 10 * i);
+    auto* menu = Place<TMainMenu>(500, 10);
+    auto* item = new TMenuItem(designer);
+    item->SetName(QStringLiteral("N1"));
+    item->SetCaption(QStringLiteral("File"));
+    menu->Items()->Add(item);
+    designer->SetMenu(menu);
+    designer->SetActiveControl(memo);
+    designer->SetMethodName(QStringLiteral("OnShow"), QStringLiteral("FormShow"));
+    designer->SetCaption(QStringLiteral("Design A"));
+    designer->FHandles->Attach(memo);
+    ASSERT_NE(designer->MenuBar(), nullptr);
+
+    document->Open(fileB);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    ExpectSameDesign(designB, DumpDesign(designer));
+    EXPECT_FALSE(designer->FHandles->Attached());
+    EXPECT_EQ(fUnObjectInspector->Component(), designer);
+    EXPECT_TRUE(designer->MenuBar() == nullptr || designer->MenuBar()->isHidden());
+    // The names of design A are free again.
+    EXPECT_EQ(UniqueComponentName(QStringLiteral("TButton"), designer), QStringLiteral("Button1"));
+}
+
 TEST_F(RoundTrip, TheTextReadsAsTheDesign)
 {
     // A small design, to see the format itself.
