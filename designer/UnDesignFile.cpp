@@ -171,7 +171,25 @@ QJsonValue WritePropertyValue(TObject* instance, const TPropInfo* prop, const TC
     return QJsonValue(QJsonValue::Undefined);
 }
 
+namespace {
+
+QJsonObject WriteEntry(TComponent* component, const TComponent* designOwner, bool subcomponents);
+
+}  // namespace
+
 QJsonObject WriteComponent(TComponent* component, const TComponent* designOwner)
+{
+    return WriteEntry(component, designOwner, true);
+}
+
+QJsonObject WriteComponentAlone(TComponent* component, const TComponent* designOwner)
+{
+    return WriteEntry(component, designOwner, false);
+}
+
+namespace {
+
+QJsonObject WriteEntry(TComponent* component, const TComponent* designOwner, bool subcomponents)
 {
     // A non-visual component's panel is written as the component, with the
     // panel's place on the surface.
@@ -197,18 +215,22 @@ QJsonObject WriteComponent(TComponent* component, const TComponent* designOwner)
     }
     if (!events.isEmpty())
         entry.insert(kKeyEvents, events);
-    QJsonArray subcomponents;
+    if (!subcomponents)
+        return entry;
+    QJsonArray below;
     if (auto* container = dynamic_cast<TWinControl*>(component)) {
         for (TComponent* child : DesignChildren(container, designOwner))
-            subcomponents << WriteComponent(child, designOwner);
+            below << WriteComponent(child, designOwner);
     } else if (auto* item = dynamic_cast<TMenuItem*>(component)) {
         for (int i = 0; i < item->Count(); ++i)
-            subcomponents << WriteComponent(item->Items(i), designOwner);
+            below << WriteComponent(item->Items(i), designOwner);
     }
-    if (!subcomponents.isEmpty())
-        entry.insert(kKeySubcomponents, subcomponents);
+    if (!below.isEmpty())
+        entry.insert(kKeySubcomponents, below);
     return entry;
 }
+
+}  // namespace
 
 QJsonArray WriteComponents(const std::vector<TComponent*>& components, const TComponent* designOwner)
 {

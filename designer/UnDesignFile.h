@@ -95,6 +95,9 @@ QJsonValue WritePropertyValue(TObject* instance, const TPropInfo* prop, const TC
 // not own (the stretch handle, parts a control makes for itself) are not
 // part of the design.
 QJsonObject WriteComponent(TComponent* component, const TComponent* designOwner);
+// A component's own entry, without the components below it: what a change
+// made to that component alone shows in.
+QJsonObject WriteComponentAlone(TComponent* component, const TComponent* designOwner);
 // The entries of a set of components (a selection, a deleted subtree), in
 // the order given.
 QJsonArray WriteComponents(const std::vector<TComponent*>& components, const TComponent* designOwner);

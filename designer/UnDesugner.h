@@ -6,6 +6,7 @@
 #include "platform/extctrls.h"
 #include "platform/forms.h"
 
+#include <QJsonObject>
 #include <QVariant>
 
 class TStretchHandle;
@@ -84,6 +85,10 @@ public:
     TNotifyEvent OnDesignChanged;
     // The menu's item changes (the menu editor's) count as design changes.
     void WatchMenu(TMenu* menu);
+    // Remembers how the component the inspector shows is now, so that a
+    // change the inspector reports that left it so (a value typed again, a
+    // dialog cancelled) is no change of the design.
+    void RememberShown(TComponent* component);
 
     int FCursorX = 0;
     int FCursorY = 0;
@@ -133,6 +138,8 @@ private:
     // to tell a drag that moved them from a click.
     std::vector<QRect> HeldBounds() const;
     std::vector<QRect> FBoundsAtPress;
+    TComponent* FShownBefore = nullptr;
+    QJsonObject FShownState;
     // Menus hold their listeners past the designer's own part of its
     // destruction; they reach it only while this lives.
     std::shared_ptr<TfDesigner*> FAlive = std::make_shared<TfDesigner*>(this);

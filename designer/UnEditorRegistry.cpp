@@ -2,6 +2,7 @@
 #include "designer/UnDesugner.h"
 
 #include "designer/UnDesignFile.h"
+#include "inspector/UnObjectInspector.h"
 
 #include "editors/ColorEditor.h"
 #include "editors/CursorEditor.h"
@@ -97,6 +98,7 @@ void TfDesigner::EditorEdit(TUnPropertyDesc* desc)
     const bool compare = prop && DesignFile::ValueKindOf(prop) != DesignFile::TValueKind::None &&
                          DesignFile::ValueKindOf(prop) != DesignFile::TValueKind::Event;
     const QJsonValue before = compare ? DesignFile::WritePropertyValue(desc->Instance, prop, this) : QJsonValue();
+    RememberShown(desc->Instance);
     GetPropertyEditor(desc)->Edit(desc);
     if (compare && TObject::IsLive(desc->Instance) && DesignFile::WritePropertyValue(desc->Instance, prop, this) != before)
         DesignChanged();
@@ -104,10 +106,27 @@ void TfDesigner::EditorEdit(TUnPropertyDesc* desc)
 
 void TfDesigner::RefreshActiveEditor()
 {
-    // The inspector calls this after each change it made to a component.
-    DesignChanged();
+    // The inspector calls this after each change it made to the component
+    // it shows. A component other than the one remembered counts as changed.
+    TComponent* shown = FInspector ? FInspector->Component() : nullptr;
+    if (shown && shown == FShownBefore && TObject::IsLive(shown)) {
+        QJsonObject now = DesignFile::WriteComponentAlone(shown, this);
+        if (now != FShownState) {
+            FShownState = std::move(now);
+            DesignChanged();
+        }
+    } else {
+        DesignChanged();
+        RememberShown(shown);
+    }
     if (FActiveEditor)
         FActiveEditor->Refresh();
+}
+
+void TfDesigner::RememberShown(TComponent* component)
+{
+    FShownBefore = component && TObject::IsLive(component) ? component : nullptr;
+    FShownState = FShownBefore ? DesignFile::WriteComponentAlone(FShownBefore, this) : QJsonObject();
 }
 
 bool TfDesigner::IsHiddenProperty(const TClassInfo* cls, const QString& propName) const

@@ -255,6 +255,11 @@ TEST_F(DocumentTest, PlacingDraggingNudgingDeletingAndInspectorCommitsMarkTheDes
     EXPECT_EQ(button->Caption(), QStringLiteral("Go"));
     EXPECT_TRUE(document->Modified());
     document->SetModified(false);
+    // The same value committed again changes nothing.
+    oi->eValue->selectAll();
+    QTest::keyClicks(oi->eValue, QStringLiteral("Go"));
+    QTest::keyClick(oi->eValue, Qt::Key_Return);
+    EXPECT_FALSE(document->Modified());
 
     // Edit > Delete.
     pm->aDelete->trigger();
