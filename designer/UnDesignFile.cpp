@@ -4,7 +4,9 @@
 #include "platform/forms.h"
 
 #include <QBuffer>
+#include <QHash>
 #include <QJsonDocument>
+#include <algorithm>
 
 namespace DesignFile {
 
@@ -100,10 +102,25 @@ QJsonObject WritePicture(TObject* object)
     return QJsonObject{{kKeyPng, images}};
 }
 
+// A class's properties in the order of their names: a JSON object keeps
+// its keys sorted, and taking them in that order appends each at the end
+// rather than moving the others aside.
+const std::vector<const TPropInfo*>& PropertiesByName(const TClassInfo* cls)
+{
+    static QHash<const TClassInfo*, std::vector<const TPropInfo*>> sorted;
+    auto it = sorted.find(cls);
+    if (it == sorted.end()) {
+        std::vector<const TPropInfo*> props = cls->Properties();
+        std::sort(props.begin(), props.end(), [](const TPropInfo* a, const TPropInfo* b) { return a->Name < b->Name; });
+        it = sorted.insert(cls, std::move(props));
+    }
+    return it.value();
+}
+
 QJsonObject WriteProperties(TObject* object, const TComponent* designOwner)
 {
     QJsonObject props;
-    for (const TPropInfo* prop : object->ClassInfo()->Properties()) {
+    for (const TPropInfo* prop : PropertiesByName(object->ClassInfo())) {
         const TValueKind kind = ValueKindOf(prop);
         if (kind == TValueKind::Event || kind == TValueKind::None)
             continue;
