@@ -1,5 +1,7 @@
 #include "app/UnProgectManager.h"
 
+#include "app/UnDesignDocument.h"
+
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
@@ -478,6 +480,7 @@ void TfUnProjectManager::FormCreate(TObject*)
 
     fDesigner = Create<TfDesigner>(nullptr);
     fDesigner->FInspector = fUnObjectInspector;
+    FDocument = new TDesignDocument(this);
 
     {
         // The place of the window with its frame, as the user left it.
@@ -660,6 +663,17 @@ void TfUnProjectManager::showEvent(QShowEvent* event)
 
 void TfUnProjectManager::closeEvent(QCloseEvent* event)
 {
+    // Unsaved changes: the user saves, discards them or stays.
+    bool leave = true;
+    if (FDocument && FDocument->FAskOnClose)
+        Guard([&] {
+            leave = false;
+            leave = FDocument->QuerySaveChanges();
+        });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     event->accept();
     emit Closed();

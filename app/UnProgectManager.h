@@ -14,6 +14,7 @@ class QLabel;
 class QScrollArea;
 class QStatusBar;
 class QTabBar;
+class TDesignDocument;
 class TfDesigner;
 class TfUnObjectInspector;
 
@@ -116,6 +117,10 @@ public:
     TAction* aBringToFromt = nullptr;
     TAction* aSendToBack = nullptr;
     TAction* aDelete = nullptr;
+
+    // The design's file: the File commands, the modified mark, the recent
+    // files (app/UnDesignDocument).
+    TDesignDocument* FDocument = nullptr;
 
 signals:
     // The window was closed by the user (or by a signal to the process):

@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include "app/UnDesignDocument.h"
 #include "app/UnProgectManager.h"
 #include "platform/forms.h"
 
+#include <QCommandLineParser>
 #include <QIcon>
+#include <QTimer>
 #include <QSocketNotifier>
 #include <memory>
 #include <cerrno>
@@ -50,11 +53,18 @@ int RunFormDesigner(int argc, char** argv)
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/formdesigner.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("formdesigner"));
 
-    RunMainWindow(app);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Form designer"));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A design file (.fdesign) to open."),
+                                 QStringLiteral("[file]"));
+    parser.process(qtApp);
+    const QStringList files = parser.positionalArguments();
+    RunMainWindow(app, files.isEmpty() ? QString() : files.first());
     return 0;
 }
 
-void RunMainWindow(TApplication& app)
+void RunMainWindow(TApplication& app, const QString& designFile)
 {
     bool quitRequested = false;
     TfUnProjectManager* projectManager = nullptr;
@@ -66,8 +76,12 @@ void RunMainWindow(TApplication& app)
             while (::read(gSignalPipe[0], buffer, sizeof buffer) > 0) {
             }
             quitRequested = true;
-            if (projectManager)
+            if (projectManager) {
+                // Asked to end: no question the user is not there to answer.
+                if (projectManager->FDocument)
+                    projectManager->FDocument->FAskOnClose = false;
                 projectManager->close();
+            }
             // Also ends a dialog's loop that may be running.
             app.Terminate();
         });
@@ -78,6 +92,11 @@ void RunMainWindow(TApplication& app)
     projectManager = new TfUnProjectManager;
     QObject::connect(projectManager, &TfUnProjectManager::Closed, qApp, [&app] { app.Terminate(); });
     if (!quitRequested) {
+        if (!designFile.isEmpty())
+            QTimer::singleShot(0, projectManager, [projectManager, designFile] {
+                if (projectManager->FDocument)
+                    Guard([&] { projectManager->FDocument->Open(designFile); });
+            });
         // The message loop shows the main window as it starts.
         projectManager->show();
         app.Run();

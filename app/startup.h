@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QString>
+
 class TApplication;
 
-// Runs the whole program; returns the exit code.
+// Runs the whole program; returns the exit code. A design file named on
+// the command line is opened once the message loop runs.
 int RunFormDesigner(int argc, char** argv);
 
 // The program's part after the application objects exist: creates the main
 // window, runs the message loop until the main window is closed (or the
 // process is asked to terminate), then destroys the main window, which
 // saves every window's settings.
-void RunMainWindow(TApplication& app);
+// designFile, when given, is opened as soon as the loop runs; a bad file is
+// reported and the program goes on with an empty design.
+void RunMainWindow(TApplication& app, const QString& designFile = QString());

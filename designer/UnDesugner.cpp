@@ -121,6 +121,13 @@ TfDesigner::TfDesigner(TComponent* owner) : TForm(owner)
     FHandles->SetName(kHandleName);
     FHandles->SetSubComponent(true);
     FHandles->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { sh_sh_shMouseUp(s, b, sh, x, y); };
+    // A drag that ends where it started changes nothing; the arrow keys
+    // move the selection by a pixel.
+    FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FBoundsAtPress = HeldBounds(); };
+    FHandles->OnKeyDown = [this](TObject*, quint16& key, TShiftState) {
+        if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FHandles->Attached() && !FHandles->Locked())
+            DesignChanged();
+    };
     FCursorX = 0;
     FCursorY = 0;
     FGridWidth = kDefaultGrid;
@@ -267,14 +274,20 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
     bool selected = false;
     if (target == this) {
         FHandles->Detach();
-        if (fUnObjectInspector)
+        if (fUnObjectInspector) {
             fUnObjectInspector->InspectComponent(this);
+            RememberShown(fUnObjectInspector->Component());
+        }
         selected = true;
     } else if (FHandles->IndexOfChild(target) < 0) {
         FHandles->Detach();
         FHandles->Attach(target);
-        if (fUnObjectInspector)
+        // The press that selects may go on into a drag.
+        FBoundsAtPress = HeldBounds();
+        if (fUnObjectInspector) {
             fUnObjectInspector->InspectComponent(target);
+            RememberShown(fUnObjectInspector->Component());
+        }
         selected = true;
     }
     if (target == this)
@@ -291,6 +304,9 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
 
 void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
+    if (!FBoundsAtPress.empty() && HeldBounds() != FBoundsAtPress)
+        DesignChanged();
+    FBoundsAtPress = HeldBounds();
     if (fUnObjectInspector) {
         TComponent* shown = fUnObjectInspector->Component();
         try {
@@ -324,6 +340,7 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
         control->SetTop(y);
         control->SetName(UniqueComponentName(control->ClassName(), this));
         control->SetParent(container);
+        DesignChanged();
         return control;
     }
     auto* panel = new TUnSubComponent(this);
@@ -336,6 +353,9 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
     panel->SetParent(this);
     panel->FPlacedComponent = created;
     created->FreeNotification(panel);
+    if (auto* menu = dynamic_cast<TMenu*>(created))
+        WatchMenu(menu);
+    DesignChanged();
     return panel;
 }
 
@@ -389,4 +409,30 @@ void TfDesigner::DeleteControl(TControl* control)
     // taking its widget out of the window first would walk every widget of
     // the window for nothing.
     delete control;
+    DesignChanged();
+}
+
+void TfDesigner::DesignChanged()
+{
+    if (OnDesignChanged)
+        OnDesignChanged(this);
+}
+
+void TfDesigner::WatchMenu(TMenu* menu)
+{
+    if (!menu)
+        return;
+    std::weak_ptr<TfDesigner*> alive = FAlive;
+    menu->AddChangeListener([alive] {
+        if (auto designer = alive.lock())
+            (*designer)->DesignChanged();
+    });
+}
+
+std::vector<QRect> TfDesigner::HeldBounds() const
+{
+    std::vector<QRect> bounds;
+    for (int i = 0; FHandles && i < FHandles->ChildCount(); ++i)
+        bounds.push_back(FHandles->GetChild(i)->BoundsRect());
+    return bounds;
 }

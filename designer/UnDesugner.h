@@ -6,6 +6,7 @@
 #include "platform/extctrls.h"
 #include "platform/forms.h"
 
+#include <QJsonObject>
 #include <QVariant>
 
 class TStretchHandle;
@@ -77,6 +78,18 @@ public:
     void AddHiddenProperty(const QString& propName, const TClassInfo* cls = nullptr);
     void DeleteControl(TControl* control);
 
+    // The design changed: a component placed or deleted, moved or resized
+    // with the stretch handle, a property or an editor's change, a menu's
+    // items. Fires OnDesignChanged (the document marks itself modified).
+    void DesignChanged();
+    TNotifyEvent OnDesignChanged;
+    // The menu's item changes (the menu editor's) count as design changes.
+    void WatchMenu(TMenu* menu);
+    // Remembers how the component the inspector shows is now, so that a
+    // change the inspector reports that left it so (a value typed again, a
+    // dialog cancelled) is no change of the design.
+    void RememberShown(TComponent* component);
+
     int FCursorX = 0;
     int FCursorY = 0;
     int FGridWidth = 4;
@@ -125,6 +138,15 @@ private:
     void CreateEditors();
     void DestroyEditors();
     void RebuildGridTile();
+    // The bounds of the held controls when the stretch handle was pressed,
+    // to tell a drag that moved them from a click.
+    std::vector<QRect> HeldBounds() const;
+    std::vector<QRect> FBoundsAtPress;
+    TComponent* FShownBefore = nullptr;
+    QJsonObject FShownState;
+    // Menus hold their listeners past the designer's own part of its
+    // destruction; they reach it only while this lives.
+    std::shared_ptr<TfDesigner*> FAlive = std::make_shared<TfDesigner*>(this);
     QImage FGridTile;
     int FTileGridWidth = 0;
     int FTileGridHeight = 0;

@@ -1,6 +1,9 @@
 // The designer's property-editor registry and its hidden-property list.
 #include "designer/UnDesugner.h"
 
+#include "designer/UnDesignFile.h"
+#include "inspector/UnObjectInspector.h"
+
 #include "editors/ColorEditor.h"
 #include "editors/CursorEditor.h"
 #include "editors/ConstraintsEditor.h"
@@ -87,12 +90,43 @@ void TfDesigner::EditorGetText(TUnPropertyDesc* desc, QString& text) { GetProper
 
 void TfDesigner::EditorSetValue(TUnPropertyDesc* desc, QVariant& v) { GetPropertyEditor(desc)->SetValue(desc, v); }
 
-void TfDesigner::EditorEdit(TUnPropertyDesc* desc) { GetPropertyEditor(desc)->Edit(desc); }
+void TfDesigner::EditorEdit(TUnPropertyDesc* desc)
+{
+    // A dialog that changed the object itself (a font, a list, a picture)
+    // changed the design; one left with Cancel did not.
+    const TPropInfo* prop = desc->Instance ? GetPropInfo(desc->Instance, desc->PropName) : nullptr;
+    const bool compare = prop && DesignFile::ValueKindOf(prop) != DesignFile::TValueKind::None &&
+                         DesignFile::ValueKindOf(prop) != DesignFile::TValueKind::Event;
+    const QJsonValue before = compare ? DesignFile::WritePropertyValue(desc->Instance, prop, this) : QJsonValue();
+    RememberShown(desc->Instance);
+    GetPropertyEditor(desc)->Edit(desc);
+    if (compare && TObject::IsLive(desc->Instance) && DesignFile::WritePropertyValue(desc->Instance, prop, this) != before)
+        DesignChanged();
+}
 
 void TfDesigner::RefreshActiveEditor()
 {
+    // The inspector calls this after each change it made to the component
+    // it shows. A component other than the one remembered counts as changed.
+    TComponent* shown = FInspector ? FInspector->Component() : nullptr;
+    if (shown && shown == FShownBefore && TObject::IsLive(shown)) {
+        QJsonObject now = DesignFile::WriteComponentAlone(shown, this);
+        if (now != FShownState) {
+            FShownState = std::move(now);
+            DesignChanged();
+        }
+    } else {
+        DesignChanged();
+        RememberShown(shown);
+    }
     if (FActiveEditor)
         FActiveEditor->Refresh();
+}
+
+void TfDesigner::RememberShown(TComponent* component)
+{
+    FShownBefore = component && TObject::IsLive(component) ? component : nullptr;
+    FShownState = FShownBefore ? DesignFile::WriteComponentAlone(FShownBefore, this) : QJsonObject();
 }
 
 bool TfDesigner::IsHiddenProperty(const TClassInfo* cls, const QString& propName) const

@@ -268,6 +268,26 @@ void TIcon::LoadFromData(const QByteArray& data, const QByteArray& formatHint)
     Changed();
 }
 
+void TIcon::SetImages(const QList<QImage>& images)
+{
+    QList<QImage> kept;
+    for (const QImage& image : images)
+        if (!image.isNull())
+            kept << image;
+    if (kept.isEmpty()) {
+        Clear();
+        return;
+    }
+    const QImage* largest = &kept.first();
+    for (const QImage& image : kept)
+        if (qint64(image.width()) * image.height() > qint64(largest->width()) * largest->height())
+            largest = &image;
+    FImage = *largest;
+    FImages = kept;
+    FIcon = QIcon();
+    Changed();
+}
+
 void TIcon::SaveToFile(const QString& fileName) { WriteWholeFile(fileName, EncodeIcon(FImage)); }
 
 void TIcon::Assign(TPersistent* source)

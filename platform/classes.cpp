@@ -175,6 +175,14 @@ void TComponent::SetName(const QString& name)
 
 void TComponent::NameChanged(const QString&, const QString&) {}
 
+void TComponent::SetMethodName(const QString& event, const QString& method)
+{
+    if (method.isEmpty())
+        FMethodNames.remove(event);
+    else
+        FMethodNames.insert(event, method);
+}
+
 void TComponent::SetSubComponent(bool value)
 {
     ++FNamesGeneration;  // sub-components are left out of name lists

@@ -6,6 +6,7 @@
 #include "platform/typinfo.h"
 
 #include <QHash>
+#include <QMap>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -88,6 +89,13 @@ public:
     int Tag() const { return FTag; }
     void SetTag(int tag) { FTag = tag; }
 
+    // The methods bound to the component's events at design time, by event
+    // name ("OnClick" -> "Button1Click"); an empty method name unbinds.
+    // Kept as names: a design binds events to methods it does not hold.
+    QString MethodName(const QString& event) const { return FMethodNames.value(event); }
+    void SetMethodName(const QString& event, const QString& method);
+    const QMap<QString, QString>& MethodNames() const { return FMethodNames; }
+
     TComponentState ComponentState() const { return FComponentState; }
     TComponentStyle ComponentStyle() const { return FComponentStyle; }
     bool IsDesigning() const { return FComponentState.Contains(csDesigning); }
@@ -144,6 +152,7 @@ private:
     std::vector<TComponent*> FFreeNotifies;
     QString FName;
     int FTag = 0;
+    QMap<QString, QString> FMethodNames;
     TComponentState FComponentState;
     TComponentStyle FComponentStyle;
     bool FDestroyingDone = false;

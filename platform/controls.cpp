@@ -290,8 +290,11 @@ void TControl::SetParent(TWinControl* parent)
     for (const TControl* p = parent; p; p = p->FParent)
         if (p == this)
             throw EInvalidOperation(QStringLiteral("A control cannot have itself or its descendant as parent"));
+    // Moving to another parent, the widget goes straight there: parking it
+    // in a window of its own on the way would walk every widget of the
+    // window it leaves, once per control moved.
     if (FParent)
-        FParent->RemoveControl(this);
+        FParent->DetachControl(this, !parent);
     if (parent)
         parent->InsertControl(this);
 }
@@ -484,6 +487,7 @@ void TControl::SetShowHint(bool value)
     FShowHint = value;
     FParentShowHint = false;
     SetHint(FHint);
+    PassShowHintOn();
 }
 
 void TControl::SetParentShowHint(bool value)
@@ -492,6 +496,24 @@ void TControl::SetParentShowHint(bool value)
     if (value && FParent)
         FShowHint = FParent->ShowHint();
     SetHint(FHint);
+    PassShowHintOn();
+}
+
+void TControl::PassShowHintOn()
+{
+    // The children that follow this control's ShowHint follow its change,
+    // as they follow its colour and font.
+    auto* container = dynamic_cast<TWinControl*>(this);
+    if (!container)
+        return;
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* child = container->Controls(i);
+        if (!child->FParentShowHint || child->FShowHint == FShowHint)
+            continue;
+        child->FShowHint = FShowHint;
+        child->SetHint(child->FHint);
+        child->PassShowHintOn();
+    }
 }
 
 void TControl::SetConstraints(TSizeConstraints* c)

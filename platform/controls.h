@@ -250,6 +250,8 @@ protected:
     virtual QWidget* ParkingWidget() const { return nullptr; }
     // Called when a property that changes the widget's look was set.
     virtual void Changed() { Invalidate(); }
+    // Hands ShowHint on to the children that follow it.
+    void PassShowHintOn();
 
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     QString FText;

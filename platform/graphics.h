@@ -359,6 +359,8 @@ public:
     const QImage& Image() const { return FImage; }
     // Every image, in file order.
     const QList<QImage>& Images() const { return FImages; }
+    // Takes these images as the icon's sizes; an empty list clears it.
+    void SetImages(const QList<QImage>& images);
     void Clear();
 
 private:

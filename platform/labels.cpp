@@ -53,10 +53,13 @@ public:
         return consumed;
     }
 
-private:
+    // Watches the window the label lies on, while the label takes input:
+    // in design state the input is the designer's, and a surface holding a
+    // thousand labels would pass every event of its window through a
+    // thousand filters.
     void Rehost()
     {
-        QWidget* host = FLabel->Widget() ? FLabel->Widget()->parentWidget() : nullptr;
+        QWidget* host = FLabel->Widget() && !FLabel->IsDesigning() ? FLabel->Widget()->parentWidget() : nullptr;
         if (host == FHost)
             return;
         if (FHost) {
@@ -69,6 +72,7 @@ private:
             FHost->installEventFilter(this);
     }
 
+private:
     bool Reachable() const
     {
         const TLabel* l = FLabel;
@@ -290,6 +294,8 @@ void TLabel::SetDesigning(bool value, bool setChildren)
 {
     TGraphicControl::SetDesigning(value, setChildren);
     UpdateAccelerator();
+    if (FRouter)
+        FRouter->Rehost();
 }
 
 void TLabel::SetAlignment(TAlignment value)

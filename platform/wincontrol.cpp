@@ -212,9 +212,11 @@ int TWinControl::TabOrder() const
 {
     if (!FParent)
         return -1;
+    // Searched from the end: the controls asked most often are the ones
+    // just placed, and a surface holds thousands.
     const auto& list = FParent->FWinControls;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : int(it - list.begin());
+    auto it = std::find(list.rbegin(), list.rend(), this);
+    return it == list.rend() ? -1 : int(list.rend() - it) - 1;
 }
 
 void TWinControl::SetTabOrder(int order)

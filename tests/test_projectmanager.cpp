@@ -351,11 +351,12 @@ TEST_F(ProjectManagerTest, MenuBarHasTheCaptionsAndEntries)
         QStringList list;
         if (top->menu())
             for (QAction* a : top->menu()->actions())
-                list << (a->isSeparator() ? QStringLiteral("-") : a->text());
+                if (a->isVisible())  // the recent files show once there are some
+                    list << (a->isSeparator() ? QStringLiteral("-") : a->text());
         entries[top->text()] = list;
     }
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Seach", "View", "Project", "Test", "Tools", "Help"}));
-    EXPECT_EQ(entries["File"], (QStringList{"Open", "Save", "-", "Open Project", "Save Project"}));
+    EXPECT_EQ(entries["File"], (QStringList{"Open", "Save", "Save As...", "-", "Open Project", "Save Project"}));
     EXPECT_EQ(entries["Edit"],
               (QStringList{"Cut", "Copy", "Paste", "-", "Delete", "-", "Bring To Fromt", "Send To Back"}));
     for (const char* empty : {"Seach", "View", "Project", "Test", "Tools", "Help"})
@@ -387,7 +388,7 @@ void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.Name; }
 
 class ProjectManagerActions : public ProjectManagerTest, public ::testing::WithParamInterface<ActionCase> {};
 
-TEST_P(ProjectManagerActions, OnlyDeleteStaysEnabledAfterAnIdleUpdate)
+TEST_P(ProjectManagerActions, OnlyTheCommandsThatDoSomethingStayEnabledAfterAnIdleUpdate)
 {
     const ActionCase& c = GetParam();
     Open();
@@ -403,8 +404,8 @@ TEST_P(ProjectManagerActions, OnlyDeleteStaysEnabledAfterAnIdleUpdate)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProjectManagerActions,
-    ::testing::Values(ActionCase{"Open", &TfUnProjectManager::aOpen, "File", "Open", "", false},
-                      ActionCase{"Save", &TfUnProjectManager::aSave, "File", "Save", "", false},
+    ::testing::Values(ActionCase{"Open", &TfUnProjectManager::aOpen, "File", "Open", "", true},
+                      ActionCase{"Save", &TfUnProjectManager::aSave, "File", "Save", "", true},
                       ActionCase{"OpenProject", &TfUnProjectManager::aOpenProject, "File", "Open Project", "", false},
                       ActionCase{"SaveProject", &TfUnProjectManager::aSaveProject, "File", "Save Project", "", false},
                       ActionCase{"Copy", &TfUnProjectManager::aCopy, "Edit", "Copy", "Copy", false},

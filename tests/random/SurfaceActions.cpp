@@ -11,6 +11,7 @@
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTest>
@@ -213,6 +214,10 @@ void AddPaletteActions(TRandomActionTable& table)
     table.push_back({QStringLiteral("close the project manager"), 1, TKnownFault::CloseMainWindow,
                      [](TRandomSession& s) {
                          s.Log(QStringLiteral("close the project manager, then start again"));
+                         // Asked about unsaved changes, the user lets them go.
+                         s.SetModalScript([](QWidget* dialog) {
+                             return qobject_cast<QMessageBox*>(dialog) ? int(QMessageBox::Discard) : 2;
+                         });
                          bool closed = false;
                          QObject::connect(s.ProjectManager(), &TfUnProjectManager::Closed, [&closed] { closed = true; });
                          s.Activate(s.ProjectManager());

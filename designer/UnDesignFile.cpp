@@ -1,0 +1,273 @@
+#include "designer/UnDesignFile.h"
+
+#include "designer/UnDesugner.h"
+#include "platform/forms.h"
+
+#include <QBuffer>
+#include <QHash>
+#include <QJsonDocument>
+#include <algorithm>
+
+namespace DesignFile {
+
+// ---------------------------------------------------------------- kinds and texts
+
+TValueKind ValueKindOf(const TPropInfo* prop)
+{
+    const TTypeInfo* type = prop->PropType;
+    if (type->Kind == tkMethod)
+        return TValueKind::Event;
+    if (type->Kind != tkClass) {
+        // The name heads the entry; a text nothing can set is not written.
+        if (prop->Name == QLatin1String("Name") || !prop->IsWritable())
+            return TValueKind::None;
+        return TValueKind::Text;
+    }
+    const TClassInfo* cls = type->ClassType;
+    if (!cls || !prop->GetObj)
+        return TValueKind::None;
+    if (cls->InheritsFrom(TMenuItem::StaticClass()))
+        return TValueKind::MenuItems;
+    if (cls->InheritsFrom(TComponent::StaticClass()))
+        return prop->SetObj ? TValueKind::Reference : TValueKind::None;
+    if (cls->InheritsFrom(TStrings::StaticClass()))
+        return TValueKind::Strings;
+    if (cls->InheritsFrom(TGraphic::StaticClass()))
+        return TValueKind::Picture;
+    if (cls->InheritsFrom(TPersistent::StaticClass()))
+        return TValueKind::Object;
+    return TValueKind::None;
+}
+
+namespace {
+bool IsColor(const TPropInfo* prop) { return prop->PropType->Name == QLatin1String("TColor"); }
+bool IsCursor(const TPropInfo* prop) { return prop->PropType->Name == QLatin1String("TCursor"); }
+}  // namespace
+
+QString PropertyText(TObject* instance, const TPropInfo* prop)
+{
+    if (IsColor(prop))
+        return ColorToString(TColor(GetOrdProp(instance, prop)));
+    if (IsCursor(prop)) {
+        QString ident;
+        if (CursorToIdent(int(GetOrdProp(instance, prop)), ident))
+            return ident;
+    }
+    return GetPropValueText(instance, prop);
+}
+
+void SetPropertyText(TObject* instance, const TPropInfo* prop, const QString& text)
+{
+    // An identifier becomes its number; any other text goes to the
+    // property's own conversion, with its range check.
+    if (IsColor(prop)) {
+        TColor color = 0;
+        if (IdentToColor(text.trimmed(), color)) {
+            SetOrdProp(instance, prop, color);
+            return;
+        }
+    } else if (IsCursor(prop)) {
+        int cursor = 0;
+        if (IdentToCursor(text.trimmed(), cursor)) {
+            SetOrdProp(instance, prop, cursor);
+            return;
+        }
+    }
+    SetPropValueText(instance, prop, text);
+}
+
+// ---------------------------------------------------------------- the writer
+
+namespace {
+
+QString PngBase64(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return QString::fromLatin1(bytes.toBase64());
+}
+
+QJsonObject WritePicture(TObject* object)
+{
+    QJsonArray images;
+    if (auto* bitmap = dynamic_cast<TBitmap*>(object)) {
+        if (!bitmap->Empty())
+            images << PngBase64(bitmap->Image());
+    } else if (auto* icon = dynamic_cast<TIcon*>(object)) {
+        for (const QImage& image : icon->Images())
+            images << PngBase64(image);
+    }
+    return QJsonObject{{kKeyPng, images}};
+}
+
+// A class's properties in the order of their names: a JSON object keeps
+// its keys sorted, and taking them in that order appends each at the end
+// rather than moving the others aside.
+const std::vector<const TPropInfo*>& PropertiesByName(const TClassInfo* cls)
+{
+    static QHash<const TClassInfo*, std::vector<const TPropInfo*>> sorted;
+    auto it = sorted.find(cls);
+    if (it == sorted.end()) {
+        std::vector<const TPropInfo*> props = cls->Properties();
+        std::sort(props.begin(), props.end(), [](const TPropInfo* a, const TPropInfo* b) { return a->Name < b->Name; });
+        it = sorted.insert(cls, std::move(props));
+    }
+    return it.value();
+}
+
+QJsonObject WriteProperties(TObject* object, const TComponent* designOwner)
+{
+    QJsonObject props;
+    for (const TPropInfo* prop : PropertiesByName(object->ClassInfo())) {
+        const TValueKind kind = ValueKindOf(prop);
+        if (kind == TValueKind::Event || kind == TValueKind::None)
+            continue;
+        const QJsonValue value = WritePropertyValue(object, prop, designOwner);
+        if (!value.isUndefined())
+            props.insert(prop->Name, value);
+    }
+    return props;
+}
+
+// The controls of a container that belong to the design, in z-order: the
+// panel of a non-visual component brings in that component.
+std::vector<TComponent*> DesignChildren(TWinControl* container, const TComponent* designOwner)
+{
+    std::vector<TComponent*> children;
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* child = container->Controls(i);
+        if (auto* panel = dynamic_cast<TUnSubComponent*>(child)) {
+            if (panel->FPlacedComponent && panel->FPlacedComponent->Owner() == designOwner)
+                children.push_back(panel);
+            continue;
+        }
+        if (child->Owner() == designOwner && !child->ComponentStyle().Contains(csSubComponent))
+            children.push_back(child);
+    }
+    return children;
+}
+
+}  // namespace
+
+QJsonValue WritePropertyValue(TObject* instance, const TPropInfo* prop, const TComponent* designOwner)
+{
+    switch (ValueKindOf(prop)) {
+    case TValueKind::Text:
+        return PropertyText(instance, prop);
+    case TValueKind::Reference: {
+        auto* target = dynamic_cast<TComponent*>(GetObjectProp(instance, prop));
+        return target ? target->Name() : QString();
+    }
+    case TValueKind::Object: {
+        TObject* nested = GetObjectProp(instance, prop);
+        return nested ? QJsonValue(WriteProperties(nested, designOwner)) : QJsonValue(QJsonValue::Undefined);
+    }
+    case TValueKind::Strings: {
+        auto* strings = dynamic_cast<TStrings*>(GetObjectProp(instance, prop));
+        return strings ? QJsonValue(QJsonArray::fromStringList(strings->ToStringList())) : QJsonValue(QJsonValue::Undefined);
+    }
+    case TValueKind::Picture: {
+        TObject* picture = GetObjectProp(instance, prop);
+        return picture ? QJsonValue(WritePicture(picture)) : QJsonValue(QJsonValue::Undefined);
+    }
+    case TValueKind::MenuItems: {
+        auto* root = dynamic_cast<TMenuItem*>(GetObjectProp(instance, prop));
+        if (!root)
+            return QJsonValue(QJsonValue::Undefined);
+        QJsonArray items;
+        for (int i = 0; i < root->Count(); ++i)
+            items << WriteComponent(root->Items(i), designOwner);
+        return items;
+    }
+    case TValueKind::Event:
+    case TValueKind::None:
+        break;
+    }
+    return QJsonValue(QJsonValue::Undefined);
+}
+
+namespace {
+
+QJsonObject WriteEntry(TComponent* component, const TComponent* designOwner, bool subcomponents);
+
+}  // namespace
+
+QJsonObject WriteComponent(TComponent* component, const TComponent* designOwner)
+{
+    return WriteEntry(component, designOwner, true);
+}
+
+QJsonObject WriteComponentAlone(TComponent* component, const TComponent* designOwner)
+{
+    return WriteEntry(component, designOwner, false);
+}
+
+namespace {
+
+QJsonObject WriteEntry(TComponent* component, const TComponent* designOwner, bool subcomponents)
+{
+    // A non-visual component's panel is written as the component, with the
+    // panel's place on the surface.
+    QJsonObject panelPlace;
+    if (auto* panel = dynamic_cast<TUnSubComponent*>(component)) {
+        for (const char* name : {"Left", "Top"})
+            panelPlace.insert(QLatin1String(name), GetPropValueText(panel, QLatin1String(name)));
+        component = panel->FPlacedComponent;
+    }
+    QJsonObject entry;
+    entry.insert(kKeyClass, component->ClassName());
+    entry.insert(kKeyName, component->Name());
+    if (!panelPlace.isEmpty())
+        entry.insert(kKeyPanel, panelPlace);
+    const QJsonObject props = WriteProperties(component, designOwner);
+    if (!props.isEmpty())
+        entry.insert(kKeyProperties, props);
+    QJsonObject events;
+    for (auto it = component->MethodNames().cbegin(); it != component->MethodNames().cend(); ++it) {
+        const TPropInfo* prop = GetPropInfo(component, it.key());
+        if (prop && prop->PropType->Kind == tkMethod)
+            events.insert(prop->Name, it.value());
+    }
+    if (!events.isEmpty())
+        entry.insert(kKeyEvents, events);
+    if (!subcomponents)
+        return entry;
+    QJsonArray below;
+    if (auto* container = dynamic_cast<TWinControl*>(component)) {
+        for (TComponent* child : DesignChildren(container, designOwner))
+            below << WriteComponent(child, designOwner);
+    } else if (auto* item = dynamic_cast<TMenuItem*>(component)) {
+        for (int i = 0; i < item->Count(); ++i)
+            below << WriteComponent(item->Items(i), designOwner);
+    }
+    if (!below.isEmpty())
+        entry.insert(kKeySubcomponents, below);
+    return entry;
+}
+
+}  // namespace
+
+QJsonArray WriteComponents(const std::vector<TComponent*>& components, const TComponent* designOwner)
+{
+    QJsonArray entries;
+    for (TComponent* component : components)
+        entries << WriteComponent(component, designOwner);
+    return entries;
+}
+
+QString VersionText() { return QStringLiteral("%1.%2").arg(kVersionMajor).arg(kVersionMinor); }
+
+QJsonObject WriteDesign(TCustomForm* form)
+{
+    QJsonObject document;
+    document.insert(kKeyFormat, kFormat);
+    document.insert(kKeyVersion, VersionText());
+    document.insert(kKeyWindow, WriteComponent(form, form));
+    return document;
+}
+
+QByteArray DesignToText(TCustomForm* form) { return QJsonDocument(WriteDesign(form)).toJson(QJsonDocument::Indented); }
+
+}  // namespace DesignFile
