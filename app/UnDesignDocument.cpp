@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString kSettingsKey = QStringLiteral("UnObjectInspectorIni");
 const QString kRecentSection = QStringLiteral("RecentFiles");
 const QString kUntitled = QStringLiteral("Untitled");
 
