@@ -274,20 +274,16 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
     bool selected = false;
     if (target == this) {
         FHandles->Detach();
-        if (fUnObjectInspector) {
+        if (fUnObjectInspector)
             fUnObjectInspector->InspectComponent(this);
-            RememberShown(fUnObjectInspector->Component());
-        }
         selected = true;
     } else if (FHandles->IndexOfChild(target) < 0) {
         FHandles->Detach();
         FHandles->Attach(target);
         // The press that selects may go on into a drag.
         FBoundsAtPress = HeldBounds();
-        if (fUnObjectInspector) {
+        if (fUnObjectInspector)
             fUnObjectInspector->InspectComponent(target);
-            RememberShown(fUnObjectInspector->Component());
-        }
         selected = true;
     }
     if (target == this)

@@ -66,6 +66,10 @@ void TfUnObjectInspector::StoreObject(TUnPropertyDesc* desc, TObject* object)
 
 void TfUnObjectInspector::BeforeChange()
 {
+    // The designer notes the component as it is, to tell a change that left
+    // it so (a value typed again) from one that changed the design.
+    if (FDesigner)
+        FDesigner->RememberShown(FComponent);
     auto* control = dynamic_cast<TControl*>(FComponent);
     FBoundsBefore = control && TObject::IsLive(control) ? control->BoundsRect() : QRect();
 }
