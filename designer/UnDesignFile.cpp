@@ -18,8 +18,9 @@ TValueKind ValueKindOf(const TPropInfo* prop)
     if (type->Kind == tkMethod)
         return TValueKind::Event;
     if (type->Kind != tkClass) {
-        // The name heads the entry; a text nothing can set is not written.
-        if (prop->Name == QLatin1String("Name") || !prop->IsWritable())
+        // A component's name heads its entry (a font's Name, its typeface,
+        // is a value like any other); a text nothing can set is not written.
+        if (prop->PropType == TypeInfo_TComponentName() || !prop->IsWritable())
             return TValueKind::None;
         return TValueKind::Text;
     }

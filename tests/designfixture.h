@@ -190,6 +190,26 @@ protected:
 
     QString StatusText() const { return document->lDesignFile->text(); }
 
+    // A control of the class on parent, named as the designer names it;
+    // a width or height of 0 keeps the class's own.
+    TControl* Add(const TClassInfo* cls, TWinControl* parent, int x, int y, int width = 0, int height = 0)
+    {
+        auto* control = dynamic_cast<TControl*>(cls->Create(designer));
+        control->SetName(UniqueComponentName(cls->ClassName, designer));
+        control->SetParent(parent);
+        control->SetBounds(x, y, width > 0 ? width : control->Width(), height > 0 ? height : control->Height());
+        return control;
+    }
+    // A menu item at the end of parent's items.
+    TMenuItem* Item(TMenuItem* parent, const QString& caption)
+    {
+        auto* item = new TMenuItem(designer);
+        item->SetName(UniqueComponentName(QStringLiteral("TN"), designer));
+        item->SetCaption(caption);
+        parent->Add(item);
+        return item;
+    }
+
     TfUnProjectManager* pm = nullptr;
     TfDesigner* designer = nullptr;
     TDesignDocument* document = nullptr;

@@ -165,26 +165,6 @@ const TClassInfo* const kControlClasses[] = {
 
 class RoundTrip : public DesignFileTest {
 protected:
-    // A component of cls named as the designer names it, in parent.
-    TControl* Add(const TClassInfo* cls, TWinControl* parent, int x, int y)
-    {
-        auto* control = dynamic_cast<TControl*>(cls->Create(designer));
-        control->SetName(UniqueComponentName(cls->ClassName, designer));
-        control->SetParent(parent);
-        control->SetLeft(x);
-        control->SetTop(y);
-        return control;
-    }
-
-    TMenuItem* Item(TMenuItem* parent, const QString& caption)
-    {
-        auto* item = new TMenuItem(designer);
-        item->SetName(UniqueComponentName(QStringLiteral("TN"), designer));
-        item->SetCaption(caption);
-        parent->Add(item);
-        return item;
-    }
-
     // Every palette class twice: one on the form with every property varied,
     // one inside the first panel following its parent's colour and font.
     void BuildDesign()
@@ -395,6 +375,29 @@ TEST_F(RoundTrip, TheTextReadsAsTheDesign)
     const QJsonObject formProps = form.value(QStringLiteral("properties")).toObject();
     EXPECT_EQ(formProps.value(QStringLiteral("Color")).toString(), QStringLiteral("clBtnFace"));
     EXPECT_TRUE(formProps.value(QStringLiteral("Icon")).toObject().value(QStringLiteral("png")).isArray());
+}
+
+TEST_F(RoundTrip, AFontKeepsItsTypefaceNameWhileAComponentsNameHeadsItsEntry)
+{
+    // The name of a typeface is a property like any other; only a
+    // component's own name is the entry's "name".
+    auto* label = Place<TLabel>(16, 24);
+    label->Font()->SetName(QStringLiteral("DejaVu Serif"));
+    designer->Font()->SetName(QStringLiteral("DejaVu Sans Mono"));
+    const QJsonObject form = DesignFile::WriteDesign(designer).value(QStringLiteral("window")).toObject();
+    const QJsonObject entry = form.value(QStringLiteral("subcomponents")).toArray().first().toObject();
+    EXPECT_FALSE(entry.value(QStringLiteral("properties")).toObject().contains(QStringLiteral("Name")));
+    EXPECT_EQ(entry.value(QStringLiteral("properties")).toObject().value(QStringLiteral("Font")).toObject().value(QStringLiteral("Name")).toString(),
+              QStringLiteral("DejaVu Serif"));
+    const TDump before = DumpDesign(designer);
+    const QString file = FilePath(QStringLiteral("fonts.fdesign"));
+    document->SaveTo(file);
+    Stop();
+    Start();
+    document->Open(file);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    ExpectSameDesign(before, DumpDesign(designer));
+    EXPECT_EQ(dynamic_cast<TLabel*>(designer->FindComponent(QStringLiteral("Label1")))->Font()->Name(), QStringLiteral("DejaVu Serif"));
 }
 
 TEST_F(RoundTrip, ASetOfComponentsReadsIntoFreshComponents)
