@@ -3,6 +3,7 @@
 #include "app/UnProgectManager.h"
 #include "designer/UnDesignReader.h"
 #include "designer/UnDesugner.h"
+#include "designer/UnUiExport.h"
 #include "platform/filedialogs.h"
 #include "platform/registry.h"
 
@@ -38,15 +39,23 @@ TDesignDocument::TDesignDocument(TfUnProjectManager* manager) : QObject(manager)
     aSaveAs->setText(QStringLiteral("Save As..."));
     aSaveAs->setObjectName(QStringLiteral("aSaveAs"));
     aSaveAs->OnExecute = [this](TObject*) { SaveAs(); };
+    aExportUi = new TAction(manager);
+    aExportUi->Category = QStringLiteral("File");
+    aExportUi->setText(QStringLiteral("Export as Qt Designer form..."));
+    aExportUi->setObjectName(QStringLiteral("aExportUi"));
+    aExportUi->OnExecute = [this](TObject*) { ExportUi(); };
 
-    // Save As goes right after Save; the recent files close the menu.
+    // Save As and the export go right after Save; the recent files close
+    // the menu.
     for (QObject* object : manager->aSave->associatedObjects())
         if (auto* menu = qobject_cast<QMenu*>(object))
             FFileMenu = menu;
     if (FFileMenu) {
         const QList<QAction*> entries = FFileMenu->actions();
         const qsizetype at = entries.indexOf(manager->aSave);
-        FFileMenu->insertAction(at + 1 < entries.size() ? entries[at + 1] : nullptr, aSaveAs);
+        QAction* after = at + 1 < entries.size() ? entries[at + 1] : nullptr;
+        FFileMenu->insertAction(after, aSaveAs);
+        FFileMenu->insertAction(after, aExportUi);
         FRecentActions.push_back(FFileMenu->addSeparator());
         for (int i = 0; i < kMaxRecent; ++i) {
             auto* entry = new QAction(FFileMenu);
@@ -197,6 +206,26 @@ bool TDesignDocument::SaveAs()
     if (!dialog.Execute())
         return false;
     SaveTo(dialog.FileName);
+    return true;
+}
+
+bool TDesignDocument::ExportUi()
+{
+    if (!fDesigner)
+        return false;
+    TSaveDialog dialog;
+    dialog.Title = QStringLiteral("Export the design as a Qt Designer form");
+    dialog.Filter = QStringLiteral("Qt Designer form|*.%1").arg(UiExport::kExtension);
+    dialog.DefaultExt = UiExport::kExtension;
+    dialog.InitialDir = StartFolder();
+    const QString base = FFileName.isEmpty() ? fDesigner->Name() : QFileInfo(FFileName).completeBaseName();
+    dialog.FileName = QDir(dialog.InitialDir).filePath(base + u'.' + UiExport::kExtension);
+    if (!dialog.Execute())
+        return false;
+    const QStringList leftOut = UiExport::ExportDesignToFile(fDesigner, dialog.FileName);
+    if (!leftOut.isEmpty())
+        Application->MessageBox(UiExport::LeftOutMessage(leftOut, QFileInfo(dialog.FileName).absoluteFilePath()), Application->Title,
+                                QMessageBox::Ok);
     return true;
 }
 

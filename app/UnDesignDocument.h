@@ -2,8 +2,9 @@
 // design changed since it was opened or saved (shown with the name in the
 // status bar), the last files opened (kept in the settings store), and the
 // File commands: Open, Save, Save As and the recent files, each asking
-// Save / Discard / Cancel before unsaved changes would be lost. Every
-// dialog and question runs through the application's modal seam.
+// Save / Discard / Cancel before unsaved changes would be lost; and the
+// export as a Qt Designer form. Every dialog and question runs through the
+// application's modal seam.
 #pragma once
 
 #include "platform/forms.h"
@@ -47,6 +48,11 @@ public:
     bool SaveAs();
     // File > Open: asks about unsaved changes, then for a file, and opens it.
     void OpenWithDialog();
+    // File > Export as Qt Designer form: asks for a file name, writes the
+    // design there as a .ui file, then lists in one message what the form
+    // could not take. A failed write raises EDesignFileError and writes
+    // nothing. False when the user cancelled the file dialog.
+    bool ExportUi();
     // A recent file: asks about unsaved changes, then opens it.
     void OpenRecent(const QString& fileName);
     // With unsaved changes, asks Save / Discard / Cancel. True when the
@@ -64,6 +70,7 @@ public:
     bool FAskOnClose = true;
 
     TAction* aSaveAs = nullptr;
+    TAction* aExportUi = nullptr;
     // The status bar's file name with the modified mark.
     QLabel* lDesignFile = nullptr;
     // The entries of the recent files in the File menu.

@@ -113,7 +113,7 @@ protected:
 TEST_F(DocumentTest, FileMenuOffersOpenSaveSaveAsAndTheyAreEnabled)
 {
     Application->UpdateActions();
-    EXPECT_EQ(FileMenu(), (QStringList{"Open", "Save", "Save As...", "-", "Open Project", "Save Project"}));
+    EXPECT_EQ(FileMenu(), (QStringList{"Open", "Save", "Save As...", "Export as Qt Designer form...", "-", "Open Project", "Save Project"}));
     EXPECT_TRUE(pm->aOpen->isEnabled());
     EXPECT_TRUE(pm->aSave->isEnabled());
     EXPECT_TRUE(document->aSaveAs->isEnabled());
@@ -462,9 +462,9 @@ TEST_F(DocumentTest, TheLastEightFilesAreOfferedAndKeptInTheSettings)
         expected << FilePath(QStringLiteral("d%1.fdesign").arg(i));
     EXPECT_EQ(document->RecentFiles(), expected);
     const QStringList menu = FileMenu();
-    ASSERT_EQ(menu.size(), 6 + 1 + 8);
-    EXPECT_EQ(menu[7], QStringLiteral("&1 d10.fdesign"));
-    EXPECT_EQ(menu[14], QStringLiteral("&8 d3.fdesign"));
+    ASSERT_EQ(menu.size(), 7 + 1 + 8);
+    EXPECT_EQ(menu[8], QStringLiteral("&1 d10.fdesign"));
+    EXPECT_EQ(menu[15], QStringLiteral("&8 d3.fdesign"));
 
     // They are there after a restart, and opening one puts it first.
     Stop();
