@@ -26,7 +26,6 @@ namespace {
 const QString kMainMenu = QStringLiteral("TMainMenu");
 const QString kPopupMenu = QStringLiteral("TPopupMenu");
 const QString kMenuItem = QStringLiteral("TMenuItem");
-const QString kRadioGroup = QStringLiteral("TRadioGroup");
 
 // ---------------------------------------------------------------- one component
 
@@ -35,6 +34,7 @@ const QString kRadioGroup = QStringLiteral("TRadioGroup");
 // rule carries is left out, and listed when it differs from those.
 struct TEntry {
     QString Name;       // as written in the .ui
+    QString DesignName;
     QString ClassName;  // the design's class
     QJsonObject Props;
     QJsonObject Defaults;
@@ -98,6 +98,7 @@ public:
     }
 
     void Run(const QJsonObject& window);
+    bool Failed() const { return X.hasError(); }
     QStringList LeftOut;
 
     // The property elements of the .ui format.
@@ -108,7 +109,7 @@ public:
         X.writeTextElement(kind, value);
         X.writeEndElement();
     }
-    void String(const QString& name, const QString& value) { Property(name, QStringLiteral("string"), value); }
+    void String(const QString& name, const QString& value) { Property(name, QStringLiteral("string"), XmlText(value)); }
     void Bool(const QString& name, bool value) { Property(name, QStringLiteral("bool"), value ? QStringLiteral("true") : QStringLiteral("false")); }
     void Number(const QString& name, int value) { Property(name, QStringLiteral("number"), QString::number(value)); }
     void Enum(const QString& name, const QString& value) { Property(name, QStringLiteral("enum"), value); }
@@ -161,6 +162,13 @@ public:
 
     // A name for the .ui: the design's own, unless C++ cannot take it.
     QString UiName(const QString& designName);
+    // The text without the characters XML cannot hold (most control
+    // characters); losing some is noted on the property being written.
+    QString XmlText(const QString& text);
+    // The property whose rule is writing.
+    TEntry* Writing = nullptr;
+    QString WritingProp;
+
     // A fresh name for a widget the design does not have (a radio group's
     // buttons).
     QString NewName(const QString& base)
@@ -281,7 +289,8 @@ TEntry TExporter::MakeEntry(const QJsonObject& json, TComponent* fresh)
 {
     TEntry e;
     e.ClassName = json.value(kKeyClass).toString();
-    e.Name = UiName(json.value(kKeyName).toString());
+    e.DesignName = json.value(kKeyName).toString();
+    e.Name = UiName(e.DesignName);
     e.Props = json.value(kKeyProperties).toObject();
     if (fresh)
         e.Defaults = WriteComponentAlone(fresh, fresh->Owner()).value(kKeyProperties).toObject();
@@ -301,9 +310,36 @@ void TExporter::WriteRules(TEntry& e, const TRules& own, const TRules* shared)
         else if (shared)
             if (auto common = shared->find(prop); common != shared->end())
                 rule = &common->second;
+        Writing = &e;
+        WritingProp = prop;
         if (!rule || !(*rule) || !(*rule)(*this, e, prop))
             e.LeaveOut(prop);
     }
+    Writing = nullptr;
+}
+
+QString TExporter::XmlText(const QString& text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    bool lost = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            kept += text[i];
+            kept += text[++i];
+        } else if ((c >= 0x20 && c <= 0xD7FF) || (c >= 0xE000 && c <= 0xFFFD) || c == u'\t' || c == u'\n' || c == u'\r') {
+            kept += text[i];
+        } else {
+            lost = true;
+        }
+    }
+    if (lost && Writing) {
+        const QString note = WritingProp + QStringLiteral(" (characters a .ui file cannot hold)");
+        if (!Writing->Lost.contains(note))
+            Writing->Lost << note;
+    }
+    return kept;
 }
 
 void TExporter::Report(const TEntry& e, const QJsonObject& json)
@@ -402,21 +438,6 @@ void TExporter::WriteControl(const QJsonObject& json)
     WriteRules(e, map->second.Rules, &ControlRules());
     Report(e, json);
     OnForm = false;
-    // A radio group's items are radio buttons, placed as on the surface.
-    if (className == kRadioGroup) {
-        auto* live = dynamic_cast<TRadioGroup*>(Live(json.value(kKeyName).toString()));
-        const QStringList items = e.Strings(QStringLiteral("Items"));
-        const int checked = e.Number(QStringLiteral("ItemIndex"));
-        for (int i = 0; i < items.size(); ++i) {
-            StartWidget(QStringLiteral("QRadioButton"), NewName(e.Name + QStringLiteral("Item")));
-            if (live && i < live->ButtonCount())
-                Rect(QStringLiteral("geometry"), live->Buttons(i)->geometry());
-            String(QStringLiteral("text"), items[i]);
-            if (i == checked)
-                Bool(QStringLiteral("checked"), true);
-            End();
-        }
-    }
     for (const QJsonValue& child : json.value(kKeySubcomponents).toArray())
         WriteControl(child.toObject());
     End();
@@ -750,6 +771,24 @@ bool PanelFrame(TExporter& x, TEntry& e, const QString&)
     return (outer == QLatin1String("bvNone") || inner == QLatin1String("bvNone")) && bevel != QLatin1String("bvSpace");
 }
 
+// A radio group's items are radio buttons, placed as on the surface.
+bool RadioItems(TExporter& x, TEntry& e, const QString& prop)
+{
+    auto* live = dynamic_cast<TRadioGroup*>(x.Live(e.DesignName));
+    const QStringList items = e.Strings(prop);
+    const int checked = e.Number(QStringLiteral("ItemIndex"));
+    for (int i = 0; i < items.size(); ++i) {
+        x.StartWidget(QStringLiteral("QRadioButton"), x.NewName(e.Name + QStringLiteral("Item")));
+        if (live && i < live->ButtonCount())
+            x.Rect(QStringLiteral("geometry"), live->Buttons(i)->geometry());
+        x.String(QStringLiteral("text"), items[i]);
+        if (i == checked)
+            x.Bool(QStringLiteral("checked"), true);
+        x.End();
+    }
+    return true;
+}
+
 bool Buddy(TExporter& x, TEntry& e, const QString& prop)
 {
     if (!e.Text(prop).isEmpty())
@@ -920,7 +959,7 @@ const std::map<QString, TClassMap>& ClassMaps()
            {S("LargeChange"), Number(S("pageStep"))}}}},
         {S("TGroupBox"), {S("QGroupBox"), {{S("Caption"), Text(S("title"))}}}},
         {S("TRadioGroup"),
-         {S("QGroupBox"), {{S("Caption"), Text(S("title"))}, {S("Items"), Consumed}, {S("ItemIndex"), Consumed}, {S("Columns"), Consumed}}}},
+         {S("QGroupBox"), {{S("Caption"), Text(S("title"))}, {S("Items"), RadioItems}, {S("ItemIndex"), Consumed}, {S("Columns"), Consumed}}}},
         {S("TPanel"),
          {S("QFrame"),
           {{S("BevelOuter"), PanelFrame}, {S("BevelInner"), Consumed}, {S("BevelWidth"), Consumed}, {S("BorderStyle"), Consumed}}}},
@@ -935,6 +974,8 @@ TUiExport ExportDesign(TCustomForm* form)
     TUiExport result;
     TExporter exporter(form, &result.Text);
     exporter.Run(WriteDesign(form).value(kKeyWindow).toObject());
+    if (exporter.Failed())
+        throw EDesignFileError(QStringLiteral("The design cannot be written as a Qt Designer form: the XML writer failed."));
     result.LeftOut = exporter.LeftOut;
     return result;
 }

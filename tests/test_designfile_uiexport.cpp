@@ -502,6 +502,23 @@ TEST_F(UiExportTest, AFailedWriteSaysSoAndWritesNothing)
     QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
+TEST_F(UiExportTest, TextsXmlCannotHoldLoseThoseCharactersAndSaySo)
+{
+    TControl* button = Add(TButton::StaticClass(), designer, 8, 8);
+    Set(button, "Caption", QStringLiteral("Bell\u0007 and tab\tend"));
+    TControl* memo = Add(TMemo::StaticClass(), designer, 8, 40);
+    SetStrings(memo, "Lines", {QStringLiteral("nul\u0000here"), QStringLiteral("plain")});
+    const QString path = Export(QStringLiteral("control.ui"));
+    QString uicOutput;
+    EXPECT_EQ(RunUic(path, &uicOutput), 0) << uicOutput.toStdString();
+    const std::unique_ptr<QWidget> form = LoadUi(path);
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("Button1"))->text(), QStringLiteral("Bell and tab\tend"));
+    EXPECT_EQ(form->findChild<QPlainTextEdit*>(QStringLiteral("Memo1"))->toPlainText(), QStringLiteral("nulhere\nplain"));
+    EXPECT_EQ(leftOut, (QStringList{QStringLiteral("Button1: Caption (characters a .ui file cannot hold)"),
+                                    QStringLiteral("Memo1: Lines (characters a .ui file cannot hold)")}));
+}
+
 // A script step that picks a file in the export's file dialog.
 ScriptedModals::Step PickUiFile(const QString& path)
 {
