@@ -771,6 +771,21 @@ bool PanelFrame(TExporter& x, TEntry& e, const QString&)
     return (outer == QLatin1String("bvNone") || inner == QLatin1String("bvNone")) && bevel != QLatin1String("bvSpace");
 }
 
+// A panel's caption is a label over the whole frame, below the panel's
+// controls, aligned as the caption (and centred up and down).
+bool PanelCaption(TExporter& x, TEntry& e, const QString& prop)
+{
+    if (e.Text(prop).isEmpty())
+        return true;
+    x.StartWidget(QStringLiteral("QLabel"), x.NewName(e.Name + QStringLiteral("Caption")));
+    x.Rect(QStringLiteral("geometry"), QRect(0, 0, e.Number(QStringLiteral("Width")), e.Number(QStringLiteral("Height"))));
+    x.String(QStringLiteral("text"), e.Text(prop));
+    x.Enum(QStringLiteral("textFormat"), QStringLiteral("Qt::PlainText"));
+    x.Set(QStringLiteral("alignment"), HorizontalAlignment(e.Text(QStringLiteral("Alignment"))) + QStringLiteral("|Qt::AlignVCenter"));
+    x.End();
+    return true;
+}
+
 // A radio group's items are radio buttons, placed as on the surface.
 bool RadioItems(TExporter& x, TEntry& e, const QString& prop)
 {
@@ -962,7 +977,8 @@ const std::map<QString, TClassMap>& ClassMaps()
          {S("QGroupBox"), {{S("Caption"), Text(S("title"))}, {S("Items"), RadioItems}, {S("ItemIndex"), Consumed}, {S("Columns"), Consumed}}}},
         {S("TPanel"),
          {S("QFrame"),
-          {{S("BevelOuter"), PanelFrame}, {S("BevelInner"), Consumed}, {S("BevelWidth"), Consumed}, {S("BorderStyle"), Consumed}}}},
+          {{S("BevelOuter"), PanelFrame}, {S("BevelInner"), Consumed}, {S("BevelWidth"), Consumed}, {S("BorderStyle"), Consumed},
+           {S("Caption"), PanelCaption}, {S("Alignment"), Consumed}}}},
     };
     return maps;
 }

@@ -222,7 +222,7 @@ protected:
         auto* panel = static_cast<TWinControl*>(Add(TPanel::StaticClass(), designer, 8, 250, 400, 120));
         SetAll(panel, {{"BevelOuter", "bvLowered"}, {"Caption", ""}});
         auto* inner = static_cast<TWinControl*>(Add(TPanel::StaticClass(), panel, 10, 10, 200, 80));
-        Set(inner, "Caption", QString());
+        SetAll(inner, {{"Caption", "Drop here"}, {"Alignment", "taRightJustify"}});
         TControl* deep = Add(TButton::StaticClass(), inner, 8, 8, 100, 26);
         SetAll(deep, {{"Caption", "Deep"}, {"Hint", "Three levels down"}});
 
@@ -329,7 +329,16 @@ const std::vector<ClassCase>& ClassCases()
                  items << b->text() + (b->isChecked() ? QStringLiteral("*") : QString());
              return static_cast<QGroupBox*>(w)->title() + u':' + items.join(u'|');
          }},
-        {TPanel::StaticClass(), "QFrame", [](TControl*) { return QString(); }, [](QWidget*) { return QString(); }},
+        // A panel's caption: a label of the frame's size, below its controls.
+        {TPanel::StaticClass(), "QFrame", [](TControl* c) { return PropText(c, "Caption"); },
+         [](QWidget* w) {
+             auto* caption = w->findChild<QLabel*>(w->objectName() + QStringLiteral("Caption1"), Qt::FindDirectChildrenOnly);
+             if (!caption)
+                 return QString();
+             EXPECT_EQ(caption->geometry(), QRect(QPoint(0, 0), w->size()));
+             EXPECT_EQ(w->children().indexOf(caption), 0);
+             return caption->text();
+         }},
     };
     return cases;
 }
@@ -403,6 +412,7 @@ TEST_F(UiExportTest, EveryPaletteClassComesBackFromUicAndQUiLoaderAsInTheDesign)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label1"))->textFormat(), Qt::PlainText);
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label1"))->buddy(), form->findChild<QLineEdit*>(QStringLiteral("Edit1")));
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label1"))->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Panel2Caption1"))->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_FALSE(form->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->isEditable());
     EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("Button1"))->isDefault());
 
