@@ -35,7 +35,6 @@ const QString kMenuItem = QStringLiteral("TMenuItem");
 struct TEntry {
     QString Name;       // as written in the .ui
     QString DesignName;
-    QString ClassName;  // the design's class
     QJsonObject Props;
     QJsonObject Defaults;
     QStringList Lost;
@@ -122,7 +121,7 @@ public:
         X.writeAttribute(QStringLiteral("name"), name);
         X.writeStartElement(kind);
         for (const auto& [field, value] : fields)
-            X.writeTextElement(field, value);
+            X.writeTextElement(field, XmlText(value));
         X.writeEndElement();
         X.writeEndElement();
     }
@@ -211,7 +210,8 @@ private:
     std::vector<QJsonObject> FActions;
 };
 
-// C++ cannot take these as names of members.
+// Names a form cannot give its members: C++'s keywords, and "separator",
+// which a menu's list of actions reads as a separator.
 bool IsCppKeyword(const QString& name)
 {
     static const QSet<QString> keywords = [] {
@@ -257,7 +257,7 @@ QString TExporter::UiName(const QString& designName)
         while (FNames.contains(name))
             name += u'_';
         FNames.insert(name);
-        LeftOut << QStringLiteral("%1: named %2 in the form, as C++ reserves \"%1\"").arg(designName, name);
+        LeftOut << QStringLiteral("%1: named %2 in the form (\"%1\" is reserved there)").arg(designName, name);
     }
     FUiNames.insert(designName, name);
     return name;
@@ -288,7 +288,6 @@ TComponent* TExporter::FreshOf(const QString& className, const QString& name)
 TEntry TExporter::MakeEntry(const QJsonObject& json, TComponent* fresh)
 {
     TEntry e;
-    e.ClassName = json.value(kKeyClass).toString();
     e.DesignName = json.value(kKeyName).toString();
     e.Name = UiName(e.DesignName);
     e.Props = json.value(kKeyProperties).toObject();
@@ -378,10 +377,18 @@ void TExporter::Run(const QJsonObject& window)
         if (!menuName.isEmpty() && child.toObject().value(kKeyName).toString() == menuName &&
             child.toObject().value(kKeyClass).toString() == kMainMenu)
             menuBar = child.toObject();
+    // As high as the surface shows it; a bar not shown (the surface
+    // hidden, the menu empty) as high as one with a menu.
     int barHeight = 0;
     if (!menuBar.isEmpty()) {
         QMenuBar* live = FForm->MenuBar();
-        barHeight = live && live->isVisible() && live->height() > 0 ? live->height() : QMenuBar().sizeHint().height();
+        if (live && live->isVisible() && live->height() > 0) {
+            barHeight = live->height();
+        } else {
+            QMenuBar bar;
+            bar.addMenu(QStringLiteral("File"));
+            barHeight = bar.sizeHint().height();
+        }
     }
     const int width = form.Number(QStringLiteral("ClientWidth"));
     const int height = form.Number(QStringLiteral("ClientHeight")) + barHeight;

@@ -423,6 +423,26 @@ TEST_F(UiExportTest, EveryPaletteClassComesBackFromUicAndQUiLoaderAsInTheDesign)
                              "&Edit disabled {Cu&t []}; &About []"));
 }
 
+TEST_F(UiExportTest, TheFormsMenuBarSitsAboveTheClientAreaAlsoWhileTheSurfaceIsHidden)
+{
+    TControl* button = Add(TButton::StaticClass(), designer, 8, 8);
+    auto* menu = Place<TMainMenu>(200, 8);
+    Item(menu->Items(), QStringLiteral("&File"));
+    SetReference(designer, "Menu", menu);
+    for (const bool hidden : {false, true}) {
+        SCOPED_TRACE(hidden ? "surface hidden" : "surface shown");
+        designer->Widget()->setVisible(!hidden);
+        const std::unique_ptr<QWidget> form = LoadUi(Export(QStringLiteral("bar.ui")));
+        ASSERT_NE(form, nullptr);
+        auto* bar = form->findChild<QMenuBar*>(QStringLiteral("MainMenu1"));
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GT(bar->height(), 10);
+        EXPECT_EQ(form->size(), QSize(designer->ClientWidth(), designer->ClientHeight() + bar->height()));
+        EXPECT_EQ(form->findChild<QPushButton*>(QStringLiteral("Button1"))->pos(), QPoint(button->Left(), button->Top() + bar->height()));
+    }
+    designer->Widget()->show();
+}
+
 TEST_F(UiExportTest, WhatHasNoQtCounterpartIsListedByComponent)
 {
     TControl* button = Add(TButton::StaticClass(), designer, 8, 8);
@@ -456,7 +476,7 @@ TEST_F(UiExportTest, WhatHasNoQtCounterpartIsListedByComponent)
                            QStringLiteral("CheckBox1: State"),
                            QStringLiteral("Memo1: Alignment"),
                            QStringLiteral("MainMenu1: the whole TMainMenu (only the form's Menu becomes its menu bar)"),
-                           QStringLiteral("new: named new_ in the form, as C++ reserves \"new\""),
+                           QStringLiteral("new: named new_ in the form (\"new\" is reserved there)"),
                        }));
     const QString message = UiExport::LeftOutMessage(leftOut, path);
     EXPECT_TRUE(message.contains(QStringLiteral("\nButton1: Cancel, ModalResult, PopupMenu, Tag, OnClick\n"))) << message.toStdString();
