@@ -204,6 +204,10 @@ protected:
         SetStrings(combo, "Items", {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")});
         SetAll(combo, {{"Style", "csDropDownList"}, {"ItemIndex", "1"}, {"Hint", "Pick a letter"}});
 
+        TControl* typed = Add(TComboBox::StaticClass(), designer, 380, 130, 120, 24);
+        SetStrings(typed, "Items", {QStringLiteral("One"), QStringLiteral("Two")});
+        SetAll(typed, {{"Style", "csDropDown"}, {"Text", "Seven"}});
+
         TControl* scroll = Add(TScrollBar::StaticClass(), designer, 520, 8, 17, 160);
         SetAll(scroll,
                {{"Kind", "sbVertical"}, {"Max", "50"}, {"Min", "5"}, {"Position", "20"}, {"LargeChange", "7"}, {"SmallChange", "2"}});
@@ -291,10 +295,18 @@ const std::vector<ClassCase>& ClassCases()
         {TRadioButton::StaticClass(), "QRadioButton", CaptionAndCheck, TextAndCheck},
         {TListBox::StaticClass(), "QListWidget", [](TControl* c) { return Lines(c, "Items"); },
          [](QWidget* w) { return ItemTexts(static_cast<QListWidget*>(w)).join(u'|'); }},
-        {TComboBox::StaticClass(), "QComboBox", [](TControl* c) { return Lines(c, "Items") + u'/' + PropText(c, "ItemIndex"); },
+        // The items and the chosen one. (A typed text that is no item is
+        // set after the items by uic's code, before them by QUiLoader, which
+        // then shows the first item: it is checked in uic's output.)
+        {TComboBox::StaticClass(), "QComboBox",
+         [](TControl* c) {
+             const QString index = PropText(c, "ItemIndex");
+             return Lines(c, "Items") + (index == QLatin1String("-1") ? QString() : u'/' + PropText(c, "Text") + u'/' + index);
+         },
          [](QWidget* w) {
              auto* b = static_cast<QComboBox*>(w);
-             return ItemTexts(b).join(u'|') + u'/' + QString::number(b->currentIndex());
+             const bool typed = b->objectName() == QLatin1String("ComboBox2");
+             return ItemTexts(b).join(u'|') + (typed ? QString() : u'/' + b->currentText() + u'/' + QString::number(b->currentIndex()));
          }},
         {TScrollBar::StaticClass(), "QScrollBar",
          [](TControl* c) {
@@ -351,6 +363,8 @@ TEST_F(UiExportTest, EveryPaletteClassComesBackFromUicAndQUiLoaderAsInTheDesign)
     QString uicOutput;
     EXPECT_EQ(RunUic(path, &uicOutput), 0) << uicOutput.toStdString();
     EXPECT_TRUE(uicOutput.contains(QStringLiteral("class Ui_fDesigner"))) << uicOutput.toStdString();
+    EXPECT_TRUE(uicOutput.contains(QStringLiteral("ComboBox2->setCurrentText(QCoreApplication::translate(\"fDesigner\", \"Seven\", nullptr));")))
+        << uicOutput.toStdString();
 
     const std::unique_ptr<QWidget> form = LoadUi(path);
     ASSERT_NE(form, nullptr);
@@ -414,6 +428,7 @@ TEST_F(UiExportTest, EveryPaletteClassComesBackFromUicAndQUiLoaderAsInTheDesign)
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Label1"))->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_EQ(form->findChild<QLabel*>(QStringLiteral("Panel2Caption1"))->alignment(), Qt::AlignRight | Qt::AlignVCenter);
     EXPECT_FALSE(form->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->isEditable());
+    EXPECT_TRUE(form->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->isEditable());
     EXPECT_TRUE(form->findChild<QPushButton*>(QStringLiteral("Button1"))->isDefault());
 
     // The menu bar: menus, actions with shortcuts and checks, separators.
