@@ -33,9 +33,13 @@
 
 namespace {
 
+// Sets a property, or one of a nested object's ("Constraints.MinWidth").
 void Set(TObject* object, const char* prop, const QString& text)
 {
-    const TPropInfo* info = GetPropInfo(object, QLatin1String(prop));
+    const QStringList path = QString::fromLatin1(prop).split(u'.');
+    for (qsizetype i = 0; i + 1 < path.size(); ++i)
+        object = GetObjectProp(object, GetPropInfo(object, path[i]));
+    const TPropInfo* info = GetPropInfo(object, path.last());
     ASSERT_NE(info, nullptr) << prop;
     DesignFile::SetPropertyText(object, info, text);
 }
@@ -436,6 +440,114 @@ TEST_F(UiExportTest, EveryPaletteClassComesBackFromUicAndQUiLoaderAsInTheDesign)
     EXPECT_EQ(QtMenuText(bar->actions()),
               QStringLiteral("&File {&Open... [Ctrl+O]; -; &Save [] disabled; &Recent {&Wrap lines [Ctrl+Shift+W] checkable checked}}; "
                              "&Edit disabled {Cu&t []}; &About []"));
+}
+
+// One property of one control and what the Qt widget makes of it.
+struct CarryCase {
+    const TClassInfo* cls;
+    std::vector<std::pair<const char*, const char*>> values;
+    std::function<QString(QWidget*)> shown;
+    const char* expected;
+};
+
+QString Yes(bool value) { return value ? QStringLiteral("yes") : QStringLiteral("no"); }
+
+template <class W>
+std::function<QString(QWidget*)> Shown(std::function<QString(W*)> read)
+{
+    return [read](QWidget* w) {
+        auto* widget = qobject_cast<W*>(w);
+        return widget ? read(widget) : QStringLiteral("(not a %1)").arg(QLatin1String(W::staticMetaObject.className()));
+    };
+}
+
+TEST_F(UiExportTest, EachCarriedPropertyReachesItsQtCounterpartAndNothingIsListed)
+{
+    const std::vector<CarryCase> cases{
+        {TEdit::StaticClass(), {{"PasswordChar", "42"}},
+         Shown<QLineEdit>([](QLineEdit* e) { return Yes(e->echoMode() == QLineEdit::Password); }), "yes"},
+        {TEdit::StaticClass(), {{"BorderStyle", "bsNone"}}, Shown<QLineEdit>([](QLineEdit* e) { return Yes(e->hasFrame()); }), "no"},
+        {TMemo::StaticClass(), {{"WordWrap", "False"}},
+         Shown<QPlainTextEdit>([](QPlainTextEdit* e) { return Yes(e->lineWrapMode() == QPlainTextEdit::NoWrap); }), "yes"},
+        {TMemo::StaticClass(), {{"WantTabs", "True"}}, Shown<QPlainTextEdit>([](QPlainTextEdit* e) { return Yes(e->tabChangesFocus()); }),
+         "no"},
+        {TMemo::StaticClass(), {{"ScrollBars", "ssBoth"}},
+         Shown<QPlainTextEdit>([](QPlainTextEdit* e) {
+             return Yes(e->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn && e->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn);
+         }),
+         "yes"},
+        {TListBox::StaticClass(), {{"Sorted", "True"}}, Shown<QListWidget>([](QListWidget* l) { return Yes(l->isSortingEnabled()); }), "yes"},
+        {TListBox::StaticClass(), {{"MultiSelect", "True"}, {"ExtendedSelect", "True"}},
+         Shown<QListWidget>([](QListWidget* l) { return Yes(l->selectionMode() == QAbstractItemView::ExtendedSelection); }), "yes"},
+        {TListBox::StaticClass(), {{"BorderStyle", "bsNone"}},
+         Shown<QListWidget>([](QListWidget* l) { return Yes(l->frameShape() == QFrame::NoFrame); }), "yes"},
+        {TCheckBox::StaticClass(), {{"AllowGrayed", "True"}}, Shown<QCheckBox>([](QCheckBox* c) { return Yes(c->isTristate()); }), "yes"},
+        {TRadioButton::StaticClass(), {{"Alignment", "taLeftJustify"}},
+         Shown<QRadioButton>([](QRadioButton* r) { return Yes(r->layoutDirection() == Qt::RightToLeft); }), "yes"},
+        {TComboBox::StaticClass(), {{"DropDownCount", "3"}},
+         Shown<QComboBox>([](QComboBox* c) { return QString::number(c->maxVisibleItems()); }), "3"},
+        {TComboBox::StaticClass(), {{"Style", "csSimple"}}, Shown<QComboBox>([](QComboBox* c) { return Yes(c->isEditable()); }), "yes"},
+        // With a page, the last position is Max - PageSize + 1, as on the surface.
+        {TScrollBar::StaticClass(), {{"Max", "100"}, {"PageSize", "10"}},
+         Shown<QScrollBar>([](QScrollBar* b) { return QString::number(b->maximum()); }), "91"},
+        {TLabel::StaticClass(), {{"WordWrap", "True"}}, Shown<QLabel>([](QLabel* l) { return Yes(l->wordWrap()); }), "yes"},
+        {TPanel::StaticClass(), {{"BevelOuter", "bvNone"}, {"BorderStyle", "bsSingle"}},
+         Shown<QFrame>([](QFrame* f) { return Yes(f->frameShape() == QFrame::Box); }), "yes"},
+        {TButton::StaticClass(), {{"Cursor", "crHandPoint"}},
+         Shown<QPushButton>([](QPushButton* b) { return Yes(b->cursor().shape() == Qt::PointingHandCursor); }), "yes"},
+        {TButton::StaticClass(), {{"TabStop", "False"}},
+         Shown<QPushButton>([](QPushButton* b) { return Yes(b->focusPolicy() == Qt::ClickFocus); }), "yes"},
+        {TButton::StaticClass(), {{"Constraints.MinWidth", "40"}, {"Constraints.MaxHeight", "50"}},
+         Shown<QPushButton>([](QPushButton* b) {
+             return QStringLiteral("%1x%2 %3x%4")
+                 .arg(b->minimumWidth())
+                 .arg(b->minimumHeight())
+                 .arg(b->maximumWidth() == QWIDGETSIZE_MAX ? QStringLiteral("any") : QString::number(b->maximumWidth()))
+                 .arg(b->maximumHeight());
+         }),
+         "40x0 anyx50"},
+        {TGroupBox::StaticClass(), {{"Enabled", "False"}}, Shown<QGroupBox>([](QGroupBox* g) { return Yes(g->isEnabled()); }), "no"},
+    };
+    for (const CarryCase& c : cases) {
+        TControl* control = Add(c.cls, designer, 10, 10);
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(c.cls->ClassName, QString::fromLatin1(c.values.front().first)).toStdString());
+        for (const auto& [prop, text] : c.values)
+            Set(control, prop, QString::fromUtf8(text));
+        const std::unique_ptr<QWidget> form = LoadUi(Export(QStringLiteral("carry.ui")));
+        ASSERT_NE(form, nullptr);
+        QWidget* widget = form->findChild<QWidget*>(control->Name());
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(c.shown(widget), QString::fromLatin1(c.expected));
+        EXPECT_EQ(leftOut, QStringList());
+        designer->DeleteControl(control);
+    }
+}
+
+TEST_F(UiExportTest, TheLeftOutMessageNamesTheFileAndKeepsToItsLength)
+{
+    struct Case {
+        int lines;
+        int shown;
+        bool more;
+    };
+    for (const Case& c : {Case{0, 0, false}, Case{2, 2, false}, Case{30, 30, false}, Case{35, 30, true}}) {
+        QStringList leftOut;
+        for (int i = 1; i <= c.lines; ++i)
+            leftOut << QStringLiteral("Button%1: Cancel").arg(i);
+        const QString message = UiExport::LeftOutMessage(leftOut, QStringLiteral("/tmp/form.ui"));
+        SCOPED_TRACE(c.lines);
+        if (c.lines == 0) {
+            EXPECT_EQ(message, QString());
+            continue;
+        }
+        const QStringList lines = message.split(u'\n');
+        EXPECT_TRUE(lines.first().contains(QStringLiteral("\"/tmp/form.ui\""))) << lines.first().toStdString();
+        EXPECT_EQ(lines.size(), 1 + c.shown + (c.more ? 1 : 0));
+        EXPECT_EQ(lines[c.shown], QStringLiteral("Button%1: Cancel").arg(c.shown));
+        if (c.more) {
+            EXPECT_EQ(lines.last(), QStringLiteral("... and %1 more").arg(c.lines - c.shown));
+        }
+    }
 }
 
 TEST_F(UiExportTest, TheFormsMenuBarSitsAboveTheClientAreaAlsoWhileTheSurfaceIsHidden)
