@@ -278,3 +278,35 @@ TEST_F(RoundTrip, ASetOfComponentsReadsIntoFreshComponents)
 }
 
 }  // namespace
+
+namespace {
+
+// A scroll bar's Increment keeps the low 16 bits of what its editor was
+// given (70000 keeps 4464, 65536 keeps 0): values outside the type's range
+// of 1..32767 that the design holds all the same. Saved, they reopen.
+TEST_F(DesignFileTest, AnIncrementOutsideItsRangeThatTheDesignHoldsReopens)
+{
+    const QString path = FilePath(QStringLiteral("increment.fdesign"));
+    for (const int increment : {0, -1, -32768, 1, 32767}) {
+        SCOPED_TRACE(increment);
+        designer->HorzScrollBar()->SetIncrement(increment);
+        document->SaveTo(path);
+        const QByteArray written = DesignFile::DesignToText(designer);
+        designer->HorzScrollBar()->SetIncrement(8);
+        ReportedErrors().clear();
+        Guard([&] { document->Open(path); });
+        EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
+        EXPECT_EQ(designer->HorzScrollBar()->Increment(), increment);
+        EXPECT_TRUE(DesignFile::DesignToText(designer) == written) << "the design reads as written";
+    }
+    // Beyond what the property can hold at all, a file is damaged.
+    QByteArray text = ReadFile(path);
+    text.replace("\"Increment\": \"32767\"", "\"Increment\": \"40000\"");
+    WriteFile(path, text);
+    ReportedErrors().clear();
+    Guard([&] { document->Open(path); });
+    ASSERT_EQ(ReportedErrors().size(), 1);
+    EXPECT_TRUE(ReportedErrors().first().contains(QStringLiteral("HorzScrollBar.Increment"))) << ReportedErrors().first().toStdString();
+}
+
+}  // namespace
