@@ -125,6 +125,21 @@ QString NameBase(const QString& className)
     return className.startsWith(u'T') ? className.mid(1) : className;
 }
 
+// The properties of a class that name another component.
+const std::vector<const TPropInfo*>& ReferenceProperties(const TClassInfo* cls)
+{
+    static QHash<const TClassInfo*, std::vector<const TPropInfo*>> known;
+    auto it = known.find(cls);
+    if (it == known.end()) {
+        std::vector<const TPropInfo*> refs;
+        for (const TPropInfo* prop : cls->Properties())
+            if (ValueKindOf(prop) == TValueKind::Reference)
+                refs.push_back(prop);
+        it = known.insert(cls, std::move(refs));
+    }
+    return it.value();
+}
+
 // A reference of a pasted component to one that is not pasted: set after
 // the paste to the design's component of that name.
 struct TOutsideReference {
@@ -172,14 +187,18 @@ public:
                 FRenames.insert(Lower(name), name);
                 used.insert(Lower(name));
             }
+        // Per base, where the search for the next free number goes on.
+        QHash<QString, int> next;
         for (const auto& [name, cls] : FNames) {
             if (FRenames.contains(Lower(name)))
                 continue;
             const QString base = NameBase(cls);
-            int n = qMax(FDesigner->FNameHints.value(base.toLower()), 1);
+            const QString key = base.toLower();
+            int n = next.value(key, qMax(FDesigner->FNameHints.value(key), 1));
             QString candidate = base + QString::number(n);
             while (FDesigner->FindComponent(candidate) || used.contains(Lower(candidate)))
                 candidate = base + QString::number(++n);
+            next.insert(key, n + 1);
             FRenames.insert(Lower(name), candidate);
             used.insert(Lower(candidate));
         }
@@ -200,29 +219,36 @@ public:
             QJsonObject entry = value.toObject();
             const QString name = entry.value(kKeyName).toString();
             const QString newName = FRenames.value(Lower(name), name);
-            if (entry.value(kKeyName).isString())
+            if (newName != name)
                 entry.insert(kKeyName, newName);
             const TClassInfo* cls = FindClassInfo(entry.value(kKeyClass).toString());
             if (entry.value(kKeyProperties).isObject()) {
                 QJsonObject props = entry.value(kKeyProperties).toObject();
-                for (const QString& key : props.keys()) {
-                    const QJsonValue v = props.value(key);
-                    if (v.isArray()) {
-                        props.insert(key, Rewrite(v.toArray(), outside));
-                        continue;
+                bool changed = false;
+                // Lists of entries: a menu's items.
+                for (auto it = props.begin(); it != props.end(); ++it) {
+                    const QJsonArray list = it.value().toArray();
+                    if (!list.isEmpty() && list.first().isObject()) {
+                        it.value() = Rewrite(list, outside);
+                        changed = true;
                     }
-                    const TPropInfo* prop = cls ? cls->FindProp(key) : nullptr;
-                    if (!prop || ValueKindOf(prop) != TValueKind::Reference || !v.isString() || v.toString().isEmpty())
+                }
+                static const std::vector<const TPropInfo*> none;
+                for (const TPropInfo* prop : cls ? ReferenceProperties(cls) : none) {
+                    const QJsonValue v = props.value(prop->Name);
+                    if (!v.isString() || v.toString().isEmpty())
                         continue;
                     const auto renamed = FRenames.constFind(Lower(v.toString()));
                     if (renamed != FRenames.constEnd()) {
-                        props.insert(key, renamed.value());
+                        props.insert(prop->Name, renamed.value());
                     } else {
-                        props.remove(key);
+                        props.remove(prop->Name);
                         outside.push_back({newName, prop, v.toString()});
                     }
+                    changed = true;
                 }
-                entry.insert(kKeyProperties, props);
+                if (changed)
+                    entry.insert(kKeyProperties, props);
             }
             if (entry.value(kKeySubcomponents).isArray())
                 entry.insert(kKeySubcomponents, Rewrite(entry.value(kKeySubcomponents).toArray(), outside));
