@@ -506,10 +506,6 @@ std::unique_ptr<TPanel> NewContainer(const QSize& clientSize)
     return container;
 }
 
-}  // namespace
-
-namespace {
-
 // The document around a design or a set of components: JSON of the format
 // and a version this program reads. Returns the document's object; the
 // minor version goes to minor.
