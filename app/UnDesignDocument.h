@@ -76,8 +76,11 @@ public:
     // The entries of the recent files in the File menu.
     std::vector<QAction*> FRecentActions;
 
-private:
+    // What a design read here may hold (the palette's classes) and the
+    // glyphs of its non-visual components' panels: for Open and Paste.
     TDesignReadOptions ReadOptions() const;
+
+private:
     void AddRecent(const QString& fileName);
     void RemoveRecent(const QString& fileName);
     void LoadRecent();

@@ -2,6 +2,7 @@
 
 #include "app/UnDesignDocument.h"
 
+#include "designer/UnDesignClipboard.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
@@ -446,6 +447,14 @@ void TfUnProjectManager::BuildMenus()
     aSendToBack = MakeAction(edit, QStringLiteral("Send To Back"), QStringLiteral("Send To Back"));
     aDelete = MakeAction(edit, QStringLiteral("Delete"), {});
     aDelete->OnExecute = [this](TObject* sender) { aDeleteExecute(sender); };
+    aCopy->OnExecute = [this](TObject* sender) { aCopyExecute(sender); };
+    aCut->OnExecute = [this](TObject* sender) { aCutExecute(sender); };
+    aPaste->OnExecute = [this](TObject* sender) { aPasteExecute(sender); };
+    aBringToFromt->OnExecute = [this](TObject* sender) { aBringToFromtExecute(sender); };
+    aSendToBack->OnExecute = [this](TObject* sender) { aSendToBackExecute(sender); };
+    // What acts on the selection is offered while something is selected.
+    for (TAction* a : {aCopy, aCut, aBringToFromt, aSendToBack})
+        a->OnUpdate = [a](TObject*) { a->setEnabled(fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached()); };
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -520,6 +529,20 @@ void TfUnProjectManager::aDeleteExecute(TObject*)
     if (fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached())
         fDesigner->DeleteControl(fDesigner->FHandles->GetChild(0));
 }
+
+void TfUnProjectManager::aCopyExecute(TObject*) { DesignClipboard::CopySelection(fDesigner); }
+
+void TfUnProjectManager::aCutExecute(TObject*) { DesignClipboard::CutSelection(fDesigner); }
+
+void TfUnProjectManager::aPasteExecute(TObject*)
+{
+    if (fDesigner && FDocument)
+        DesignClipboard::PasteClipboard(fDesigner, FDocument->ReadOptions());
+}
+
+void TfUnProjectManager::aBringToFromtExecute(TObject*) { DesignClipboard::BringSelectionToFront(fDesigner); }
+
+void TfUnProjectManager::aSendToBackExecute(TObject*) { DesignClipboard::SendSelectionToBack(fDesigner); }
 
 bool TfUnProjectManager::RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName,
                                                 TBitmap* glyph)

@@ -68,6 +68,13 @@ public:
     void FormShow(TObject* sender);
     void FormDestroy(TObject* sender);
     void aDeleteExecute(TObject* sender);
+    // Edit > Copy, Cut, Paste, Bring To Front, Send To Back on the
+    // designer's selection (designer/UnDesignClipboard).
+    void aCopyExecute(TObject* sender);
+    void aCutExecute(TObject* sender);
+    void aPasteExecute(TObject* sender);
+    void aBringToFromtExecute(TObject* sender);
+    void aSendToBackExecute(TObject* sender);
 
     // Adds a palette entry; false when the class is registered already.
     // Raises Exception when the glyph is not 24 x 24. The glyph is copied.

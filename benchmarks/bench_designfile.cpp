@@ -2,9 +2,11 @@
 // (a mix of the palette's controls, a tenth of them inside panels). Goals:
 // 1,000 controls under 50 ms, 10,000 under 500 ms, each way. Save is the
 // text written and put in its file; open is the file read, checked into
-// fresh components and swapped in for the design on the surface.
+// fresh components and swapped in for the design on the surface. Edit >
+// Paste of 100 controls into a design of 1,000: goal under 20 ms.
 #include "app/UnDesignDocument.h"
 #include "app/UnProgectManager.h"
+#include "designer/UnDesignClipboard.h"
 #include "designer/UnDesignFile.h"
 #include "designer/UnDesignReader.h"
 #include "designer/UnDesugner.h"
@@ -139,5 +141,32 @@ void BM_WriteDesignText(benchmark::State& state)
         benchmark::DoNotOptimize(DesignFile::DesignToText(fDesigner));
 }
 BENCHMARK(BM_WriteDesignText)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// Edit > Paste of 100 controls (entries written from the design's own, so
+// that every name is taken and renamed) into a design of 1,000 controls:
+// read, checked, renamed, moved off the originals, swapped in and
+// selected. The pasted controls are deleted again between pastes.
+void BM_PasteControls100(benchmark::State& state)
+{
+    TDesignOfSize design(1000);
+    std::vector<TControl*> copied;
+    for (int i = 0; i < fDesigner->ControlCount() && copied.size() < 100; ++i)
+        if (TControl* c = fDesigner->Controls(i); c->Owner() == fDesigner && !dynamic_cast<TPanel*>(c))
+            copied.push_back(c);
+    const QJsonArray entries = DesignClipboard::CopyEntries(fDesigner, copied);
+    const TDesignReadOptions options = design.Document()->ReadOptions();
+    for (auto _ : state) {
+        const std::vector<TControl*> pasted =
+            DesignClipboard::PasteEntries(fDesigner, entries, fDesigner, options, QStringLiteral("benchmark"));
+        state.PauseTiming();
+        QApplication::processEvents();
+        for (TControl* control : pasted)
+            fDesigner->DeleteControl(control);
+        QApplication::processEvents();
+        state.ResumeTiming();
+    }
+    state.counters["controls"] = double(entries.size());
+}
+BENCHMARK(BM_PasteControls100)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QJsonDocument>
 #include <algorithm>
+#include <optional>
 
 namespace DesignFile {
 
@@ -43,6 +44,21 @@ TValueKind ValueKindOf(const TPropInfo* prop)
 namespace {
 bool IsColor(const TPropInfo* prop) { return prop->PropType->Name == QLatin1String("TColor"); }
 bool IsCursor(const TPropInfo* prop) { return prop->PropType->Name == QLatin1String("TCursor"); }
+
+// The values an ordinal of 8 or 16 bits holds; nothing for 32 bits, whose
+// subranges a setter may count on (a width that is never negative).
+std::optional<std::pair<qint64, qint64>> ShortStorageRange(TOrdType ord)
+{
+    switch (ord) {
+    case otSByte: return std::pair<qint64, qint64>{-128, 127};
+    case otUByte: return std::pair<qint64, qint64>{0, 255};
+    case otSWord: return std::pair<qint64, qint64>{-32768, 32767};
+    case otUWord: return std::pair<qint64, qint64>{0, 65535};
+    case otSLong:
+    case otULong: break;
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 QString PropertyText(TObject* instance, const TPropInfo* prop)
@@ -71,6 +87,18 @@ void SetPropertyText(TObject* instance, const TPropInfo* prop, const QString& te
         int cursor = 0;
         if (IdentToCursor(text.trimmed(), cursor)) {
             SetOrdProp(instance, prop, cursor);
+            return;
+        }
+    }
+    // A value of a short subrange type outside its range, but within what
+    // the property stores, is one the design held (the scroll bar editor
+    // keeps the low 16 bits of an Increment): it reads back as written.
+    const TTypeInfo* type = prop->PropType;
+    qint64 v = 0;
+    if (type->Kind == tkInteger && TryStrToInt64(text, v) && (v < type->MinValue || v > type->MaxValue)) {
+        const auto storage = ShortStorageRange(type->OrdType);
+        if (storage && v >= storage->first && v <= storage->second) {
+            SetOrdProp(instance, prop, v);
             return;
         }
     }

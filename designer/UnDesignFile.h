@@ -58,6 +58,9 @@ inline const QString kKeyEvents = QStringLiteral("events");
 inline const QString kKeyPanel = QStringLiteral("panel");
 inline const QString kKeySubcomponents = QStringLiteral("subcomponents");
 inline const QString kKeyPng = QStringLiteral("png");
+// A document of components alone (what Copy puts on the clipboard) holds
+// their entries here, where a design holds its "window".
+inline const QString kKeyComponents = QStringLiteral("components");
 
 // Limits of what a design may hold: beyond them a file is taken as damaged
 // or hostile rather than read into millions of controls.

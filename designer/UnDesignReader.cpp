@@ -506,7 +506,54 @@ std::unique_ptr<TPanel> NewContainer(const QSize& clientSize)
     return container;
 }
 
+// The document around a design or a set of components: JSON of the format
+// and a version this program reads. Returns the document's object; the
+// minor version goes to minor.
+QJsonObject ReadDocument(const QByteArray& text, const QString& kind, int& minor)
+{
+    if (text.size() > kMaxFileSize)
+        Refuse({}, QStringLiteral("it is larger than a design can be (%1 MB)").arg(kMaxFileSize / (1024 * 1024)));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(text, &error);
+    if (error.error != QJsonParseError::NoError)
+        Refuse(LineAndColumn(text, error.offset), QStringLiteral("it is not %1 (%2)").arg(kind, error.errorString()));
+    const QJsonObject root = document.object();
+    if (!document.isObject() || root.value(kKeyFormat).toString() != kFormat)
+        Refuse({}, QStringLiteral("it is not %1 (it has no \"format\": \"%2\")").arg(kind, kFormat));
+    const QString version = root.value(kKeyVersion).toString();
+    const QStringList parts = version.split(u'.');
+    int major = 0;
+    minor = 0;
+    if (parts.size() != 2 || !TryDecimalToInt(parts[0], major) || !TryDecimalToInt(parts[1], minor) || major < 1 || minor < 0)
+        Refuse(QStringLiteral("\"version\""), QStringLiteral("%1 is not a format version").arg(Quoted(version)));
+    if (major != kVersionMajor)
+        Refuse({}, QStringLiteral("it was written in format version %1, which this program cannot read (it reads %2.x)")
+                       .arg(version).arg(kVersionMajor));
+    return root;
+}
+
 }  // namespace
+
+QJsonArray TDesignReader::ReadComponentsDocument(const QByteArray& text)
+{
+    FWarnings.clear();
+    try {
+        const QJsonObject root = ReadDocument(text, QStringLiteral("a set of design components"), FMinor);
+        const QJsonValue entries = root.value(kKeyComponents);
+        if (entries.isUndefined())
+            Refuse({}, root.contains(kKeyWindow) ? QStringLiteral("it is a whole design, which File > Open opens")
+                                                 : QStringLiteral("it holds no components (\"%1\")").arg(kKeyComponents));
+        TReading reading{*this, {}};
+        for (auto it = root.begin(); it != root.end(); ++it)
+            if (it.key() != kKeyFormat && it.key() != kKeyVersion && it.key() != kKeyComponents)
+                reading.Unknown(Quoted(it.key()), QStringLiteral("a set of components has no %1").arg(Quoted(it.key())));
+        if (!entries.isArray())
+            Refuse(Quoted(kKeyComponents), QStringLiteral("the components are not a list"));
+        return entries.toArray();
+    } catch (const TReadFailure& failure) {
+        Fail(failure.Place, failure.Reason);
+    }
+}
 
 void TDesignReader::ReadDesign(const QByteArray& text)
 {
@@ -515,24 +562,7 @@ void TDesignReader::ReadDesign(const QByteArray& text)
     FForm.reset();
     FWarnings.clear();
     try {
-        if (text.size() > kMaxFileSize)
-            Refuse({}, QStringLiteral("it is larger than a design can be (%1 MB)").arg(kMaxFileSize / (1024 * 1024)));
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(text, &error);
-        if (error.error != QJsonParseError::NoError)
-            Refuse(LineAndColumn(text, error.offset), QStringLiteral("it is not a design file (%1)").arg(error.errorString()));
-        const QJsonObject root = document.object();
-        if (!document.isObject() || root.value(kKeyFormat).toString() != kFormat)
-            Refuse({}, QStringLiteral("it is not a design file (it has no \"format\": \"%1\")").arg(kFormat));
-        const QString version = root.value(kKeyVersion).toString();
-        const QStringList parts = version.split(u'.');
-        int major = 0, minor = 0;
-        if (parts.size() != 2 || !TryDecimalToInt(parts[0], major) || !TryDecimalToInt(parts[1], minor) || major < 1 || minor < 0)
-            Refuse(QStringLiteral("\"version\""), QStringLiteral("%1 is not a format version").arg(Quoted(version)));
-        if (major != kVersionMajor)
-            Refuse({}, QStringLiteral("it was written in format version %1, which this program cannot read (it reads %2.x)")
-                           .arg(version).arg(kVersionMajor));
-        FMinor = minor;
+        const QJsonObject root = ReadDocument(text, QStringLiteral("a design file"), FMinor);
         TReading reading{*this, {}};
         for (auto it = root.begin(); it != root.end(); ++it)
             if (it.key() != kKeyFormat && it.key() != kKeyVersion && it.key() != kKeyWindow)

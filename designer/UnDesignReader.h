@@ -42,6 +42,17 @@ public:
     // scratch form, its components built under the scratch owner. Raises
     // EDesignFileError; nothing read is kept then.
     void ReadDesign(const QByteArray& text);
+    // Reads the document of a set of components (what Copy writes): format
+    // and version as in a design, the entries under "components". Returns
+    // the entries, for ReadComponents with MinorVersion(). Raises
+    // EDesignFileError.
+    QJsonArray ReadComponentsDocument(const QByteArray& text);
+    // The minor format version of the document read last.
+    int MinorVersion() const { return FMinor; }
+    // Raises EDesignFileError naming the source and the place in it: for
+    // what the caller finds wrong with the entries before reading them.
+    [[noreturn]] void Fail(const QString& place, const QString& reason) const;
+
     // Reads component entries (a written set: the clipboard, a deleted
     // subtree) into fresh components; the controls go into the container,
     // sized as the client area they are meant for. References that name no
@@ -70,7 +81,6 @@ public:
     void ReleaseContainer();
 
 private:
-    [[noreturn]] void Fail(const QString& place, const QString& reason) const;
     QString FSource;
     TDesignReadOptions FOptions;
     std::unique_ptr<TComponent> FOwner;

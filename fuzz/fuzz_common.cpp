@@ -1,5 +1,6 @@
 #include "fuzz_common.h"
 
+#include "app/UnProgectManager.h"
 #include "platform/forms.h"
 
 #include <QByteArray>
@@ -33,3 +34,13 @@ void FuzzStartApplication()
 }
 
 const char* FuzzConfigDir() { return gConfigPath.constData(); }
+
+TfUnProjectManager* FuzzProjectManager()
+{
+    static TfUnProjectManager* pm = [] {
+        auto* manager = new TfUnProjectManager;
+        manager->show();
+        return manager;
+    }();
+    return pm;
+}

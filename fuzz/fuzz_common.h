@@ -6,7 +6,11 @@
 #include <cstddef>
 #include <cstdint>
 
+class TfUnProjectManager;
+
 // Starts the application once; later calls do nothing.
 void FuzzStartApplication();
+// The program's windows, started (and shown) at the first call.
+TfUnProjectManager* FuzzProjectManager();
 // The settings folder of this process (XDG_CONFIG_HOME).
 const char* FuzzConfigDir();

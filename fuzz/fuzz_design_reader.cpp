@@ -22,11 +22,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    static TfUnProjectManager* pm = [] {
-        auto* manager = new TfUnProjectManager;
-        manager->show();
-        return manager;
-    }();
+    TfUnProjectManager* pm = FuzzProjectManager();
     const QByteArray text(reinterpret_cast<const char*>(data), qsizetype(size));
     TDesignReader reader(QStringLiteral("fuzz input"));
     try {

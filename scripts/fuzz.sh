@@ -4,14 +4,14 @@
 #   fuzz.sh run TARGET [SECONDS] build, then fuzz TARGET (default 300 s) from its seed corpus
 # Targets: fuzz_value_text (inspector value texts), fuzz_settings (the settings file),
 # fuzz_rtf_reader (rich text of the strings editor), fuzz_picture_loader (pictures and icons),
-# fuzz_design_reader (design files).
+# fuzz_design_reader (design files), fuzz_paste (Edit > Paste of the clipboard's text).
 # New inputs go to build-fuzz/corpus/TARGET; a crash leaves crash-* in build-fuzz/.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh" clang libclang-rt-14-dev
 
 dir="$root/build-fuzz"
-targets="fuzz_value_text fuzz_settings fuzz_rtf_reader fuzz_picture_loader fuzz_design_reader"
+targets="fuzz_value_text fuzz_settings fuzz_rtf_reader fuzz_picture_loader fuzz_design_reader fuzz_paste"
 CC=clang CXX=clang++ FD_TARGETS="$targets" bash "$root/scripts/build.sh" "$dir" \
   -DFD_FUZZ=ON -DFD_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
 

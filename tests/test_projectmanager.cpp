@@ -388,6 +388,8 @@ void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.Name; }
 
 class ProjectManagerActions : public ProjectManagerTest, public ::testing::WithParamInterface<ActionCase> {};
 
+// With nothing selected on the designer: the commands on the selection
+// (Copy, Cut, the z-order) are disabled with those that have no handler.
 TEST_P(ProjectManagerActions, OnlyTheCommandsThatDoSomethingStayEnabledAfterAnIdleUpdate)
 {
     const ActionCase& c = GetParam();
@@ -410,7 +412,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ActionCase{"SaveProject", &TfUnProjectManager::aSaveProject, "File", "Save Project", "", false},
                       ActionCase{"Copy", &TfUnProjectManager::aCopy, "Edit", "Copy", "Copy", false},
                       ActionCase{"Cut", &TfUnProjectManager::aCut, "Edit", "Cut", "Cut", false},
-                      ActionCase{"Paste", &TfUnProjectManager::aPaste, "Edit", "Paste", "Paste", false},
+                      ActionCase{"Paste", &TfUnProjectManager::aPaste, "Edit", "Paste", "Paste", true},
                       ActionCase{"BringToFromt", &TfUnProjectManager::aBringToFromt, "Edit", "Bring To Fromt",
                                  "Bring To Fromt", false},
                       ActionCase{"SendToBack", &TfUnProjectManager::aSendToBack, "Edit", "Send To Back",

@@ -235,6 +235,7 @@ TRandomSession::TRandomSession(const TRandomOptions& options) : FOptions(options
     AddSurfaceActions(FTable);
     AddInspectorActions(FTable);
     AddEditorActions(FTable);
+    AddDesignActions(FTable);
     // Tagged actions stay out unless their fault is turned on.
     std::erase_if(FTable, [this](const TRandomAction& a) {
         return a.Weight <= 0 || (a.Fault != TKnownFault::None && !FaultOn(a.Fault));

@@ -52,6 +52,12 @@ void AddPaletteActions(TRandomActionTable& table);    // SurfaceActions.cpp
 void AddSurfaceActions(TRandomActionTable& table);    // SurfaceActions.cpp
 void AddInspectorActions(TRandomActionTable& table);  // InspectorActions.cpp
 void AddEditorActions(TRandomActionTable& table);     // EditorActions.cpp
+void AddDesignActions(TRandomActionTable& table);     // DesignActions.cpp
+
+class QAction;
+// Opens a menu of the project manager's menu bar by its title and clicks
+// the command in it, as the user does (DesignActions.cpp).
+void PickMenuCommand(TRandomSession& s, const QString& menu, QAction* command);
 
 struct TRandomOptions {
     std::uint64_t Seed = 1;
