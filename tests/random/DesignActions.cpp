@@ -2,10 +2,11 @@
 // menus: Edit > Copy, Cut, Paste (of what Copy left, of another design's
 // components, of text that is no design, of nothing), Bring To Fromt and
 // Send To Back; File > Save As... and Open, of the file saved and of a
-// damaged copy of it (cut short, a byte changed). Each checks what it
-// promises: a saved design reopens identical (written, read, written again:
-// the same text), and a paste or an open that is refused leaves the design
-// as it was.
+// damaged copy of it (cut short, a byte changed); File > Export as Qt
+// Designer form. Each checks what it promises: a saved design reopens
+// identical (written, read, written again: the same text), a paste or an
+// open that is refused leaves the design as it was, and an export writes a
+// form Qt can read without touching the design.
 #include "random/RandomInput.h"
 
 #include "app/UnDesignDocument.h"
@@ -26,6 +27,7 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -151,6 +153,47 @@ void Save(TRandomSession& s)
         s.Violate(QStringLiteral("the design saved does not reopen as written"));
 }
 
+// The top-level widget's name in a Qt Designer form, or "" when the text is
+// not a well-formed form.
+QString UiFormName(const QByteArray& text)
+{
+    QXmlStreamReader xml(text);
+    if (!xml.readNextStartElement() || xml.name() != QLatin1String("ui"))
+        return {};
+    QString name;
+    while (xml.readNextStartElement()) {
+        if (xml.name() == QLatin1String("widget") && name.isEmpty())
+            name = xml.attributes().value(QLatin1String("name")).toString();
+        xml.skipCurrentElement();
+    }
+    return xml.hasError() ? QString() : name;
+}
+
+void ExportUi(TRandomSession& s)
+{
+    TfUnProjectManager* pm = s.ProjectManager();
+    const QString path = FilePath(QStringLiteral("design.ui"));
+    QFile::remove(path);
+    s.Log(QStringLiteral("File > Export as Qt Designer form... %1").arg(QDir::toNativeSeparators(path)));
+    const QByteArray before = DesignText(s);
+    const bool modified = pm->FDocument->Modified();
+    s.SetModalScript(ChooseFile(path));
+    PickMenuCommand(s, QStringLiteral("File"), pm->FDocument->aExportUi);
+    if (DesignText(s) != before || pm->FDocument->Modified() != modified) {
+        s.Violate(QStringLiteral("exporting changed the design"));
+        return;
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        s.Violate(QStringLiteral("the export wrote no file"));
+        return;
+    }
+    // A name C++ reserves is written with a trailing underscore.
+    const QString formName = UiFormName(file.readAll());
+    if (s.Designer() && (formName.isEmpty() || !formName.startsWith(s.Designer()->Name())))
+        s.Violate(QStringLiteral("the exported file is no Qt Designer form of the design"));
+}
+
 void OpenDamaged(TRandomSession& s)
 {
     TfUnProjectManager* pm = s.ProjectManager();
@@ -255,4 +298,5 @@ void AddDesignActions(TRandomActionTable& table)
                      [](TRandomSession& s) { Edit(s, &TfUnProjectManager::aSendToBack); }});
     table.push_back({QStringLiteral("File > Save As and open again"), 1, TKnownFault::None, &Save});
     table.push_back({QStringLiteral("File > Open a damaged file"), 1, TKnownFault::None, &OpenDamaged});
+    table.push_back({QStringLiteral("File > Export as Qt Designer form"), 1, TKnownFault::None, &ExportUi});
 }
