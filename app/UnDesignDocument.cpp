@@ -1,6 +1,7 @@
 #include "app/UnDesignDocument.h"
 
 #include "app/UnProgectManager.h"
+#include "designer/UnDesignHistory.h"
 #include "designer/UnDesignReader.h"
 #include "designer/UnDesugner.h"
 #include "platform/filedialogs.h"
@@ -65,8 +66,15 @@ TDesignDocument::TDesignDocument(TfUnProjectManager* manager) : QObject(manager)
     lDesignFile->setIndent(4);
     manager->sbHelp->addPermanentWidget(lDesignFile);
 
-    if (fDesigner)
+    if (fDesigner) {
         fDesigner->OnDesignChanged = [this](TObject*) { SetModified(true); };
+        // Undoing back to the state saved leaves the design unmodified.
+        FSavedState = fDesigner->FHistory->StateId();
+        fDesigner->FHistory->AddListener([this] {
+            if (fDesigner)
+                SetModified(fDesigner->FHistory->StateId() != FSavedState);
+        });
+    }
     LoadRecent();
     UpdateRecentMenu();
     UpdateStatus();
@@ -126,6 +134,8 @@ void TDesignDocument::Open(const QString& fileName)
     TDesignReader reader(Native(info.absoluteFilePath()), ReadOptions());
     reader.ReadDesign(text);
     ReplaceDesign(fDesigner, reader);
+    fDesigner->FHistory->Clear();
+    FSavedState = fDesigner->FHistory->StateId();
     FFileName = info.absoluteFilePath();
     FModified = false;
     AddRecent(FFileName);
@@ -174,6 +184,7 @@ void TDesignDocument::SaveTo(const QString& fileName)
         fail(file.errorString());
     FFileName = absolute;
     FModified = false;
+    FSavedState = fDesigner->FHistory->StateId();
     AddRecent(FFileName);
     UpdateStatus();
 }

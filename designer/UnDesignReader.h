@@ -27,6 +27,10 @@ struct TDesignReadOptions {
     // The glyph shown on the panel of a non-visual component; may be unset
     // or give nil.
     std::function<TBitmap*(const TClassInfo*)> GlyphOf;
+    // Where references that name no component read are looked up too (a
+    // deleted subtree read back into the design it referred into); unset,
+    // such a reference is refused.
+    const TComponent* ReferencesBesides = nullptr;
 };
 
 class TDesignReader {
@@ -63,6 +67,13 @@ public:
     // The form's properties and events read by ReadDesign, set on another
     // form; with references, those name components that form owns.
     void ApplyFormTo(TCustomForm* form, bool references);
+    // Sets a live component of designOwner from its own entry (as
+    // WriteComponentAlone writes it): its name, the properties the entry
+    // holds, its events (those not named are unbound), references resolved
+    // among designOwner's components; a menu's items become those the
+    // entry lists, taken by name from designOwner where it holds them.
+    // Raises EDesignFileError.
+    void ApplyEntryTo(TComponent* component, const QJsonObject& entry, TComponent* designOwner);
     // Moves every component read to a new owner, in the order read; the
     // owner's names must not clash with them.
     void AdoptInto(TComponent* owner);

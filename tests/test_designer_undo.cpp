@@ -1,0 +1,338 @@
+// Undo and redo of design changes through the real windows: every kind of
+// change taken back and done again, compared as the whole design text; the
+// Edit menu's texts and shortcuts, the modified mark, the history's bound,
+// and a step dropped because the design changed behind the history's back.
+#include "designfixture.h"
+
+#include "designer/UnDesignHistory.h"
+#include "editors/TunMenuEditor.h"
+#include "editors/UnFontEditor.h"
+#include "editors/UnMenuEditor.h"
+#include "inspector/UnInspectorWidgets.h"
+#include "inspector/UnPropertyDesc.h"
+#include "platform/registry.h"
+#include "scriptedmodals.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+class UndoTest : public DesignFileTest {
+public:
+    using DesignFileTest::designer;
+    using DesignFileTest::document;
+    using DesignFileTest::Place;
+    using DesignFileTest::pm;
+    using DesignFileTest::Arm;
+    using DesignFileTest::Click;
+    using DesignFileTest::Surface;
+
+    TDesignHistory* History() const { return designer->FHistory.get(); }
+    TfUnObjectInspector* Inspector() const { return fUnObjectInspector; }
+    QByteArray Text() const { return DesignFile::DesignToText(designer); }
+
+    void ActivateWindow(QWidget* w)
+    {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void ActivateSurface() { Activate(); }
+
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(Surface(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(Surface(), (from + to) / 2);
+        QTest::mouseMove(Surface(), to);
+        QTest::mouseRelease(Surface(), Qt::LeftButton, {}, to);
+    }
+    // Selects a control with a click on the surface.
+    void Select(TControl* control)
+    {
+        ActivateSurface();
+        const QPoint at = control->Parent()->ClientWidget()->mapTo(Surface(), QPoint(control->Left() + 3, control->Top() + 3));
+        Click(at.x(), at.y());
+        ASSERT_EQ(designer->FHandles->GetChild(0), control);
+    }
+
+    // Picks a row of the inspector and types a value with Enter.
+    void TypeValue(const QString& prop, const QString& text)
+    {
+        TfUnObjectInspector* oi = Inspector();
+        ActivateWindow(oi);
+        TUnPropertyDesc* row = oi->FindProp(prop);
+        ASSERT_NE(row, nullptr) << prop.toStdString();
+        oi->ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
+        QApplication::processEvents();
+        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
+        ASSERT_TRUE(oi->eValue->isVisible());
+        oi->eValue->selectAll();
+        QTest::keyClick(oi->eValue, Qt::Key_Delete);
+        QTest::keyClicks(oi->eValue, text);
+        QTest::keyClick(oi->eValue, Qt::Key_Return);
+    }
+    // Picks a row and presses its "..." button.
+    void ClickDots(const QString& prop)
+    {
+        TfUnObjectInspector* oi = Inspector();
+        ActivateWindow(oi);
+        TUnPropertyDesc* row = oi->FindProp(prop);
+        ASSERT_NE(row, nullptr) << prop.toStdString();
+        oi->ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
+        QApplication::processEvents();
+        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
+        ASSERT_TRUE(oi->sbSelect->isVisible());
+        QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    }
+    void FontDialogOk(const std::function<void(TfUnFontEditor*)>& script)
+    {
+        ScriptedModals modals;
+        modals.Then([script](QWidget* w) {
+            auto* dialog = dynamic_cast<TfUnFontEditor*>(w);
+            if (!dialog) {
+                ADD_FAILURE() << "expected the font dialog";
+                return 0;
+            }
+            dialog->show();
+            dialog->setResult(-1);
+            script(dialog);
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            return dialog->result();
+        });
+        ClickDots(QStringLiteral("Font"));
+        EXPECT_TRUE(modals.Done());
+    }
+
+    TfUnMenuEditor* MenuEditor() const { return static_cast<TunMenuEditor*>(designer->FMenuEditor)->FForm; }
+    // Opens the menu editor on a menu through the inspector's Items row.
+    void OpenMenuEditor(TMenu* menu)
+    {
+        Inspector()->InspectComponent(menu);
+        ClickDots(QStringLiteral("Items"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MenuEditor()));
+        ActivateWindow(MenuEditor());
+    }
+    void MenuButton(TAction* action) { QTest::mouseClick(MenuEditor()->ToolBar1->widgetForAction(action), Qt::LeftButton); }
+    void ClickNode(const QString& text)
+    {
+        QTreeWidget* tree = MenuEditor()->TreeView1;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == text) {
+                tree->scrollToItem(*it);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+                return;
+            }
+        ADD_FAILURE() << "no node " << text.toStdString();
+    }
+    QStringList Nodes() const
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(MenuEditor()->TreeView1); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    }
+
+    // A main menu with File (Open, Save) and Edit.
+    TMainMenu* MenuWithItems()
+    {
+        auto* menu = Place<TMainMenu>(300, 10);
+        OpenMenuEditor(menu);
+        MenuButton(MenuEditor()->aAdd);     // N1
+        MenuButton(MenuEditor()->aAddChilde);  // N2 under N1
+        MenuButton(MenuEditor()->aAdd);     // N3 under N1
+        ClickNode(QStringLiteral("N1"));
+        MenuButton(MenuEditor()->aAdd);     // N4
+        return menu;
+    }
+    template <class T>
+    T* Named(const QString& name) const
+    {
+        return dynamic_cast<T*>(designer->FindComponent(name));
+    }
+    TUnSubComponent* PanelOf(TComponent* component) const
+    {
+        for (TComponent* c : designer->ComponentList())
+            if (auto* panel = dynamic_cast<TUnSubComponent*>(c); panel && panel->FPlacedComponent == component)
+                return panel;
+        return nullptr;
+    }
+};
+
+// One kind of change: the design it starts from, the change made through
+// the windows, and the Edit menu's text for taking it back.
+struct TChangeCase {
+    const char* Name;
+    std::function<void(UndoTest&)> Setup;
+    std::function<void(UndoTest&)> Change;
+    const char* UndoText;
+};
+
+void PrintTo(const TChangeCase& c, std::ostream* os) { *os << c.Name; }
+
+class UndoChanges : public UndoTest, public ::testing::WithParamInterface<TChangeCase> {};
+
+// A button, a panel holding an edit box and a label, a pop-up menu the
+// button refers to.
+void StartingDesign(UndoTest& t)
+{
+    auto* button = t.Place<TButton>(20, 20);
+    auto* panel = t.Place<TPanel>(150, 60);
+    panel->SetBounds(150, 60, 200, 150);
+    t.Place<TEdit>(160, 70);
+    t.Place<TLabel>(160, 120);
+    auto* popup = t.Place<TPopupMenu>(400, 20);
+    button->SetPopupMenu(popup);
+}
+
+TEST_P(UndoChanges, UndoGivesBackTheDesignBeforeAndRedoTheDesignAfter)
+{
+    const TChangeCase& c = GetParam();
+    StartingDesign(*this);
+    c.Setup(*this);
+    const QByteArray before = Text();
+    const int steps = History()->UndoCount();
+    c.Change(*this);
+    const QByteArray after = Text();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(ReportedErrors(), QStringList());
+    EXPECT_EQ(History()->UndoCount(), steps + 1) << "one step for the change";
+    EXPECT_EQ(pm->aUndo->text(), QString::fromUtf8(c.UndoText));
+    EXPECT_TRUE(pm->aUndo->isEnabled());
+    EXPECT_FALSE(pm->aRedo->isEnabled());
+
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(before));
+    EXPECT_EQ(pm->aRedo->text(), QStringLiteral("Redo") + QString::fromUtf8(c.UndoText).mid(4));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(after));
+    // And once more each way: the step holds after being applied.
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(before));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(after));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    // The inspector shows a component that is on the design.
+    TComponent* shown = Inspector()->Component();
+    EXPECT_TRUE(shown == designer || (shown && shown->Owner() == designer));
+}
+
+const auto kNothing = [](UndoTest&) {};
+
+// A menu editor button pressed on a menu of items, the node named clicked
+// first.
+TChangeCase MenuCase(const char* name, const char* node, TAction* TfUnMenuEditor::*button, const char* undoText)
+{
+    return {name, [](UndoTest& t) { t.MenuWithItems(); },
+            [node, button](UndoTest& t) {
+                if (node)
+                    t.ClickNode(QString::fromLatin1(node));
+                t.MenuButton(t.MenuEditor()->*button);
+            },
+            undoText};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UndoChanges,
+    ::testing::Values(
+        TChangeCase{"PlaceWithPaletteAndClick", kNothing,
+                    [](UndoTest& t) {
+                        t.Arm(TCheckBox::StaticClass());
+                        t.Click(40, 250);
+                    },
+                    "Undo Place CheckBox1"},
+        TChangeCase{"PlaceInsideAPanel", kNothing,
+                    [](UndoTest& t) {
+                        t.Arm(TButton::StaticClass());
+                        t.Click(250, 150);
+                    },
+                    "Undo Place Button2"},
+        TChangeCase{"PlaceANonVisualComponent", kNothing,
+                    [](UndoTest& t) {
+                        t.Arm(TMainMenu::StaticClass());
+                        t.Click(450, 250);
+                    },
+                    "Undo Place MainMenu1"},
+        TChangeCase{"DeleteAPanelWithItsControls",
+                    [](UndoTest& t) { t.Select(t.Named<TPanel>(QStringLiteral("Panel1"))); },
+                    [](UndoTest& t) { t.pm->aDelete->trigger(); }, "Undo Delete Panel1"},
+        TChangeCase{"DeleteAReferredPopupMenu",
+                    [](UndoTest& t) { t.Select(t.PanelOf(t.Named<TPopupMenu>(QStringLiteral("PopupMenu1")))); },
+                    [](UndoTest& t) { t.pm->aDelete->trigger(); }, "Undo Delete PopupMenu1"},
+        TChangeCase{"DeleteTheFirstOfSeveralSiblings",
+                    [](UndoTest& t) {
+                        t.Place<TButton>(20, 300);
+                        t.Select(t.Named<TButton>(QStringLiteral("Button1")));
+                    },
+                    [](UndoTest& t) { t.pm->aDelete->trigger(); }, "Undo Delete Button1"},
+        TChangeCase{"MoveByDrag", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.Drag({25, 25}, {65, 45}); }, "Undo Move Button1"},
+        TChangeCase{"ResizeByTheBottomRightSquare",
+                    [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) {
+                        // The grab square at the handle's bottom right corner.
+                        TStretchHandle* h = t.designer->FHandles;
+                        const QPoint corner(h->Left() + h->Width() - 3, h->Top() + h->Height() - 3);
+                        // The zone of a drag is the one hovered last; the
+                        // events go to the widget under the point, as a
+                        // user's do.
+                        QWidget* top = t.Surface()->window();
+                        const QPoint inTop = t.Surface()->mapTo(top, corner);
+                        QWidget* w = top->childAt(inTop);
+                        ASSERT_NE(w, nullptr);
+                        const QPoint at = w->mapFrom(top, inTop);
+                        // A move with no button held (the offscreen
+                        // platform turns QTest's into a cursor jump).
+                        QMouseEvent hover(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
+                                          Qt::NoButton, Qt::NoModifier);
+                        QApplication::sendEvent(w, &hover);
+                        ASSERT_EQ(h->DragZone(), gzBottomRight);
+                        QTest::mousePress(w, Qt::LeftButton, {}, at);
+                        QTest::mouseMove(w, at + QPoint(15, 10));
+                        QTest::mouseMove(w, at + QPoint(30, 20));
+                        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(30, 20));
+                        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(30, 20));
+                    },
+                    "Undo Resize Button1"},
+        TChangeCase{"MoveANonVisualComponentsPanel",
+                    [](UndoTest& t) { t.Select(t.PanelOf(t.Named<TPopupMenu>(QStringLiteral("PopupMenu1")))); },
+                    [](UndoTest& t) { t.Drag({405, 25}, {445, 65}); }, "Undo Move PopupMenu1"},
+        TChangeCase{"ArrowKey", [](UndoTest& t) { t.Select(t.Named<TEdit>(QStringLiteral("Edit1"))); },
+                    [](UndoTest& t) { QTest::keyClick(t.designer->FHandles->Widget(), Qt::Key_Down); }, "Undo Move Edit1"},
+        TChangeCase{"InspectorCaption", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("OK")); },
+                    "Undo Change Button1.Caption"},
+        TChangeCase{"InspectorAlignChangesTheBoundsWithIt",
+                    [](UndoTest& t) { t.Select(t.Named<TPanel>(QStringLiteral("Panel1"))); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Align"), QStringLiteral("alClient")); },
+                    "Undo Change Panel1"},
+        TChangeCase{"InspectorRename", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Name"), QStringLiteral("OkButton")); },
+                    "Undo Rename Button1"},
+        TChangeCase{"InspectorReferenceCleared",
+                    [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("PopupMenu"), QString()); },
+                    "Undo Change Button1.PopupMenu"},
+        TChangeCase{"InspectorOnTheForm", [](UndoTest& t) { t.Inspector()->InspectComponent(t.designer); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("Order form")); },
+                    "Undo Change fDesigner.Caption"},
+        TChangeCase{"FontEditorOk", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) {
+                        t.FontDialogOk([](TfUnFontEditor* d) { QTest::mouseClick(d->CheckBox1, Qt::LeftButton); });
+                    },
+                    "Undo Change Button1"},
+        MenuCase("MenuEditorAdd", nullptr, &TfUnMenuEditor::aAdd, "Undo Add N5"),
+        MenuCase("MenuEditorAddChild", "N3", &TfUnMenuEditor::aAddChilde, "Undo Add Child N5"),
+        MenuCase("MenuEditorDelete", "N1", &TfUnMenuEditor::aDelete, "Undo Delete N1"),
+        MenuCase("MenuEditorUp", "N4", &TfUnMenuEditor::aUp, "Undo Move Up N4"),
+        MenuCase("MenuEditorDown", "N2", &TfUnMenuEditor::aDown, "Undo Move Down N2")),
+    [](const ::testing::TestParamInfo<TChangeCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
