@@ -187,6 +187,7 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
     } reset{FApplying};
     // Nothing may hold on to what a step frees or replaces.
     FDesigner->FHandles->Detach();
+    SettleHandle();
     if (FDesigner->FInspector)
         FDesigner->FInspector->InspectComponent(nullptr);
     const int count = int(step.Actions.size());
@@ -213,6 +214,12 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
         throw;
     }
     ShowResult(step, forward);
+}
+
+void TDesignHistory::SettleHandle() const
+{
+    if (FDesigner->FHandles->Parent())
+        FDesigner->FHandles->BringToFront();
 }
 
 TDesignName TDesignHistory::NameOf(const TComponent* component) const
@@ -408,6 +415,8 @@ TDesignChange::TDesignChange(TDesignHistory* history, QString label)
     : FHistory(history && !history->Applying() ? history : nullptr)
 {
     FStep.Label = std::move(label);
+    if (FHistory)
+        FHistory->SettleHandle();
 }
 
 void TDesignChange::Touch(TComponent* component)
@@ -479,6 +488,7 @@ void TDesignChange::Added(TControl* control)
 {
     if (!FHistory || !control || !control->Parent())
         return;
+    FHistory->SettleHandle();
     TDesignAction action;
     action.Kind = TDesignAction::Subtree;
     action.Added = true;
@@ -508,6 +518,7 @@ bool TDesignChange::Commit()
     if (!FHistory)
         return false;
     TfDesigner* designer = FHistory->Designer();
+    FHistory->SettleHandle();
     std::vector<TDesignAction> kept;
     for (size_t i = 0; i < FStep.Actions.size(); ++i) {
         TDesignAction& action = FStep.Actions[i];

@@ -130,6 +130,10 @@ public:
     // A control's place among the design's controls of its kind in its
     // parent, and moving it there.
     int GroupIndex(const TControl* control) const;
+    // The stretch handle goes in front of the controls of its parent, where
+    // it stands while it frames one: the tab order the design's entries
+    // hold counts it, so entries are written and compared with it there.
+    void SettleHandle() const;
     void MoveToGroupIndex(TControl* control, int index) const;
 
 private:

@@ -14,6 +14,7 @@
 #include "scriptedmodals.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -334,5 +335,233 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase("MenuEditorUp", "N4", &TfUnMenuEditor::aUp, "Undo Move Up N4"),
         MenuCase("MenuEditorDown", "N2", &TfUnMenuEditor::aDown, "Undo Move Down N2")),
     [](const ::testing::TestParamInfo<TChangeCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// Where Ctrl+Z and the redo keys act: the design's history in the three
+// windows and the menu editor, the text box's own undo while one is typed
+// into.
+TEST_F(UndoTest, ShortcutsUndoAndRedoTheDesignButNotInATextBox)
+{
+    EXPECT_EQ(pm->aUndo->text(), QStringLiteral("Undo"));
+    EXPECT_FALSE(pm->aUndo->isEnabled());
+    EXPECT_EQ(pm->aRedo->text(), QStringLiteral("Redo"));
+    EXPECT_FALSE(pm->aRedo->isEnabled());
+    auto* button = Place<TButton>(20, 20);
+    Select(button);
+    const QByteArray placed = Text();
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Right);
+    const QByteArray moved = Text();
+    ASSERT_NE(moved, placed);
+
+    // On the surface.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), placed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Text(), moved);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), placed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Text(), moved);
+
+    // In the inspector's value box, the box's own undo.
+    TypeValue(QStringLiteral("Caption"), QStringLiteral("Go"));
+    const QByteArray captioned = Text();
+    ASSERT_EQ(button->Caption(), QStringLiteral("Go"));
+    ASSERT_EQ(QApplication::focusWidget(), Inspector()->eValue);
+    QTest::keyClick(Inspector()->eValue, Qt::Key_End);
+    QTest::keyClicks(Inspector()->eValue, QStringLiteral("ne"));
+    ASSERT_EQ(Inspector()->eValue->text(), QStringLiteral("Gone"));
+    QTest::keyClick(Inspector()->eValue, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(Inspector()->eValue->text(), QStringLiteral("Gone")) << "the box took back its typing";
+    EXPECT_EQ(Text(), captioned) << "the design is as it was";
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Change Button1.Caption"));
+
+    // In the project manager's window.
+    ActivateWindow(pm);
+    QTest::keyClick(pm, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), moved);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(UndoTest, CtrlZInTheMenuEditorWindowUndoesItsLastAction)
+{
+    MenuWithItems();
+    const QByteArray before = Text();
+    ClickNode(QStringLiteral("N2"));
+    MenuButton(MenuEditor()->aDelete);
+    ASSERT_EQ(Nodes(), (QStringList{"N1", "N3", "N4"}));
+    QTest::keyClick(MenuEditor()->TreeView1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(Nodes(), (QStringList{"N1", "N2", "N3", "N4"})) << "the open editor shows the menu as it is";
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// After undo and redo the selection and the inspector show the design.
+TEST_F(UndoTest, TheSelectionAndTheInspectorFollowUndoAndRedo)
+{
+    Arm(TButton::StaticClass());
+    Click(40, 40);
+    auto* button = Named<TButton>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    Select(button);
+    pm->aDelete->trigger();
+    ASSERT_EQ(Named<TButton>(QStringLiteral("Button1")), nullptr);
+    const auto listed = [this](const QString& name) { return Inspector()->cbParentObjects->findText(name, Qt::MatchStartsWith) >= 0; };
+    EXPECT_FALSE(listed(QStringLiteral("Button1")));
+
+    pm->aUndo->trigger();
+    button = Named<TButton>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(designer->FHandles->GetChild(0), button) << "the restored control is selected";
+    EXPECT_EQ(Inspector()->Component(), button);
+    EXPECT_TRUE(listed(QStringLiteral("Button1")));
+
+    pm->aRedo->trigger();
+    EXPECT_FALSE(designer->FHandles->Attached());
+    EXPECT_EQ(Inspector()->Component(), designer);
+    EXPECT_FALSE(listed(QStringLiteral("Button1")));
+
+    // Undoing a caption shows it in the inspector's row.
+    pm->aUndo->trigger();
+    button = Named<TButton>(QStringLiteral("Button1"));
+    TypeValue(QStringLiteral("Caption"), QStringLiteral("Go"));
+    pm->aUndo->trigger();
+    EXPECT_EQ(button->Caption(), QStringLiteral("Button1"));
+    EXPECT_EQ(Inspector()->FindProp(QStringLiteral("Caption"))->Value, QStringLiteral("Button1"));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(UndoTest, TheModifiedMarkFollowsTheHistory)
+{
+    Place<TButton>(20, 20);
+    document->SaveTo(FilePath(QStringLiteral("mark.fdesign")));
+    EXPECT_FALSE(document->Modified());
+    Select(Named<TButton>(QStringLiteral("Button1")));
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Right);
+    EXPECT_TRUE(document->Modified());
+    pm->aUndo->trigger();
+    EXPECT_FALSE(document->Modified()) << "back at the state saved";
+    EXPECT_EQ(StatusText(), QStringLiteral("mark.fdesign"));
+    pm->aUndo->trigger();
+    EXPECT_TRUE(document->Modified()) << "before the state saved";
+    pm->aRedo->trigger();
+    EXPECT_FALSE(document->Modified());
+    pm->aRedo->trigger();
+    EXPECT_TRUE(document->Modified());
+
+    // Opening a design clears the history; it is not modified then.
+    document->Open(FilePath(QStringLiteral("mark.fdesign")));
+    EXPECT_FALSE(History()->CanUndo());
+    EXPECT_FALSE(History()->CanRedo());
+    EXPECT_FALSE(pm->aUndo->isEnabled());
+    EXPECT_EQ(pm->aUndo->text(), QStringLiteral("Undo"));
+    EXPECT_FALSE(document->Modified());
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(UndoTest, TheHistoryKeepsAtMostTheLimitFromTheSettings)
+{
+    EXPECT_EQ(History()->Limit(), 1000) << "the default";
+    Stop();
+    {
+        TRegIniFile ini(kSettingsKey);
+        ini.WriteInteger(QStringLiteral("Designer"), QStringLiteral("UndoLimit"), 3);
+    }
+    Start();
+    EXPECT_EQ(History()->Limit(), 3);
+    auto* button = Place<TButton>(20, 20);
+    const QByteArray start = Text();
+    Select(button);
+    std::vector<QByteArray> states;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Down);
+        states.push_back(Text());
+    }
+    EXPECT_EQ(History()->UndoCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        pm->aUndo->trigger();
+    EXPECT_EQ(Text(), states[1]) << "the three newest steps were taken back";
+    EXPECT_FALSE(pm->aUndo->isEnabled());
+    EXPECT_NE(Text(), start);
+    for (int i = 0; i < 3; ++i)
+        pm->aRedo->trigger();
+    EXPECT_EQ(Text(), states[4]);
+
+    // A limit that is no number of steps keeps the default.
+    for (const char* bad : {"0", "-5", "many"}) {
+        Stop();
+        {
+            TRegIniFile ini(kSettingsKey);
+            ini.WriteString(QStringLiteral("Designer"), QStringLiteral("UndoLimit"), QString::fromLatin1(bad));
+        }
+        Start();
+        EXPECT_EQ(History()->Limit(), 1000) << bad;
+    }
+}
+
+// Changes made behind the history's back: the step that no longer fits is
+// dropped with the history beyond it, and nothing of it is applied.
+struct TBehindCase {
+    const char* Name;
+    // The change recorded, then the change the history does not see.
+    std::function<void(UndoTest&)> Change;
+    std::function<void(UndoTest&)> Behind;
+};
+
+void PrintTo(const TBehindCase& c, std::ostream* os) { *os << c.Name; }
+
+class UndoBehindTheBack : public UndoTest, public ::testing::WithParamInterface<TBehindCase> {};
+
+TEST_P(UndoBehindTheBack, TheStepIsDroppedWithTheHistoryBeforeItAndNothingIsApplied)
+{
+    const TBehindCase& c = GetParam();
+    auto* button = Place<TButton>(20, 20);
+    Place<TPanel>(150, 60);
+    Select(button);
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Right);
+    c.Change(*this);
+    ASSERT_EQ(ReportedErrors(), QStringList());
+    c.Behind(*this);
+    const QByteArray now = Text();
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(now)) << "nothing was applied";
+    ASSERT_EQ(ReportedErrors().size(), 1);
+    EXPECT_TRUE(ReportedErrors().first().startsWith(QStringLiteral("Cannot undo"))) << ReportedErrors().first().toStdString();
+    EXPECT_FALSE(History()->CanUndo()) << "the older steps are dropped too";
+    EXPECT_FALSE(pm->aUndo->isEnabled());
+    // The designer goes on working and recording.
+    Place<TEdit>(300, 300);
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(now));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UndoBehindTheBack,
+    ::testing::Values(
+        TBehindCase{"MovedElsewhere",
+                    [](UndoTest& t) { QTest::keyClick(t.designer->FHandles->Widget(), Qt::Key_Down); },
+                    [](UndoTest& t) { t.Named<TButton>(QStringLiteral("Button1"))->SetLeft(300); }},
+        TBehindCase{"PropertyChangedAgain",
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("Go")); },
+                    [](UndoTest& t) { t.Named<TButton>(QStringLiteral("Button1"))->SetCaption(QStringLiteral("Stop")); }},
+        TBehindCase{"DeletedComponentsNameTaken",
+                    [](UndoTest& t) {
+                        t.Select(t.Named<TPanel>(QStringLiteral("Panel1")));
+                        t.pm->aDelete->trigger();
+                    },
+                    [](UndoTest& t) { t.Named<TButton>(QStringLiteral("Button1"))->SetName(QStringLiteral("Panel1")); }},
+        TBehindCase{"PlacedComponentChanged",
+                    [](UndoTest& t) {
+                        t.Arm(TLabel::StaticClass());
+                        t.Click(40, 300);
+                    },
+                    [](UndoTest& t) { t.Named<TLabel>(QStringLiteral("Label1"))->SetCaption(QStringLiteral("x")); }},
+        TBehindCase{"ComponentGone",
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("Go")); },
+                    [](UndoTest& t) { delete t.Named<TButton>(QStringLiteral("Button1")); }}),
+    [](const ::testing::TestParamInfo<TBehindCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
