@@ -96,6 +96,39 @@ QString EntryLabel(const QJsonObject& before, const QJsonObject& after)
     return count == 1 ? QStringLiteral("Change %1.%2").arg(name, changed) : QStringLiteral("Change ") + name;
 }
 
+const char* const kWindowGeometry[] = {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"};
+
+// The form's place and size follow the window system too (the user moves
+// the window by its frame): a step of the form leaves out those the step
+// itself did not change, both where it checks and where it applies.
+QJsonObject EntryOf(const TDesignAction& action, bool after)
+{
+    QJsonObject entry = after ? action.After : action.Before;
+    if (action.Who.Kind != TDesignName::Form)
+        return entry;
+    const QJsonObject before = action.Before.value(kKeyProperties).toObject();
+    const QJsonObject changed = action.After.value(kKeyProperties).toObject();
+    QJsonObject props = entry.value(kKeyProperties).toObject();
+    for (const char* key : kWindowGeometry)
+        if (before.value(QLatin1String(key)) == changed.value(QLatin1String(key)))
+            props.remove(QLatin1String(key));
+    entry.insert(kKeyProperties, props);
+    return entry;
+}
+
+// An entry as a step compares it: the form's place and size are the
+// window system's as much as the design's, and never a reason to drop a step.
+QJsonObject Compared(const TDesignAction& action, QJsonObject entry)
+{
+    if (action.Who.Kind != TDesignName::Form)
+        return entry;
+    QJsonObject props = entry.value(kKeyProperties).toObject();
+    for (const char* key : kWindowGeometry)
+        props.remove(QLatin1String(key));
+    entry.insert(kKeyProperties, props);
+    return entry;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- TDesignHistory
@@ -298,7 +331,7 @@ void TDesignHistory::Check(const TDesignAction& action, bool forward) const
         TComponent* component = Find(name);
         if (!component)
             Stale(QStringLiteral("%1 is not on the design").arg(Describe(name)));
-        if (WriteComponentAlone(component, FDesigner) != (forward ? action.Before : action.After))
+        if (Compared(action, WriteComponentAlone(component, FDesigner)) != Compared(action, forward ? action.Before : action.After))
             Stale(QStringLiteral("%1 was changed").arg(Describe(name)));
         break;
     }
@@ -339,7 +372,7 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
         if (!forward)
             name.Name = action.NameAfter;
         TDesignReader reader(QStringLiteral("the undo history"));
-        reader.ApplyEntryTo(Find(name), forward ? action.After : action.Before, FDesigner);
+        reader.ApplyEntryTo(Find(name), EntryOf(action, forward), FDesigner);
         break;
     }
     case TDesignAction::Subtree:
@@ -347,6 +380,7 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             auto* parent = static_cast<TWinControl*>(Find(action.Parent));
             TDesignReadOptions options;
             options.ReferencesBesides = FDesigner;
+            options.MeantFor = parent;
             if (fUnProjectManager)
                 options.GlyphOf = [](const TClassInfo* cls) { return fUnProjectManager->GetClassGlyph(cls); };
             TDesignReader reader(QStringLiteral("the undo history"), options);

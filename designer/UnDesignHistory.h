@@ -112,6 +112,8 @@ public:
     // Names the state the design is in as far as the history knows: equal
     // ids, equal designs. The document compares it with the id at saving.
     quint64 StateId() const;
+    // The state Undo leads back to at most.
+    quint64 BaseStateId() const { return FBaseSerial; }
 
     // True while Undo or Redo applies a step: changes made then are not
     // recorded.

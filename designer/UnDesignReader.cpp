@@ -559,7 +559,7 @@ std::unique_ptr<TComponent> NewScratchOwner()
 
 // The container: a bare panel with no parent, so its widgets stay off the
 // screen, and moving it into the designer moves all of them in one step.
-std::unique_ptr<TPanel> NewContainer(const QSize& clientSize)
+std::unique_ptr<TPanel> NewContainer(const QSize& clientSize, const TControl* like = nullptr)
 {
     auto container = std::make_unique<TPanel>(nullptr);
     container->SetBevelOuter(bvNone);
@@ -567,6 +567,12 @@ std::unique_ptr<TPanel> NewContainer(const QSize& clientSize)
     container->SetBorderWidth(0);
     container->SetCaption(QString());
     container->SetBounds(0, 0, clientSize.width(), clientSize.height());
+    // What the controls take from their parent, they take from this one.
+    if (like) {
+        container->SetColor(like->Color());
+        container->Font()->Assign(like->Font());
+        container->SetShowHint(like->ShowHint());
+    }
     return container;
 }
 
@@ -630,11 +636,7 @@ void TDesignReader::ReadDesign(const QByteArray& text)
             reading.ApplyProperties(FForm.get(), FFormEntry.value(kKeyProperties), place);
         if (FFormEntry.contains(kKeyEvents))
             reading.ApplyEvents(FForm.get(), FFormEntry.value(kKeyEvents), place);
-        FContainer = NewContainer(QSize(FForm->ClientWidth(), FForm->ClientHeight()));
-        // What the controls take from their parent, they take from the form.
-        FContainer->SetColor(FForm->Color());
-        FContainer->Font()->Assign(FForm->Font());
-        FContainer->SetShowHint(FForm->ShowHint());
+        FContainer = NewContainer(QSize(FForm->ClientWidth(), FForm->ClientHeight()), FForm.get());
         if (FFormEntry.contains(kKeySubcomponents)) {
             const QJsonValue subs = FFormEntry.value(kKeySubcomponents);
             if (!subs.isArray())
@@ -671,7 +673,7 @@ void TDesignReader::ReadComponents(const QJsonArray& entries, const QSize& clien
         int count = 0;
         reading.Survey(entries, 0, count, QString());
         FOwner = NewScratchOwner();
-        FContainer = NewContainer(clientSize);
+        FContainer = NewContainer(clientSize, FOptions.MeantFor);
         reading.ReadChildren(FContainer.get(), entries, QStringLiteral("the components"));
         reading.ResolveReferences(FOwner.get());
     } catch (const TReadFailure& failure) {

@@ -14,6 +14,7 @@
 #include <memory>
 
 class TBitmap;
+class TControl;
 class TCustomForm;
 class TPanel;
 class TWinControl;
@@ -31,6 +32,10 @@ struct TDesignReadOptions {
     // deleted subtree read back into the design it referred into); unset,
     // such a reference is refused.
     const TComponent* ReferencesBesides = nullptr;
+    // The control the components read are meant to go into (ReadComponents):
+    // the hidden container takes its colour, font and hints first, so that
+    // what the controls take from their parent is what they will have there.
+    const TControl* MeantFor = nullptr;
 };
 
 class TDesignReader {

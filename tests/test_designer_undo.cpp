@@ -565,3 +565,28 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TBehindCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+namespace {
+
+// A value typed into the inspector, then more changes: undoing them all
+// and redoing them all gives the design at each end.
+TEST_F(UndoTest, UndoAllAndRedoAllAcrossAnInspectorCommit)
+{
+    const QByteArray start = Text();
+    Arm(TGroupBox::StaticClass());
+    Click(100, 100);
+    TypeValue(QStringLiteral("Caption"), QStringLiteral("A b"));
+    Arm(TScrollBar::StaticClass());
+    Click(120, 120);
+    const QByteArray end = Text();
+    ASSERT_EQ(History()->UndoCount(), 3);
+    while (History()->CanUndo())
+        pm->aUndo->trigger();
+    EXPECT_EQ(Text(), start);
+    while (History()->CanRedo())
+        pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(end));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace

@@ -235,6 +235,7 @@ TRandomSession::TRandomSession(const TRandomOptions& options) : FOptions(options
     AddSurfaceActions(FTable);
     AddInspectorActions(FTable);
     AddEditorActions(FTable);
+    AddUndoActions(FTable);
     // Tagged actions stay out unless their fault is turned on.
     std::erase_if(FTable, [this](const TRandomAction& a) {
         return a.Weight <= 0 || (a.Fault != TKnownFault::None && !FaultOn(a.Fault));
@@ -253,6 +254,7 @@ TRandomSession::TRandomSession(const TRandomOptions& options) : FOptions(options
     QGuiApplication::clipboard()->clear();
     FProjectManager = new TfUnProjectManager;
     FProjectManager->show();
+    WatchUndoHistory();
     Settle();
     if (Designer())
         Activate(Designer()->Widget());
@@ -513,6 +515,7 @@ void TRandomSession::Restart()
     delete FProjectManager;
     FProjectManager = new TfUnProjectManager;
     FProjectManager->show();
+    WatchUndoHistory();
     Settle();
     if (Designer())
         Activate(Designer()->Widget());

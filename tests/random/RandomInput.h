@@ -52,6 +52,10 @@ void AddPaletteActions(TRandomActionTable& table);    // SurfaceActions.cpp
 void AddSurfaceActions(TRandomActionTable& table);    // SurfaceActions.cpp
 void AddInspectorActions(TRandomActionTable& table);  // InspectorActions.cpp
 void AddEditorActions(TRandomActionTable& table);     // EditorActions.cpp
+void AddUndoActions(TRandomActionTable& table);       // UndoActions.cpp
+// Keeps the design of every state of the new designer's undo history, for
+// the undo actions to check against; called whenever the windows start.
+void WatchUndoHistory();
 
 struct TRandomOptions {
     std::uint64_t Seed = 1;
