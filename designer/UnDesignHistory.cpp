@@ -372,7 +372,16 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
         if (!forward)
             name.Name = action.NameAfter;
         TDesignReader reader(QStringLiteral("the undo history"));
-        reader.ApplyEntryTo(Find(name), EntryOf(action, forward), FDesigner);
+        TComponent* component = Find(name);
+        const QJsonObject entry = EntryOf(action, forward);
+        const QJsonObject wanted = Compared(action, forward ? action.After : action.Before);
+        // A setter may reset what was set before it (a form's size resets
+        // its scroll bars' increments): what does not read back is set again.
+        for (int round = 0; round < 3; ++round) {
+            reader.ApplyEntryTo(component, entry, FDesigner);
+            if (Compared(action, WriteComponentAlone(component, FDesigner)) == wanted)
+                break;
+        }
         break;
     }
     case TDesignAction::Subtree:
@@ -430,7 +439,6 @@ void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)
         FDesigner->FHandles->Attach(control);
     if (!shown)
         shown = FDesigner;
-    FDesigner->Realign();
     FDesigner->Invalidate();
     if (FDesigner->FInspector) {
         FDesigner->FInspector->InspectComponent(shown);

@@ -163,12 +163,14 @@ void AddUndoActions(TRandomActionTable& table)
                          while (history->CanUndo())
                              s.ProjectManager()->aUndo->trigger();
                          const auto first = Watch().Texts.find(history->BaseStateId());
-                         if (first == Watch().Texts.end() || DesignText() != first->second)
-                             s.Violate(QStringLiteral("undoing all did not give the design the history starts from"));
+                         if (first == Watch().Texts.end())
+                             s.Violate(QStringLiteral("no design was kept for the state the history starts from"));
+                         else if (const QString line = FirstDifference(first->second, DesignText()); !line.isEmpty())
+                             s.Violate(QStringLiteral("undoing all did not give the design the history starts from (%1)").arg(line));
                          while (history->CanRedo())
                              s.ProjectManager()->aRedo->trigger();
-                         if (DesignText() != last)
-                             s.Violate(QStringLiteral("redoing all did not give the design it ended with"));
+                         if (const QString line = FirstDifference(last, DesignText()); !line.isEmpty())
+                             s.Violate(QStringLiteral("redoing all did not give the design it ended with (%1)").arg(line));
                          s.Settle();
                      }});
 }
