@@ -292,6 +292,24 @@ int TDesignHistory::GroupIndex(const TControl* control) const
     return -1;
 }
 
+std::vector<TDesignName> TDesignHistory::GroupOrder(const TControl* control) const
+{
+    std::vector<TDesignName> order;
+    TWinControl* parent = control->Parent();
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+        TControl* sibling = parent->Controls(i);
+        if (sibling->IsWindowed() == control->IsWindowed() && IsDesignControl(sibling, FDesigner))
+            order.push_back(NameOf(sibling));
+    }
+    return order;
+}
+
+static bool SameOrder(const std::vector<TDesignName>& a, const std::vector<TDesignName>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TDesignName& x, const TDesignName& y) { return x.Kind == y.Kind && x.Name == y.Name; });
+}
+
 void TDesignHistory::MoveToGroupIndex(TControl* control, int index) const
 {
     TWinControl* parent = control->Parent();
@@ -352,8 +370,8 @@ void TDesignHistory::Check(const TDesignAction& action, bool forward) const
         break;
     case TDesignAction::Order: {
         TControl* control = findControl(action.Who);
-        if (control->Parent() != Find(action.Parent) || GroupIndex(control) != (forward ? action.Index : action.IndexAfter))
-            Stale(QStringLiteral("%1 lies elsewhere in its parent").arg(Describe(action.Who)));
+        if (control->Parent() != Find(action.Parent) || !SameOrder(GroupOrder(control), forward ? action.OrderBefore : action.OrderAfter))
+            Stale(QStringLiteral("the controls beside %1 lie in another order").arg(Describe(action.Who)));
         break;
     }
     }
@@ -411,7 +429,9 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
         }
         break;
     case TDesignAction::Order:
-        MoveToGroupIndex(static_cast<TControl*>(Find(action.Who)), forward ? action.IndexAfter : action.Index);
+        // Each to the front in turn leaves them all in that order.
+        for (const TDesignName& name : forward ? action.OrderAfter : action.OrderBefore)
+            static_cast<TControl*>(Find(name))->BringToFront();
         break;
     }
 }
@@ -546,11 +566,16 @@ void TDesignChange::Reordering(TControl* control)
 {
     if (!FHistory || !control || !control->Parent())
         return;
+    // One part per parent and kind of control holds the order of them all.
+    for (size_t i = 0; i < FPending.size(); ++i)
+        if (FStep.Actions[i].Kind == TDesignAction::Order && FPending[i].Control->Parent() == control->Parent() &&
+            FPending[i].Control->IsWindowed() == control->IsWindowed())
+            return;
     TDesignAction action;
     action.Kind = TDesignAction::Order;
     action.Who = FHistory->NameOf(control);
     action.Parent = FHistory->NameOf(control->Parent());
-    action.Index = FHistory->GroupIndex(control);
+    action.OrderBefore = FHistory->GroupOrder(control);
     FStep.Actions.push_back(std::move(action));
     FPending.push_back({control, control});
 }
@@ -585,8 +610,8 @@ bool TDesignChange::Commit()
         case TDesignAction::Order:
             if (!TObject::IsLive(pending.Control))
                 continue;
-            action.IndexAfter = FHistory->GroupIndex(pending.Control);
-            if (action.IndexAfter == action.Index)
+            action.OrderAfter = FHistory->GroupOrder(pending.Control);
+            if (SameOrder(action.OrderAfter, action.OrderBefore))
                 continue;
             break;
         case TDesignAction::Subtree:

@@ -64,11 +64,13 @@ struct TDesignAction {
     QJsonObject Before, After;
     // Subtree: placed by the change (else deleted).
     bool Added = false;
-    // Subtree and Order: the parent and the place among the design's
+    // Subtree and Order: the parent. Subtree: the place among the design's
     // controls of the same kind (windowed or not) there.
     TDesignName Parent;
     int Index = 0;
-    int IndexAfter = 0;
+    // Order: the design's controls of that kind in the parent, in z-order,
+    // before and after.
+    std::vector<TDesignName> OrderBefore, OrderAfter;
 };
 
 struct TDesignStep {
@@ -137,6 +139,8 @@ public:
     // hold counts it, so entries are written and compared with it there.
     void SettleHandle() const;
     void MoveToGroupIndex(TControl* control, int index) const;
+    // The design's controls of the control's kind in its parent, in z-order.
+    std::vector<TDesignName> GroupOrder(const TControl* control) const;
 
 private:
     // Undo (forward false) or Redo.

@@ -590,3 +590,57 @@ TEST_F(UndoTest, UndoAllAndRedoAllAcrossAnInspectorCommit)
 }
 
 }  // namespace
+
+namespace {
+
+// The step API other changes record themselves with (paste, cut, z-order):
+// a z-order change and controls added in one step, each undone and redone
+// as one.
+TEST_F(UndoTest, TheStepApiRecordsZOrderChangesAndAddedControlsAsOneStep)
+{
+    auto* a = Place<TButton>(20, 20);
+    Place<TButton>(40, 40);
+    auto* panel = Place<TPanel>(200, 100);
+    const QByteArray start = Text();
+    {
+        TDesignChange change(History(), QStringLiteral("Send To Back Panel1"));
+        change.Reordering(panel);
+        change.Reordering(a);
+        panel->SendToBack();
+        a->BringToFront();
+        ASSERT_TRUE(change.Commit());
+    }
+    const QByteArray reordered = Text();
+    ASSERT_NE(reordered, start);
+    {
+        // As a paste adds what it read: two controls, one inside the panel.
+        TDesignChange change(History(), QStringLiteral("Paste"));
+        auto* b = new TButton(designer);
+        b->SetName(QStringLiteral("Pasted1"));
+        b->SetParent(designer);
+        auto* c = new TLabel(designer);
+        c->SetName(QStringLiteral("Pasted2"));
+        c->SetParent(panel);
+        change.Added(b);
+        change.Added(c);
+        ASSERT_TRUE(change.Commit());
+    }
+    const QByteArray pasted = Text();
+    EXPECT_EQ(pm->aUndo->text(), QStringLiteral("Undo Paste"));
+    pm->aUndo->trigger();
+    EXPECT_EQ(Text(), reordered);
+    pm->aUndo->trigger();
+    EXPECT_EQ(Text(), start);
+    pm->aRedo->trigger();
+    EXPECT_EQ(Text(), reordered);
+    pm->aRedo->trigger();
+    EXPECT_EQ(Text(), pasted);
+    // A change that changed nothing records nothing.
+    TDesignChange nothing(History(), QStringLiteral("Nothing"));
+    nothing.Touch(a);
+    EXPECT_FALSE(nothing.Commit());
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Paste"));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace
