@@ -1,6 +1,7 @@
 #include "app/UnDesignDocument.h"
 
 #include "app/UnProgectManager.h"
+#include "designer/UnDesignHistory.h"
 #include "designer/UnDesignReader.h"
 #include "designer/UnDesugner.h"
 #include "designer/UnUiExport.h"
@@ -74,8 +75,15 @@ TDesignDocument::TDesignDocument(TfUnProjectManager* manager) : QObject(manager)
     lDesignFile->setIndent(4);
     manager->sbHelp->addPermanentWidget(lDesignFile);
 
-    if (fDesigner)
+    if (fDesigner) {
         fDesigner->OnDesignChanged = [this](TObject*) { SetModified(true); };
+        // Undoing back to the state saved leaves the design unmodified.
+        FSavedState = fDesigner->FHistory->StateId();
+        fDesigner->FHistory->AddListener([this] {
+            if (fDesigner)
+                SetModified(fDesigner->FHistory->StateId() != FSavedState);
+        });
+    }
     LoadRecent();
     UpdateRecentMenu();
     UpdateStatus();
@@ -135,6 +143,8 @@ void TDesignDocument::Open(const QString& fileName)
     TDesignReader reader(Native(info.absoluteFilePath()), ReadOptions());
     reader.ReadDesign(text);
     ReplaceDesign(fDesigner, reader);
+    fDesigner->FHistory->Clear();
+    FSavedState = fDesigner->FHistory->StateId();
     FFileName = info.absoluteFilePath();
     FModified = false;
     AddRecent(FFileName);
@@ -183,6 +193,7 @@ void TDesignDocument::SaveTo(const QString& fileName)
         fail(file.errorString());
     FFileName = absolute;
     FModified = false;
+    FSavedState = fDesigner->FHistory->StateId();
     AddRecent(FFileName);
     UpdateStatus();
 }

@@ -93,5 +93,7 @@ private:
     QMenu* FFileMenu = nullptr;
     QString FFileName;
     bool FModified = false;
+    // The undo history's state when the design was opened or saved.
+    quint64 FSavedState = 0;
     QStringList FRecent;
 };

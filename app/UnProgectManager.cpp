@@ -1,6 +1,7 @@
 #include "app/UnProgectManager.h"
 
 #include "app/UnDesignDocument.h"
+#include "designer/UnDesignHistory.h"
 
 #include "designer/UnDesignClipboard.h"
 #include "designer/UnDesugner.h"
@@ -455,6 +456,27 @@ void TfUnProjectManager::BuildMenus()
     // What acts on the selection is offered while something is selected.
     for (TAction* a : {aCopy, aCut, aBringToFromt, aSendToBack})
         a->OnUpdate = [a](TObject*) { a->setEnabled(fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached()); };
+    aUndo = MakeAction(edit, QStringLiteral("Undo"), {});
+    aUndo->setObjectName(QStringLiteral("aUndo"));
+    aUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    aUndo->OnExecute = [](TObject*) {
+        if (fDesigner)
+            fDesigner->FHistory->Undo();
+    };
+    aRedo = MakeAction(edit, QStringLiteral("Redo"), {});
+    aRedo->setObjectName(QStringLiteral("aRedo"));
+    aRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    aRedo->OnExecute = [](TObject*) {
+        if (fDesigner)
+            fDesigner->FHistory->Redo();
+    };
+    // In every window of the program; a text box that has the focus takes
+    // the keys for its own undo first.
+    for (TAction* a : {aUndo, aRedo}) {
+        a->setShortcutContext(Qt::ApplicationShortcut);
+        a->OnUpdate = [this](TObject*) { UpdateUndoActions(); };
+        a->setEnabled(false);
+    }
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
@@ -465,6 +487,9 @@ void TfUnProjectManager::BuildMenus()
     mFile->addAction(aOpenProject);
     mFile->addAction(aSaveProject);
     QMenu* mEdit = MainMenu1->addMenu(edit);
+    mEdit->addAction(aUndo);
+    mEdit->addAction(aRedo);
+    mEdit->addSeparator();
     mEdit->addAction(aCut);
     mEdit->addAction(aCopy);
     mEdit->addAction(aPaste);
@@ -489,6 +514,7 @@ void TfUnProjectManager::FormCreate(TObject*)
 
     fDesigner = Create<TfDesigner>(nullptr);
     fDesigner->FInspector = fUnObjectInspector;
+    fDesigner->FHistory->AddListener([this] { UpdateUndoActions(); });
     FDocument = new TDesignDocument(this);
 
     {
@@ -522,6 +548,17 @@ void TfUnProjectManager::FormDestroy(TObject*)
 
     TRegIniFile reg(kSettingsKey);
     SaveWindowPlace(this, reg, kMainSection);
+}
+
+void TfUnProjectManager::UpdateUndoActions()
+{
+    const TDesignHistory* history = fDesigner ? fDesigner->FHistory.get() : nullptr;
+    const QString undo = history ? history->UndoLabel() : QString();
+    const QString redo = history ? history->RedoLabel() : QString();
+    aUndo->setText(undo.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + undo);
+    aUndo->setEnabled(!undo.isEmpty());
+    aRedo->setText(redo.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + redo);
+    aRedo->setEnabled(!redo.isEmpty());
 }
 
 void TfUnProjectManager::aDeleteExecute(TObject*)

@@ -124,6 +124,11 @@ public:
     TAction* aBringToFromt = nullptr;
     TAction* aSendToBack = nullptr;
     TAction* aDelete = nullptr;
+    // Edit > Undo and Redo of the design's history (Ctrl+Z; Ctrl+Shift+Z and
+    // Ctrl+Y), named after the step they take back or do again.
+    TAction* aUndo = nullptr;
+    TAction* aRedo = nullptr;
+    void UpdateUndoActions();
 
     // The design's file: the File commands, the modified mark, the recent
     // files (app/UnDesignDocument).

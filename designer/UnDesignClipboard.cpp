@@ -1,5 +1,6 @@
 #include "designer/UnDesignClipboard.h"
 
+#include "designer/UnDesignHistory.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
@@ -373,8 +374,13 @@ std::vector<TControl*> PasteEntries(TfDesigner* designer, const QJsonArray& entr
     if (target != designer)
         designer->Realign();
 
-    for (const auto& [control, parent] : pasted)
+    // One step of the history takes the whole paste back.
+    TDesignChange change(designer->FHistory.get(), QStringLiteral("Paste"));
+    for (const auto& [control, parent] : pasted) {
         result.push_back(control);
+        change.Added(control);
+    }
+    change.Commit();
     // The controls pasted into the target end selected; when only
     // non-visual components were pasted, their panels.
     TWinControl* selectedParent = target;
@@ -408,7 +414,8 @@ void CutSelection(TfDesigner* designer)
     if (held.empty())
         return;
     PutOnClipboard(CopyEntries(designer, held));
-    // The held controls share a parent, so none frees another.
+    // The held controls share a parent, so none frees another. Each goes
+    // as Edit > Delete takes it, a step of the history of its own.
     for (TControl* control : held)
         designer->DeleteControl(control);
 }
@@ -442,6 +449,11 @@ void Restack(TfDesigner* designer, bool toFront)
         return controls;
     };
     const std::vector<TControl*> before = order();
+    auto* panel = dynamic_cast<TUnSubComponent*>(held.front());
+    const QString name = panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : held.front()->Name();
+    TDesignChange change(designer->FHistory.get(), (toFront ? QStringLiteral("Bring To Front ") : QStringLiteral("Send To Back ")) + name);
+    for (TControl* control : held)
+        change.Reordering(control);
     // Taken in z-order to the front and in reverse to the back, the held
     // controls keep their order among themselves.
     if (!toFront)
@@ -454,6 +466,7 @@ void Restack(TfDesigner* designer, bool toFront)
     }
     // The frame stays in front of what it holds.
     designer->FHandles->BringToFront();
+    change.Commit();
     if (order() != before)
         designer->DesignChanged();
 }

@@ -88,6 +88,9 @@ struct TReading {
         QString Place;
     };
     std::vector<TPendingReference> References;
+    // Set when an entry is applied to a live component of this owner: a
+    // menu's items are then the owner's own items, taken by name.
+    TComponent* Live = nullptr;
 
     // A newer minor version may add what this one does not know: skipped
     // with a warning. Anything else unknown is damage.
@@ -189,7 +192,10 @@ struct TReading {
                 auto* root = dynamic_cast<TMenuItem*>(GetObjectProp(object, prop));
                 if (!root || !v.isArray())
                     Refuse(where, QStringLiteral("the items are not a list of menu items"));
-                ReadItems(root, v.toArray(), where);
+                if (Live)
+                    ApplyLiveItems(root, v.toArray(), where);
+                else
+                    ReadItems(root, v.toArray(), where);
                 break;
             }
             case TValueKind::Event:
@@ -427,6 +433,62 @@ struct TReading {
             ReadEntry(entries[i], nullptr, parent, QStringLiteral("%1, item %2").arg(place).arg(i + 1));
     }
 
+    // The items below parent become those the entries name, in their order:
+    // an item the live owner holds by that name is moved here (an item the
+    // menu editor took out of its menu lives on under its name), any other
+    // is made. Items no entry names leave the menu and live on, as the menu
+    // editor's own deletion leaves them.
+    void ApplyLiveItems(TMenuItem* parent, const QJsonArray& entries, const QString& place)
+    {
+        std::vector<TMenuItem*> wanted;
+        for (qsizetype i = 0; i < entries.size(); ++i) {
+            const QJsonObject entry = entries[i].toObject();
+            const QString name = entry.value(kKeyName).toString();
+            const QString where = IsValidIdent(name) ? name : QStringLiteral("%1, item %2").arg(place).arg(i + 1);
+            auto* item = dynamic_cast<TMenuItem*>(Live->FindComponent(name));
+            if (!item) {
+                if (Live->FindComponent(name) || !IsValidIdent(name))
+                    Refuse(where, QStringLiteral("%1 cannot name a menu item here").arg(Quoted(name)));
+                item = new TMenuItem(Live);
+                try {
+                    item->SetName(name);
+                } catch (const Exception& e) {
+                    delete item;
+                    Refuse(where, e.Message());
+                }
+            }
+            wanted.push_back(item);
+        }
+        for (int i = parent->Count() - 1; i >= 0; --i)
+            if (std::find(wanted.begin(), wanted.end(), parent->Items(i)) == wanted.end())
+                parent->Remove(parent->Items(i));
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            TMenuItem* item = wanted[i];
+            if (int(i) < parent->Count() && parent->Items(int(i)) == item)
+                continue;
+            if (TMenuItem* from = item->Parent())
+                from->Remove(item);
+            parent->Insert(int(i), item);
+        }
+        for (size_t i = 0; i < wanted.size(); ++i) {
+            const QJsonObject entry = entries[qsizetype(i)].toObject();
+            ApplyOwnEntry(wanted[i], entry, wanted[i]->Name());
+            ApplyLiveItems(wanted[i], entry.value(kKeySubcomponents).toArray(), wanted[i]->Name());
+        }
+    }
+
+    // A component's properties and events as its own entry gives them; the
+    // events it does not name are unbound.
+    void ApplyOwnEntry(TComponent* component, const QJsonObject& entry, const QString& place)
+    {
+        if (entry.contains(kKeyProperties))
+            ApplyProperties(component, entry.value(kKeyProperties), place);
+        for (const QString& event : component->MethodNames().keys())
+            component->SetMethodName(event, QString());
+        if (entry.contains(kKeyEvents))
+            ApplyEvents(component, entry.value(kKeyEvents), place);
+    }
+
     // ------------------------------------------------------------ references
 
     // Resolves the named references among the components owner holds.
@@ -436,6 +498,8 @@ struct TReading {
             TComponent* target = nullptr;
             if (!ref.Name.isEmpty()) {
                 target = owner->FindComponent(ref.Name);
+                if (!target && R.FOptions.ReferencesBesides)
+                    target = R.FOptions.ReferencesBesides->FindComponent(ref.Name);
                 if (!target)
                     Refuse(ref.Place, QStringLiteral("no component is named %1").arg(Quoted(ref.Name)));
                 const TClassInfo* declared = ref.Prop->PropType->ClassType;
@@ -495,7 +559,7 @@ std::unique_ptr<TComponent> NewScratchOwner()
 
 // The container: a bare panel with no parent, so its widgets stay off the
 // screen, and moving it into the designer moves all of them in one step.
-std::unique_ptr<TPanel> NewContainer(const QSize& clientSize)
+std::unique_ptr<TPanel> NewContainer(const QSize& clientSize, const TControl* like = nullptr)
 {
     auto container = std::make_unique<TPanel>(nullptr);
     container->SetBevelOuter(bvNone);
@@ -503,6 +567,12 @@ std::unique_ptr<TPanel> NewContainer(const QSize& clientSize)
     container->SetBorderWidth(0);
     container->SetCaption(QString());
     container->SetBounds(0, 0, clientSize.width(), clientSize.height());
+    // What the controls take from their parent, they take from this one.
+    if (like) {
+        container->SetColor(like->Color());
+        container->Font()->Assign(like->Font());
+        container->SetShowHint(like->ShowHint());
+    }
     return container;
 }
 
@@ -596,11 +666,7 @@ void TDesignReader::ReadDesign(const QByteArray& text)
             reading.ApplyProperties(FForm.get(), FFormEntry.value(kKeyProperties), place);
         if (FFormEntry.contains(kKeyEvents))
             reading.ApplyEvents(FForm.get(), FFormEntry.value(kKeyEvents), place);
-        FContainer = NewContainer(QSize(FForm->ClientWidth(), FForm->ClientHeight()));
-        // What the controls take from their parent, they take from the form.
-        FContainer->SetColor(FForm->Color());
-        FContainer->Font()->Assign(FForm->Font());
-        FContainer->SetShowHint(FForm->ShowHint());
+        FContainer = NewContainer(QSize(FForm->ClientWidth(), FForm->ClientHeight()), FForm.get());
         if (FFormEntry.contains(kKeySubcomponents)) {
             const QJsonValue subs = FFormEntry.value(kKeySubcomponents);
             if (!subs.isArray())
@@ -637,7 +703,7 @@ void TDesignReader::ReadComponents(const QJsonArray& entries, const QSize& clien
         int count = 0;
         reading.Survey(entries, 0, count, QString());
         FOwner = NewScratchOwner();
-        FContainer = NewContainer(clientSize);
+        FContainer = NewContainer(clientSize, FOptions.MeantFor);
         reading.ReadChildren(FContainer.get(), entries, QStringLiteral("the components"));
         reading.ResolveReferences(FOwner.get());
     } catch (const TReadFailure& failure) {
@@ -676,6 +742,22 @@ void TDesignReader::ApplyFormTo(TCustomForm* form, bool references)
         Fail(failure.Place, failure.Reason);
     } catch (const Exception& e) {
         FWarnings = warnings;
+        Fail(name, e.Message());
+    }
+}
+
+void TDesignReader::ApplyEntryTo(TComponent* component, const QJsonObject& entry, TComponent* designOwner)
+{
+    const QString name = entry.value(kKeyName).toString();
+    TReading reading{*this, {}, designOwner};
+    try {
+        if (component->Name() != name)
+            component->SetName(name);
+        reading.ApplyOwnEntry(component, entry, name);
+        reading.ResolveReferences(designOwner);
+    } catch (const TReadFailure& failure) {
+        Fail(failure.Place, failure.Reason);
+    } catch (const Exception& e) {
         Fail(name, e.Message());
     }
 }

@@ -14,6 +14,7 @@
 #include <memory>
 
 class TBitmap;
+class TControl;
 class TCustomForm;
 class TPanel;
 class TWinControl;
@@ -27,6 +28,14 @@ struct TDesignReadOptions {
     // The glyph shown on the panel of a non-visual component; may be unset
     // or give nil.
     std::function<TBitmap*(const TClassInfo*)> GlyphOf;
+    // Where references that name no component read are looked up too (a
+    // deleted subtree read back into the design it referred into); unset,
+    // such a reference is refused.
+    const TComponent* ReferencesBesides = nullptr;
+    // The control the components read are meant to go into (ReadComponents):
+    // the hidden container takes its colour, font and hints first, so that
+    // what the controls take from their parent is what they will have there.
+    const TControl* MeantFor = nullptr;
 };
 
 class TDesignReader {
@@ -74,6 +83,13 @@ public:
     // The form's properties and events read by ReadDesign, set on another
     // form; with references, those name components that form owns.
     void ApplyFormTo(TCustomForm* form, bool references);
+    // Sets a live component of designOwner from its own entry (as
+    // WriteComponentAlone writes it): its name, the properties the entry
+    // holds, its events (those not named are unbound), references resolved
+    // among designOwner's components; a menu's items become those the
+    // entry lists, taken by name from designOwner where it holds them.
+    // Raises EDesignFileError.
+    void ApplyEntryTo(TComponent* component, const QJsonObject& entry, TComponent* designOwner);
     // Moves every component read to a new owner, in the order read; the
     // owner's names must not clash with them.
     void AdoptInto(TComponent* owner);

@@ -1,6 +1,7 @@
 #include "designer/UnDesugner.h"
 
 #include "app/UnProgectManager.h"
+#include "designer/UnDesignHistory.h"
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
 #include "platform/registry.h"
@@ -12,6 +13,7 @@ TfDesigner* fDesigner = nullptr;
 namespace {
 const QString kSection = QStringLiteral("Designer");
 const QString kHandleName = QStringLiteral("sh_sh_sh");
+const QString kUndoLimit = QStringLiteral("UndoLimit");
 constexpr int kDefaultGrid = 4;
 }  // namespace
 
@@ -125,9 +127,12 @@ TfDesigner::TfDesigner(TComponent* owner) : TForm(owner)
     // move the selection by a pixel.
     FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FBoundsAtPress = HeldBounds(); };
     FHandles->OnKeyDown = [this](TObject*, quint16& key, TShiftState) {
-        if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FHandles->Attached() && !FHandles->Locked())
+        if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FHandles->Attached() && !FHandles->Locked()) {
+            RecordHeldBounds(FBoundsAtKey);
             DesignChanged();
+        }
     };
+    FHistory = std::make_unique<TDesignHistory>(this);
     FCursorX = 0;
     FCursorY = 0;
     FGridWidth = kDefaultGrid;
@@ -158,6 +163,7 @@ void TfDesigner::FormCreate(TObject*)
     FShowGrid = ini.ReadBool(kSection, QStringLiteral("ShowGrid"), true);
     FGridHeight = ini.ReadInteger(kSection, QStringLiteral("GridHeight"), kDefaultGrid);
     FGridWidth = ini.ReadInteger(kSection, QStringLiteral("GridWidth"), kDefaultGrid);
+    FHistory->SetLimit(ini.ReadInteger(kSection, kUndoLimit, TDesignHistory::kDefaultLimit));
     CreateEditors();
 }
 
@@ -186,10 +192,14 @@ void TfDesigner::FormDestroy(TObject*)
     ini.WriteBool(kSection, QStringLiteral("ShowGrid"), FShowGrid);
     ini.WriteInteger(kSection, QStringLiteral("GridHeight"), FGridHeight);
     ini.WriteInteger(kSection, QStringLiteral("GridWidth"), FGridWidth);
+    ini.WriteInteger(kSection, kUndoLimit, FHistory->Limit());
 }
 
 void TfDesigner::FormKeyDown(TObject*, quint16& key, TShiftState)
 {
+    // The form sees the key before the stretch handle moves the selection.
+    if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)
+        FBoundsAtKey = HeldBounds();
     if (key != VK_ESCAPE || !FHandles->Attached())
         return;
     // One container up: the parent of the selection, or nothing.
@@ -300,8 +310,10 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
 
 void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    if (!FBoundsAtPress.empty() && HeldBounds() != FBoundsAtPress)
+    if (!FBoundsAtPress.empty() && HeldBounds() != FBoundsAtPress) {
+        RecordHeldBounds(FBoundsAtPress);
         DesignChanged();
+    }
     FBoundsAtPress = HeldBounds();
     if (fUnObjectInspector) {
         TComponent* shown = fUnObjectInspector->Component();
@@ -336,6 +348,9 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
         control->SetTop(y);
         control->SetName(UniqueComponentName(control->ClassName(), this));
         control->SetParent(container);
+        TDesignChange change(FHistory.get(), QStringLiteral("Place ") + control->Name());
+        change.Added(control);
+        change.Commit();
         DesignChanged();
         return control;
     }
@@ -351,6 +366,9 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
     created->FreeNotification(panel);
     if (auto* menu = dynamic_cast<TMenu*>(created))
         WatchMenu(menu);
+    TDesignChange change(FHistory.get(), QStringLiteral("Place ") + created->Name());
+    change.Added(panel);
+    change.Commit();
     DesignChanged();
     return panel;
 }
@@ -396,7 +414,11 @@ void TfDesigner::DeleteControl(TControl* control)
 {
     if (!control)
         return;
-    if (auto* panel = dynamic_cast<TUnSubComponent*>(control))
+    auto* panel = dynamic_cast<TUnSubComponent*>(control);
+    TDesignChange change(FHistory.get(), QStringLiteral("Delete ") +
+                                             (panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : control->Name()));
+    change.Removing(control);
+    if (panel)
         delete panel->FPlacedComponent;
     FHandles->Detach();
     if (FInspector)
@@ -405,7 +427,25 @@ void TfDesigner::DeleteControl(TControl* control)
     // taking its widget out of the window first would walk every widget of
     // the window for nothing.
     delete control;
+    change.Commit();
     DesignChanged();
+}
+
+void TfDesigner::RecordHeldBounds(const std::vector<QRect>& before)
+{
+    const std::vector<QRect> after = HeldBounds();
+    if (after.size() != before.size() || after.empty())
+        return;
+    bool resized = false;
+    for (size_t i = 0; i < after.size(); ++i)
+        resized = resized || after[i].size() != before[i].size();
+    TControl* first = FHandles->GetChild(0);
+    auto* panel = dynamic_cast<TUnSubComponent*>(first);
+    const QString name = panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : first->Name();
+    TDesignChange change(FHistory.get(), (resized ? QStringLiteral("Resize ") : QStringLiteral("Move ")) + name);
+    for (size_t i = 0; i < after.size(); ++i)
+        change.Moved(FHandles->GetChild(int(i)), before[i]);
+    change.Commit();
 }
 
 void TfDesigner::DesignChanged()

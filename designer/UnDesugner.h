@@ -8,7 +8,9 @@
 
 #include <QJsonObject>
 #include <QVariant>
+#include <memory>
 
+class TDesignHistory;
 class TStretchHandle;
 class TUnEditorProperty;
 class TUnPropertyDesc;
@@ -90,6 +92,10 @@ public:
     // dialog cancelled) is no change of the design.
     void RememberShown(TComponent* component);
 
+    // The undo history of the design (designer/UnDesignHistory). Its limit
+    // is the setting "UndoLimit" of the "Designer" section.
+    std::unique_ptr<TDesignHistory> FHistory;
+
     int FCursorX = 0;
     int FCursorY = 0;
     int FGridWidth = 4;
@@ -142,6 +148,13 @@ private:
     // to tell a drag that moved them from a click.
     std::vector<QRect> HeldBounds() const;
     std::vector<QRect> FBoundsAtPress;
+    std::vector<QRect> FBoundsAtKey;
+    // One step of the history for the held controls that moved or resized
+    // from before.
+    void RecordHeldBounds(const std::vector<QRect>& before);
+    // One step for a component the inspector or an editor changed from
+    // FShownState; false when it is as it was.
+    bool RecordShownChange();
     TComponent* FShownBefore = nullptr;
     QJsonObject FShownState;
     // Menus hold their listeners past the designer's own part of its

@@ -2,6 +2,7 @@
 #include "designer/UnDesugner.h"
 
 #include "designer/UnDesignFile.h"
+#include "designer/UnDesignHistory.h"
 #include "inspector/UnObjectInspector.h"
 
 #include "editors/ColorEditor.h"
@@ -100,8 +101,24 @@ void TfDesigner::EditorEdit(TUnPropertyDesc* desc)
     const QJsonValue before = compare ? DesignFile::WritePropertyValue(desc->Instance, prop, this) : QJsonValue();
     RememberShown(desc->Instance);
     GetPropertyEditor(desc)->Edit(desc);
-    if (compare && TObject::IsLive(desc->Instance) && DesignFile::WritePropertyValue(desc->Instance, prop, this) != before)
+    // One step of the history for the dialog's OK, whatever it changed.
+    const bool recorded = RecordShownChange();
+    if (recorded || (compare && TObject::IsLive(desc->Instance) && DesignFile::WritePropertyValue(desc->Instance, prop, this) != before))
         DesignChanged();
+}
+
+bool TfDesigner::RecordShownChange()
+{
+    if (!FShownBefore || !TObject::IsLive(FShownBefore))
+        return false;
+    QJsonObject now = DesignFile::WriteComponentAlone(FShownBefore, this);
+    if (now == FShownState)
+        return false;
+    TDesignChange change(FHistory.get(), QString());
+    change.Touched(FShownBefore, FShownState);
+    change.Commit();
+    FShownState = std::move(now);
+    return true;
 }
 
 void TfDesigner::RefreshActiveEditor()
@@ -110,11 +127,8 @@ void TfDesigner::RefreshActiveEditor()
     // it shows. A component other than the one remembered counts as changed.
     TComponent* shown = FInspector ? FInspector->Component() : nullptr;
     if (shown && shown == FShownBefore && TObject::IsLive(shown)) {
-        QJsonObject now = DesignFile::WriteComponentAlone(shown, this);
-        if (now != FShownState) {
-            FShownState = std::move(now);
+        if (RecordShownChange())
             DesignChanged();
-        }
     } else {
         DesignChanged();
         RememberShown(shown);

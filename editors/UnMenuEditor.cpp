@@ -1,5 +1,6 @@
 #include "editors/UnMenuEditor.h"
 
+#include "designer/UnDesignHistory.h"
 #include "designer/UnDesugner.h"
 #include "editors/TunMenuEditor.h"
 #include "inspector/UnObjectInspector.h"
@@ -319,14 +320,23 @@ TMenuItem* TfUnMenuEditor::CreateItem(TMenuItem* parent, const QString& name)
     return item;
 }
 
+TDesignChange TfUnMenuEditor::MenuChange(const QString& label) const
+{
+    TDesignChange change(FDesigner ? FDesigner->FHistory.get() : nullptr, label);
+    change.Touch(FMenuItem ? FMenuItem->GetParentMenu() : nullptr);
+    return change;
+}
+
 void TfUnMenuEditor::aAddExecute(QObject*)
 {
     if (!FMenuItem || !FDesigner)
         return;
     QTreeWidgetItem* selected = Selected();
     QTreeWidgetItem* parentNode = selected ? selected->parent() : nullptr;
+    TDesignChange change = MenuChange(QStringLiteral("Add ") + NewItemName());
     TMenuItem* item = CreateItem(selected ? LevelItem(selected) : FMenuItem, NewItemName());
     Select(NewNode(item, parentNode));
+    change.Commit();
     UpdateActions();
 }
 
@@ -335,8 +345,10 @@ void TfUnMenuEditor::aAddChildeExecute(QObject*)
     QTreeWidgetItem* selected = Selected();
     if (!selected || !FDesigner)
         return;
+    TDesignChange change = MenuChange(QStringLiteral("Add Child ") + NewItemName());
     TMenuItem* item = CreateItem(NodeItem(selected), NewItemName());
     Select(NewNode(item, selected));
+    change.Commit();
     UpdateActions();
 }
 
@@ -347,6 +359,7 @@ void TfUnMenuEditor::aDeleteExecute(QObject*)
         return;
     int index = AbsoluteIndex(selected);
     TMenuItem* item = NodeItem(selected);
+    TDesignChange change = MenuChange(QStringLiteral("Delete ") + item->Name());
     {
         // The selection is set below; the one the tree picks on its own in
         // between is of no interest.
@@ -360,6 +373,7 @@ void TfUnMenuEditor::aDeleteExecute(QObject*)
     // design form, so its name stays taken.
     if (TMenuItem* parent = item->Parent())
         parent->Remove(item);
+    change.Commit();
     const int count = NodeCount();
     if (index >= count)
         index = count - 1;
@@ -374,8 +388,11 @@ void TfUnMenuEditor::aUpExecute(QObject*)
     if (!selected)
         return;
     const int index = AbsoluteIndex(selected);
-    if (index - 1 >= 0)
-        MoveNode(selected, NodeAt(index - 1));
+    if (index - 1 < 0)
+        return;
+    TDesignChange change = MenuChange(QStringLiteral("Move Up ") + NodeItem(selected)->Name());
+    MoveNode(selected, NodeAt(index - 1));
+    change.Commit();
 }
 
 void TfUnMenuEditor::aDownExecute(QObject*)
@@ -390,7 +407,9 @@ void TfUnMenuEditor::aDownExecute(QObject*)
     for (QTreeWidgetItem* p = before; p; p = p->parent())
         if (p == selected)
             return;
+    TDesignChange change = MenuChange(QStringLiteral("Move Down ") + NodeItem(selected)->Name());
     MoveNode(selected, before);
+    change.Commit();
 }
 
 void TfUnMenuEditor::MoveNode(QTreeWidgetItem* node, QTreeWidgetItem* before)

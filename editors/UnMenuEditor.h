@@ -19,6 +19,7 @@ class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TAction;
+class TDesignChange;
 class TfDesigner;
 class TunMenuEditor;
 
@@ -93,6 +94,8 @@ private:
     TAction* MakeAction(const QString& caption, const QString& themeIcon, const QString& fallback);
     QToolButton* AddToolButton(TAction* action);
     void UpdateActions();
+    // A change of the menu for the design's undo history, its state noted.
+    TDesignChange MenuChange(const QString& label) const;
     void Select(QTreeWidgetItem* node);
     // The item below which the node's siblings live: its parent node's item,
     // or FMenuItem for a top-level node.

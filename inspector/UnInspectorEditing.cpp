@@ -209,7 +209,8 @@ void TfUnObjectInspector::CommitValue()
                     SetEditText(u'(' + static_cast<TComponent*>(object)->Name() + u')');
                 else
                     SetEditText(u'(' + desc->TypeName + u')');
-                UpdateRow(desc);
+                // A reference set or cleared is a change like any other.
+                AfterChange(desc, true);
                 break;
             }
             default:

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -208,6 +209,38 @@ protected:
         item->SetCaption(caption);
         parent->Add(item);
         return item;
+    }
+    // Real input: the designer made the active window, a palette button
+    // clicked to arm a class, clicks on the surface.
+    void Activate()
+    {
+        designer->Widget()->activateWindow();
+        QApplication::setActiveWindow(designer->Widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(designer->Widget()));
+    }
+    QWidget* Surface() const { return designer->ClientWidget(); }
+    void Arm(const TClassInfo* cls)
+    {
+        const auto& creators = pm->Creators();
+        for (size_t i = 0; i < creators.size(); ++i)
+            if (creators[i]->ComponentClass == cls) {
+                for (int t = 0; t < pm->tcPalette->count(); ++t)
+                    if (SameText(pm->tcPalette->tabText(t), creators[i]->PageName))
+                        pm->tcPalette->setCurrentIndex(t);
+                for (TComponentButton* b : pm->ComponentButtons())
+                    if (b->Tag == int(i)) {
+                        QTest::mouseMove(b, QPoint(5, 5));
+                        QTest::mouseMove(b);
+                        QTest::mouseClick(b, Qt::LeftButton);
+                    }
+            }
+        ASSERT_EQ(pm->SelectedClass(), cls);
+        Activate();
+    }
+    void Click(int x, int y)
+    {
+        QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(x, y));
+        QTest::mouseRelease(Surface(), Qt::LeftButton, {}, QPoint(x, y));
     }
 
     TfUnProjectManager* pm = nullptr;

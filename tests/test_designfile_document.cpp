@@ -62,36 +62,6 @@ ScriptedModals::Step Answer(QMessageBox::StandardButton button, QString* text = 
 
 class DocumentTest : public DesignFileTest {
 protected:
-    void Activate()
-    {
-        designer->Widget()->activateWindow();
-        QApplication::setActiveWindow(designer->Widget());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(designer->Widget()));
-    }
-    QWidget* Surface() const { return designer->ClientWidget(); }
-    void Arm(const TClassInfo* cls)
-    {
-        const auto& creators = pm->Creators();
-        for (size_t i = 0; i < creators.size(); ++i)
-            if (creators[i]->ComponentClass == cls) {
-                for (int t = 0; t < pm->tcPalette->count(); ++t)
-                    if (SameText(pm->tcPalette->tabText(t), creators[i]->PageName))
-                        pm->tcPalette->setCurrentIndex(t);
-                for (TComponentButton* b : pm->ComponentButtons())
-                    if (b->Tag == int(i)) {
-                        QTest::mouseMove(b, QPoint(5, 5));
-                        QTest::mouseMove(b);
-                        QTest::mouseClick(b, Qt::LeftButton);
-                    }
-            }
-        ASSERT_EQ(pm->SelectedClass(), cls);
-        Activate();
-    }
-    void Click(int x, int y)
-    {
-        QTest::mousePress(Surface(), Qt::LeftButton, {}, QPoint(x, y));
-        QTest::mouseRelease(Surface(), Qt::LeftButton, {}, QPoint(x, y));
-    }
     // A design with a change, saved nowhere yet.
     void Change() { Place<TButton>(30, 30); }
     bool ClosePm()

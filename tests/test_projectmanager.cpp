@@ -358,7 +358,7 @@ TEST_F(ProjectManagerTest, MenuBarHasTheCaptionsAndEntries)
     EXPECT_EQ(titles, (QStringList{"File", "Edit", "Seach", "View", "Project", "Test", "Tools", "Help"}));
     EXPECT_EQ(entries["File"], (QStringList{"Open", "Save", "Save As...", "Export as Qt Designer form...", "-", "Open Project", "Save Project"}));
     EXPECT_EQ(entries["Edit"],
-              (QStringList{"Cut", "Copy", "Paste", "-", "Delete", "-", "Bring To Fromt", "Send To Back"}));
+              (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Delete", "-", "Bring To Fromt", "Send To Back"}));
     for (const char* empty : {"Seach", "View", "Project", "Test", "Tools", "Help"})
         EXPECT_EQ(entries[QLatin1String(empty)], QStringList()) << empty;
 }

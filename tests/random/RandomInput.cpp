@@ -236,6 +236,7 @@ TRandomSession::TRandomSession(const TRandomOptions& options) : FOptions(options
     AddInspectorActions(FTable);
     AddEditorActions(FTable);
     AddDesignActions(FTable);
+    AddUndoActions(FTable);
     // Tagged actions stay out unless their fault is turned on.
     std::erase_if(FTable, [this](const TRandomAction& a) {
         return a.Weight <= 0 || (a.Fault != TKnownFault::None && !FaultOn(a.Fault));
@@ -254,6 +255,7 @@ TRandomSession::TRandomSession(const TRandomOptions& options) : FOptions(options
     QGuiApplication::clipboard()->clear();
     FProjectManager = new TfUnProjectManager;
     FProjectManager->show();
+    WatchUndoHistory();
     Settle();
     if (Designer())
         Activate(Designer()->Widget());
@@ -514,6 +516,7 @@ void TRandomSession::Restart()
     delete FProjectManager;
     FProjectManager = new TfUnProjectManager;
     FProjectManager->show();
+    WatchUndoHistory();
     Settle();
     if (Designer())
         Activate(Designer()->Widget());

@@ -58,6 +58,10 @@ class QAction;
 // Opens a menu of the project manager's menu bar by its title and clicks
 // the command in it, as the user does (DesignActions.cpp).
 void PickMenuCommand(TRandomSession& s, const QString& menu, QAction* command);
+void AddUndoActions(TRandomActionTable& table);       // UndoActions.cpp
+// Keeps the design of every state of the new designer's undo history, for
+// the undo actions to check against; called whenever the windows start.
+void WatchUndoHistory();
 
 struct TRandomOptions {
     std::uint64_t Seed = 1;

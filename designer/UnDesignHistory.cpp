@@ -1,0 +1,637 @@
+#include "designer/UnDesignHistory.h"
+
+#include "app/UnProgectManager.h"
+#include "designer/UnDesignFile.h"
+#include "designer/UnDesignReader.h"
+#include "designer/UnDesugner.h"
+#include "editors/TunMenuEditor.h"
+#include "editors/UnMenuEditor.h"
+#include "handles/Handles.h"
+#include "inspector/UnObjectInspector.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QSet>
+
+using namespace DesignFile;
+
+namespace {
+
+// The step cannot be applied to the design as it is.
+struct TStale {
+    QString Reason;
+};
+
+[[noreturn]] void Stale(const QString& reason) { throw TStale{reason}; }
+
+QString Describe(const TDesignName& name) { return name.Kind == TDesignName::Form ? QStringLiteral("the form") : name.Name; }
+
+// The published references of a class, looked up once per class.
+const std::vector<const TPropInfo*>& ReferenceProperties(const TClassInfo* cls)
+{
+    static QHash<const TClassInfo*, std::vector<const TPropInfo*>> known;
+    auto it = known.find(cls);
+    if (it == known.end()) {
+        std::vector<const TPropInfo*> refs;
+        for (const TPropInfo* prop : cls->Properties())
+            if (ValueKindOf(prop) == TValueKind::Reference)
+                refs.push_back(prop);
+        it = known.insert(cls, std::move(refs));
+    }
+    return it.value();
+}
+
+// Every name an entry brings into the design: its own, those of the
+// components below it and of a menu's items.
+void CollectNames(const QJsonObject& entry, QStringList& names)
+{
+    names << entry.value(kKeyName).toString();
+    for (const QJsonValue& sub : entry.value(kKeySubcomponents).toArray())
+        CollectNames(sub.toObject(), names);
+    const QJsonObject props = entry.value(kKeyProperties).toObject();
+    for (auto it = props.begin(); it != props.end(); ++it)
+        if (it.value().isArray())
+            for (const QJsonValue& item : it.value().toArray())
+                if (item.isObject())
+                    CollectNames(item.toObject(), names);
+}
+
+// The design's components in and below a control: the control (or the
+// component its panel stands for) and everything it holds.
+void CollectSubtree(TControl* control, const TComponent* designOwner, QSet<const TComponent*>& out)
+{
+    out.insert(control);
+    if (auto* panel = dynamic_cast<TUnSubComponent*>(control); panel && panel->FPlacedComponent)
+        out.insert(panel->FPlacedComponent);
+    if (auto* container = dynamic_cast<TWinControl*>(control))
+        for (int i = 0; i < container->ControlCount(); ++i) {
+            TControl* child = container->Controls(i);
+            if (child->Owner() == designOwner)
+                CollectSubtree(child, designOwner, out);
+        }
+}
+
+bool IsDesignControl(const TControl* control, const TComponent* designOwner)
+{
+    if (auto* panel = dynamic_cast<const TUnSubComponent*>(control))
+        return panel->FPlacedComponent && panel->FPlacedComponent->Owner() == designOwner;
+    return control->Owner() == designOwner && !control->ComponentStyle().Contains(csSubComponent);
+}
+
+// "Change Button1.Caption" when one property differs, else "Change Button1";
+// "Rename Button1" when the name changed.
+QString EntryLabel(const QJsonObject& before, const QJsonObject& after)
+{
+    const QString name = before.value(kKeyName).toString();
+    if (name != after.value(kKeyName).toString())
+        return QStringLiteral("Rename ") + name;
+    const QJsonObject a = before.value(kKeyProperties).toObject(), b = after.value(kKeyProperties).toObject();
+    QString changed;
+    int count = 0;
+    for (auto it = b.begin(); it != b.end(); ++it)
+        if (a.value(it.key()) != it.value()) {
+            changed = it.key();
+            ++count;
+        }
+    return count == 1 ? QStringLiteral("Change %1.%2").arg(name, changed) : QStringLiteral("Change ") + name;
+}
+
+const char* const kWindowGeometry[] = {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"};
+
+// The form's place and size follow the window system too (the user moves
+// the window by its frame): a step of the form leaves out those the step
+// itself did not change, both where it checks and where it applies.
+QJsonObject EntryOf(const TDesignAction& action, bool after)
+{
+    QJsonObject entry = after ? action.After : action.Before;
+    if (action.Who.Kind != TDesignName::Form)
+        return entry;
+    const QJsonObject before = action.Before.value(kKeyProperties).toObject();
+    const QJsonObject changed = action.After.value(kKeyProperties).toObject();
+    QJsonObject props = entry.value(kKeyProperties).toObject();
+    for (const char* key : kWindowGeometry)
+        if (before.value(QLatin1String(key)) == changed.value(QLatin1String(key)))
+            props.remove(QLatin1String(key));
+    entry.insert(kKeyProperties, props);
+    return entry;
+}
+
+// An entry as a step compares it: the form's place and size are the
+// window system's as much as the design's, and never a reason to drop a step.
+QJsonObject Compared(const TDesignAction& action, QJsonObject entry)
+{
+    if (action.Who.Kind != TDesignName::Form)
+        return entry;
+    QJsonObject props = entry.value(kKeyProperties).toObject();
+    for (const char* key : kWindowGeometry)
+        props.remove(QLatin1String(key));
+    entry.insert(kKeyProperties, props);
+    return entry;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- TDesignHistory
+
+TDesignHistory::TDesignHistory(TfDesigner* designer) : FDesigner(designer) {}
+
+QString TDesignHistory::UndoLabel() const { return FUndo.empty() ? QString() : FUndo.back().Label; }
+QString TDesignHistory::RedoLabel() const { return FRedo.empty() ? QString() : FRedo.back().Label; }
+
+quint64 TDesignHistory::StateId() const { return FUndo.empty() ? FBaseSerial : FUndo.back().Serial; }
+
+void TDesignHistory::AddListener(std::function<void()> listener) { FListeners.push_back(std::move(listener)); }
+
+void TDesignHistory::Notify()
+{
+    for (const auto& listener : FListeners)
+        listener();
+}
+
+void TDesignHistory::SetLimit(int limit)
+{
+    FLimit = limit >= 1 ? limit : kDefaultLimit;
+    Trim();
+    Notify();
+}
+
+void TDesignHistory::Trim()
+{
+    while (int(FUndo.size()) > FLimit) {
+        FBaseSerial = FUndo.front().Serial;
+        FUndo.pop_front();
+    }
+}
+
+void TDesignHistory::Clear()
+{
+    FUndo.clear();
+    FRedo.clear();
+    FBaseSerial = FNextSerial++;
+    Notify();
+}
+
+void TDesignHistory::Push(TDesignStep step)
+{
+    step.Serial = FNextSerial++;
+    FUndo.push_back(std::move(step));
+    FRedo.clear();
+    Trim();
+    Notify();
+}
+
+void TDesignHistory::Undo() { Step(false); }
+
+void TDesignHistory::Redo() { Step(true); }
+
+void TDesignHistory::Step(bool forward)
+{
+    std::deque<TDesignStep>& from = forward ? FRedo : FUndo;
+    std::deque<TDesignStep>& to = forward ? FUndo : FRedo;
+    if (from.empty())
+        return;
+    TDesignStep step = std::move(from.back());
+    from.pop_back();
+    try {
+        Apply(step, forward);
+    } catch (const TStale& stale) {
+        // The design is as it was before the attempt. Undoing, that is the
+        // state after this step, and the steps before it lead nowhere now;
+        // redoing, the steps after it do.
+        if (!forward)
+            FBaseSerial = step.Serial;
+        from.clear();
+        Notify();
+        throw Exception(QStringLiteral("Cannot %1 \"%2\": %3. The design was changed in a way the undo history did not "
+                                       "see; the steps beyond it are dropped.")
+                            .arg(forward ? QStringLiteral("redo") : QStringLiteral("undo"), step.Label, stale.Reason));
+    }
+    to.push_back(std::move(step));
+    Trim();
+    Notify();
+}
+
+void TDesignHistory::Apply(TDesignStep& step, bool forward)
+{
+    FApplying = true;
+    struct TReset {
+        bool& Flag;
+        ~TReset() { Flag = false; }
+    } reset{FApplying};
+    // Nothing may hold on to what a step frees or replaces.
+    FDesigner->FHandles->Detach();
+    SettleHandle();
+    if (FDesigner->FInspector)
+        FDesigner->FInspector->InspectComponent(nullptr);
+    const int count = int(step.Actions.size());
+    int done = 0;
+    try {
+        for (; done < count; ++done) {
+            const TDesignAction& action = step.Actions[size_t(forward ? done : count - 1 - done)];
+            Check(action, forward);
+            try {
+                Do(action, forward);
+            } catch (const Exception& e) {
+                Stale(e.Message());
+            }
+        }
+    } catch (const TStale&) {
+        // What was applied goes back: each part applied fits the way back.
+        for (int i = done - 1; i >= 0; --i) {
+            try {
+                Do(step.Actions[size_t(forward ? i : count - 1 - i)], !forward);
+            } catch (const Exception&) {
+            }
+        }
+        ShowResult(step, !forward);
+        throw;
+    }
+    ShowResult(step, forward);
+}
+
+void TDesignHistory::SettleHandle() const
+{
+    if (FDesigner->FHandles->Parent())
+        FDesigner->FHandles->BringToFront();
+}
+
+TDesignName TDesignHistory::NameOf(const TComponent* component) const
+{
+    if (component == FDesigner)
+        return {TDesignName::Form, QString()};
+    if (auto* panel = dynamic_cast<const TUnSubComponent*>(component))
+        return {TDesignName::Panel, panel->FPlacedComponent ? panel->FPlacedComponent->Name() : QString()};
+    return {TDesignName::Component, component->Name()};
+}
+
+TComponent* TDesignHistory::Find(const TDesignName& name) const
+{
+    if (name.Kind == TDesignName::Form)
+        return FDesigner;
+    TComponent* component = FDesigner->FindComponent(name.Name);
+    if (!component || name.Kind == TDesignName::Component)
+        return component;
+    // A panel lies on the form itself.
+    for (int i = FDesigner->ControlCount() - 1; i >= 0; --i)
+        if (auto* panel = dynamic_cast<TUnSubComponent*>(FDesigner->Controls(i)); panel && panel->FPlacedComponent == component)
+            return panel;
+    return nullptr;
+}
+
+int TDesignHistory::GroupIndex(const TControl* control) const
+{
+    TWinControl* parent = control->Parent();
+    int index = 0;
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+        TControl* sibling = parent->Controls(i);
+        if (sibling == control)
+            return index;
+        if (sibling->IsWindowed() == control->IsWindowed() && IsDesignControl(sibling, FDesigner))
+            ++index;
+    }
+    return -1;
+}
+
+std::vector<TDesignName> TDesignHistory::GroupOrder(const TControl* control) const
+{
+    std::vector<TDesignName> order;
+    TWinControl* parent = control->Parent();
+    for (int i = 0; parent && i < parent->ControlCount(); ++i) {
+        TControl* sibling = parent->Controls(i);
+        if (sibling->IsWindowed() == control->IsWindowed() && IsDesignControl(sibling, FDesigner))
+            order.push_back(NameOf(sibling));
+    }
+    return order;
+}
+
+static bool SameOrder(const std::vector<TDesignName>& a, const std::vector<TDesignName>& b)
+{
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](const TDesignName& x, const TDesignName& y) { return x.Kind == y.Kind && x.Name == y.Name; });
+}
+
+void TDesignHistory::MoveToGroupIndex(TControl* control, int index) const
+{
+    TWinControl* parent = control->Parent();
+    if (!parent || GroupIndex(control) == index)
+        return;
+    std::vector<TControl*> order;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+        TControl* sibling = parent->Controls(i);
+        if (sibling != control && sibling->IsWindowed() == control->IsWindowed() && IsDesignControl(sibling, FDesigner))
+            order.push_back(sibling);
+    }
+    index = qBound(0, index, int(order.size()));
+    order.insert(order.begin() + index, control);
+    // Bringing each from the place on to the front leaves them there in
+    // their order, after those before it.
+    for (size_t i = size_t(index); i < order.size(); ++i)
+        order[i]->BringToFront();
+}
+
+void TDesignHistory::Check(const TDesignAction& action, bool forward) const
+{
+    const auto findControl = [this](const TDesignName& name) {
+        auto* control = dynamic_cast<TControl*>(Find(name));
+        if (!control)
+            Stale(QStringLiteral("%1 is not on the design").arg(Describe(name)));
+        return control;
+    };
+    switch (action.Kind) {
+    case TDesignAction::Bounds:
+        if (findControl(action.Who)->BoundsRect() != (forward ? action.BoundsBefore : action.BoundsAfter))
+            Stale(QStringLiteral("%1 lies elsewhere").arg(Describe(action.Who)));
+        break;
+    case TDesignAction::Entry: {
+        TDesignName name = action.Who;
+        if (!forward)
+            name.Name = action.NameAfter;
+        TComponent* component = Find(name);
+        if (!component)
+            Stale(QStringLiteral("%1 is not on the design").arg(Describe(name)));
+        if (Compared(action, WriteComponentAlone(component, FDesigner)) != Compared(action, forward ? action.Before : action.After))
+            Stale(QStringLiteral("%1 was changed").arg(Describe(name)));
+        break;
+    }
+    case TDesignAction::Subtree:
+        if (action.Added == forward) {
+            if (!dynamic_cast<TWinControl*>(Find(action.Parent)))
+                Stale(QStringLiteral("%1 is not on the design").arg(Describe(action.Parent)));
+            QStringList names;
+            CollectNames(action.Before, names);
+            for (const QString& name : names)
+                if (FDesigner->FindComponent(name))
+                    Stale(QStringLiteral("the name %1 is taken").arg(name));
+        } else {
+            TControl* control = findControl(action.Who);
+            if (control->Parent() != Find(action.Parent) || WriteComponent(control, FDesigner) != action.Before)
+                Stale(QStringLiteral("%1 was changed").arg(Describe(action.Who)));
+        }
+        break;
+    case TDesignAction::Order: {
+        TControl* control = findControl(action.Who);
+        if (control->Parent() != Find(action.Parent) || !SameOrder(GroupOrder(control), forward ? action.OrderBefore : action.OrderAfter))
+            Stale(QStringLiteral("the controls beside %1 lie in another order").arg(Describe(action.Who)));
+        break;
+    }
+    }
+}
+
+void TDesignHistory::Do(const TDesignAction& action, bool forward)
+{
+    switch (action.Kind) {
+    case TDesignAction::Bounds: {
+        const QRect r = forward ? action.BoundsAfter : action.BoundsBefore;
+        static_cast<TControl*>(Find(action.Who))->SetBounds(r.left(), r.top(), r.width(), r.height());
+        break;
+    }
+    case TDesignAction::Entry: {
+        TDesignName name = action.Who;
+        if (!forward)
+            name.Name = action.NameAfter;
+        TDesignReader reader(QStringLiteral("the undo history"));
+        TComponent* component = Find(name);
+        const QJsonObject entry = EntryOf(action, forward);
+        const QJsonObject wanted = Compared(action, forward ? action.After : action.Before);
+        // A setter may reset what was set before it (a form's size resets
+        // its scroll bars' increments): what does not read back is set again.
+        for (int round = 0; round < 3; ++round) {
+            reader.ApplyEntryTo(component, entry, FDesigner);
+            if (Compared(action, WriteComponentAlone(component, FDesigner)) == wanted)
+                break;
+        }
+        break;
+    }
+    case TDesignAction::Subtree:
+        if (action.Added == forward) {
+            auto* parent = static_cast<TWinControl*>(Find(action.Parent));
+            TDesignReadOptions options;
+            options.ReferencesBesides = FDesigner;
+            options.MeantFor = parent;
+            if (fUnProjectManager)
+                options.GlyphOf = [](const TClassInfo* cls) { return fUnProjectManager->GetClassGlyph(cls); };
+            TDesignReader reader(QStringLiteral("the undo history"), options);
+            reader.ReadComponents(QJsonArray{action.Before}, QSize(parent->ClientWidth(), parent->ClientHeight()));
+            TControl* read = reader.Container()->Controls(0);
+            const std::vector<TComponent*> components = reader.Owner()->ComponentList();
+            read->SetParent(parent);
+            reader.ReleaseContainer();
+            reader.AdoptInto(FDesigner);
+            for (TComponent* component : components)
+                if (auto* menu = dynamic_cast<TMenu*>(component))
+                    FDesigner->WatchMenu(menu);
+            MoveToGroupIndex(read, action.Index);
+        } else {
+            auto* control = static_cast<TControl*>(Find(action.Who));
+            if (auto* panel = dynamic_cast<TUnSubComponent*>(control))
+                delete panel->FPlacedComponent;
+            delete control;
+        }
+        break;
+    case TDesignAction::Order:
+        // Each to the front in turn leaves them all in that order.
+        for (const TDesignName& name : forward ? action.OrderAfter : action.OrderBefore)
+            static_cast<TControl*>(Find(name))->BringToFront();
+        break;
+    }
+}
+
+void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)
+{
+    // What the step touched is selected and shown; a control it placed is
+    // selected, one it deleted leaves the form shown.
+    TComponent* shown = nullptr;
+    std::vector<TControl*> held;
+    for (const TDesignAction& action : step.Actions) {
+        TDesignName name = action.Who;
+        if (action.Kind == TDesignAction::Entry && !forward)
+            name.Name = action.NameAfter;
+        TComponent* component = Find(name);
+        if (!component || (action.Kind == TDesignAction::Subtree && action.Added != forward))
+            continue;
+        // A non-visual component is selected by its panel and shown itself.
+        auto* control = dynamic_cast<TControl*>(component);
+        if (auto* panel = dynamic_cast<TUnSubComponent*>(component); panel && panel->FPlacedComponent)
+            component = panel->FPlacedComponent;
+        else if (!control)
+            control = dynamic_cast<TControl*>(Find({TDesignName::Panel, component->Name()}));
+        if (!shown)
+            shown = component;
+        if (control && component != FDesigner && (held.empty() || action.Kind == TDesignAction::Bounds))
+            held.push_back(control);
+    }
+    for (TControl* control : held)
+        FDesigner->FHandles->Attach(control);
+    if (!shown)
+        shown = FDesigner;
+    FDesigner->Invalidate();
+    if (FDesigner->FInspector) {
+        FDesigner->FInspector->InspectComponent(shown);
+        FDesigner->FInspector->RefreshComponentList();
+    }
+    FDesigner->RememberShown(FDesigner->FInspector ? FDesigner->FInspector->Component() : nullptr);
+    // An open menu editor shows the menu as it is now.
+    if (auto* editor = dynamic_cast<TunMenuEditor*>(FDesigner->FMenuEditor))
+        if (editor->FForm && editor->FForm->isVisible())
+            editor->FForm->BuildTree();
+}
+
+// ---------------------------------------------------------------- TDesignChange
+
+TDesignChange::TDesignChange(TDesignHistory* history, QString label)
+    : FHistory(history && !history->Applying() ? history : nullptr)
+{
+    FStep.Label = std::move(label);
+    if (FHistory)
+        FHistory->SettleHandle();
+}
+
+void TDesignChange::Touch(TComponent* component)
+{
+    if (!FHistory || !component)
+        return;
+    for (const TPending& pending : FPending)
+        if (pending.Component == component)
+            return;
+    Touched(component, WriteComponentAlone(component, FHistory->Designer()));
+}
+
+void TDesignChange::Touched(TComponent* component, const QJsonObject& before)
+{
+    if (!FHistory || !component)
+        return;
+    TDesignAction action;
+    action.Kind = TDesignAction::Entry;
+    action.Who = FHistory->NameOf(component);
+    action.Who.Name = before.value(kKeyName).toString();
+    action.Before = before;
+    FStep.Actions.push_back(std::move(action));
+    FPending.push_back({component, nullptr});
+}
+
+void TDesignChange::Moved(TControl* control, const QRect& before)
+{
+    if (!FHistory || !control)
+        return;
+    TDesignAction action;
+    action.Kind = TDesignAction::Bounds;
+    action.Who = FHistory->NameOf(control);
+    action.BoundsBefore = before;
+    FStep.Actions.push_back(std::move(action));
+    FPending.push_back({control, control});
+}
+
+void TDesignChange::Removing(TControl* control)
+{
+    if (!FHistory || !control)
+        return;
+    TfDesigner* designer = FHistory->Designer();
+    // The deletion clears the references into the subtree: the components
+    // holding them are part of the change.
+    QSet<const TComponent*> subtree;
+    CollectSubtree(control, designer, subtree);
+    std::vector<TComponent*> holders = designer->ComponentList();
+    holders.push_back(designer);
+    for (TComponent* holder : holders) {
+        if (subtree.contains(holder))
+            continue;
+        for (const TPropInfo* prop : ReferenceProperties(holder->ClassInfo()))
+            if (subtree.contains(dynamic_cast<TComponent*>(GetObjectProp(holder, prop)))) {
+                Touch(holder);
+                break;
+            }
+    }
+    TDesignAction action;
+    action.Kind = TDesignAction::Subtree;
+    action.Who = FHistory->NameOf(control);
+    action.Before = WriteComponent(control, designer);
+    action.Parent = FHistory->NameOf(control->Parent());
+    action.Index = FHistory->GroupIndex(control);
+    FStep.Actions.push_back(std::move(action));
+    FPending.push_back({nullptr, nullptr});
+}
+
+void TDesignChange::Added(TControl* control)
+{
+    if (!FHistory || !control || !control->Parent())
+        return;
+    FHistory->SettleHandle();
+    TDesignAction action;
+    action.Kind = TDesignAction::Subtree;
+    action.Added = true;
+    action.Who = FHistory->NameOf(control);
+    action.Before = WriteComponent(control, FHistory->Designer());
+    action.Parent = FHistory->NameOf(control->Parent());
+    action.Index = FHistory->GroupIndex(control);
+    FStep.Actions.push_back(std::move(action));
+    FPending.push_back({nullptr, nullptr});
+}
+
+void TDesignChange::Reordering(TControl* control)
+{
+    if (!FHistory || !control || !control->Parent())
+        return;
+    // One part per parent and kind of control holds the order of them all.
+    for (size_t i = 0; i < FPending.size(); ++i)
+        if (FStep.Actions[i].Kind == TDesignAction::Order && FPending[i].Control->Parent() == control->Parent() &&
+            FPending[i].Control->IsWindowed() == control->IsWindowed())
+            return;
+    TDesignAction action;
+    action.Kind = TDesignAction::Order;
+    action.Who = FHistory->NameOf(control);
+    action.Parent = FHistory->NameOf(control->Parent());
+    action.OrderBefore = FHistory->GroupOrder(control);
+    FStep.Actions.push_back(std::move(action));
+    FPending.push_back({control, control});
+}
+
+bool TDesignChange::Commit()
+{
+    if (!FHistory)
+        return false;
+    TfDesigner* designer = FHistory->Designer();
+    FHistory->SettleHandle();
+    std::vector<TDesignAction> kept;
+    for (size_t i = 0; i < FStep.Actions.size(); ++i) {
+        TDesignAction& action = FStep.Actions[i];
+        const TPending& pending = FPending[i];
+        switch (action.Kind) {
+        case TDesignAction::Entry:
+            // A component deleted by the change is in the subtree written.
+            if (!TObject::IsLive(pending.Component))
+                continue;
+            action.After = WriteComponentAlone(pending.Component, designer);
+            if (action.After == action.Before)
+                continue;
+            action.NameAfter = action.After.value(kKeyName).toString();
+            break;
+        case TDesignAction::Bounds:
+            if (!TObject::IsLive(pending.Control))
+                continue;
+            action.BoundsAfter = pending.Control->BoundsRect();
+            if (action.BoundsAfter == action.BoundsBefore)
+                continue;
+            break;
+        case TDesignAction::Order:
+            if (!TObject::IsLive(pending.Control))
+                continue;
+            action.OrderAfter = FHistory->GroupOrder(pending.Control);
+            if (SameOrder(action.OrderAfter, action.OrderBefore))
+                continue;
+            break;
+        case TDesignAction::Subtree:
+            break;
+        }
+        kept.push_back(std::move(action));
+    }
+    FStep.Actions.clear();
+    FPending.clear();
+    if (kept.empty())
+        return false;
+    if (FStep.Label.isEmpty() && kept.front().Kind == TDesignAction::Entry)
+        FStep.Label = EntryLabel(kept.front().Before, kept.front().After);
+    FStep.Actions = std::move(kept);
+    FHistory->Push(std::move(FStep));
+    FHistory = nullptr;
+    return true;
+}

@@ -1,0 +1,665 @@
+// Undo and redo of design changes through the real windows: every kind of
+// change taken back and done again, compared as the whole design text; the
+// Edit menu's texts and shortcuts, the modified mark, the history's bound,
+// and a step dropped because the design changed behind the history's back.
+#include "designfixture.h"
+
+#include "designer/UnDesignHistory.h"
+#include "editors/TunMenuEditor.h"
+#include "editors/UnFontEditor.h"
+#include "editors/UnMenuEditor.h"
+#include "inspector/UnInspectorWidgets.h"
+#include "inspector/UnPropertyDesc.h"
+#include "platform/registry.h"
+#include "scriptedmodals.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QMenuBar>
+#include <QScrollArea>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+
+namespace {
+
+class UndoTest : public DesignFileTest {
+public:
+    using DesignFileTest::designer;
+    using DesignFileTest::document;
+    using DesignFileTest::Place;
+    using DesignFileTest::pm;
+    using DesignFileTest::Arm;
+    using DesignFileTest::Click;
+    using DesignFileTest::Surface;
+
+    TDesignHistory* History() const { return designer->FHistory.get(); }
+    TfUnObjectInspector* Inspector() const { return fUnObjectInspector; }
+    QByteArray Text() const { return DesignFile::DesignToText(designer); }
+
+    void ActivateWindow(QWidget* w)
+    {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    }
+    void ActivateSurface() { Activate(); }
+
+    void Drag(QPoint from, QPoint to)
+    {
+        QTest::mousePress(Surface(), Qt::LeftButton, {}, from);
+        QTest::mouseMove(Surface(), (from + to) / 2);
+        QTest::mouseMove(Surface(), to);
+        QTest::mouseRelease(Surface(), Qt::LeftButton, {}, to);
+    }
+    // Selects a control with a click on the surface.
+    void Select(TControl* control)
+    {
+        ActivateSurface();
+        const QPoint at = control->Parent()->ClientWidget()->mapTo(Surface(), QPoint(control->Left() + 3, control->Top() + 3));
+        Click(at.x(), at.y());
+        ASSERT_EQ(designer->FHandles->GetChild(0), control);
+    }
+
+    // Picks a row of the inspector and types a value with Enter.
+    void TypeValue(const QString& prop, const QString& text)
+    {
+        TfUnObjectInspector* oi = Inspector();
+        ActivateWindow(oi);
+        TUnPropertyDesc* row = oi->FindProp(prop);
+        ASSERT_NE(row, nullptr) << prop.toStdString();
+        oi->ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
+        QApplication::processEvents();
+        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
+        ASSERT_TRUE(oi->eValue->isVisible());
+        oi->eValue->selectAll();
+        QTest::keyClick(oi->eValue, Qt::Key_Delete);
+        QTest::keyClicks(oi->eValue, text);
+        QTest::keyClick(oi->eValue, Qt::Key_Return);
+    }
+    // Picks a row and presses its "..." button.
+    void ClickDots(const QString& prop)
+    {
+        TfUnObjectInspector* oi = Inspector();
+        ActivateWindow(oi);
+        TUnPropertyDesc* row = oi->FindProp(prop);
+        ASSERT_NE(row, nullptr) << prop.toStdString();
+        oi->ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
+        QApplication::processEvents();
+        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
+        ASSERT_TRUE(oi->sbSelect->isVisible());
+        QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    }
+    void FontDialogOk(const std::function<void(TfUnFontEditor*)>& script)
+    {
+        ScriptedModals modals;
+        modals.Then([script](QWidget* w) {
+            auto* dialog = dynamic_cast<TfUnFontEditor*>(w);
+            if (!dialog) {
+                ADD_FAILURE() << "expected the font dialog";
+                return 0;
+            }
+            dialog->show();
+            dialog->setResult(-1);
+            script(dialog);
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            return dialog->result();
+        });
+        ClickDots(QStringLiteral("Font"));
+        EXPECT_TRUE(modals.Done());
+    }
+
+    TfUnMenuEditor* MenuEditor() const { return static_cast<TunMenuEditor*>(designer->FMenuEditor)->FForm; }
+    // Opens the menu editor on a menu through the inspector's Items row.
+    void OpenMenuEditor(TMenu* menu)
+    {
+        Inspector()->InspectComponent(menu);
+        ClickDots(QStringLiteral("Items"));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(MenuEditor()));
+        ActivateWindow(MenuEditor());
+    }
+    void MenuButton(TAction* action) { QTest::mouseClick(MenuEditor()->ToolBar1->widgetForAction(action), Qt::LeftButton); }
+    void ClickNode(const QString& text)
+    {
+        QTreeWidget* tree = MenuEditor()->TreeView1;
+        for (QTreeWidgetItemIterator it(tree); *it; ++it)
+            if ((*it)->text(0) == text) {
+                tree->scrollToItem(*it);
+                QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(*it).center());
+                return;
+            }
+        ADD_FAILURE() << "no node " << text.toStdString();
+    }
+    QStringList Nodes() const
+    {
+        QStringList texts;
+        for (QTreeWidgetItemIterator it(MenuEditor()->TreeView1); *it; ++it)
+            texts << (*it)->text(0);
+        return texts;
+    }
+
+    // A main menu with File (Open, Save) and Edit.
+    TMainMenu* MenuWithItems()
+    {
+        auto* menu = Place<TMainMenu>(300, 10);
+        OpenMenuEditor(menu);
+        MenuButton(MenuEditor()->aAdd);     // N1
+        MenuButton(MenuEditor()->aAddChilde);  // N2 under N1
+        MenuButton(MenuEditor()->aAdd);     // N3 under N1
+        ClickNode(QStringLiteral("N1"));
+        MenuButton(MenuEditor()->aAdd);     // N4
+        return menu;
+    }
+    template <class T>
+    T* Named(const QString& name) const
+    {
+        return dynamic_cast<T*>(designer->FindComponent(name));
+    }
+    TUnSubComponent* PanelOf(TComponent* component) const
+    {
+        for (TComponent* c : designer->ComponentList())
+            if (auto* panel = dynamic_cast<TUnSubComponent*>(c); panel && panel->FPlacedComponent == component)
+                return panel;
+        return nullptr;
+    }
+};
+
+// One kind of change: the design it starts from, the change made through
+// the windows, and the Edit menu's text for taking it back.
+struct TChangeCase {
+    const char* Name;
+    std::function<void(UndoTest&)> Setup;
+    std::function<void(UndoTest&)> Change;
+    const char* UndoText;
+};
+
+void PrintTo(const TChangeCase& c, std::ostream* os) { *os << c.Name; }
+
+class UndoChanges : public UndoTest, public ::testing::WithParamInterface<TChangeCase> {};
+
+// A button, a panel holding an edit box and a label, a pop-up menu the
+// button refers to.
+void StartingDesign(UndoTest& t)
+{
+    auto* button = t.Place<TButton>(20, 20);
+    auto* panel = t.Place<TPanel>(150, 60);
+    panel->SetBounds(150, 60, 200, 150);
+    t.Place<TEdit>(160, 70);
+    t.Place<TLabel>(160, 120);
+    auto* popup = t.Place<TPopupMenu>(400, 20);
+    button->SetPopupMenu(popup);
+}
+
+TEST_P(UndoChanges, UndoGivesBackTheDesignBeforeAndRedoTheDesignAfter)
+{
+    const TChangeCase& c = GetParam();
+    StartingDesign(*this);
+    c.Setup(*this);
+    const QByteArray before = Text();
+    const int steps = History()->UndoCount();
+    c.Change(*this);
+    const QByteArray after = Text();
+    ASSERT_NE(after, before);
+    ASSERT_EQ(ReportedErrors(), QStringList());
+    EXPECT_EQ(History()->UndoCount(), steps + 1) << "one step for the change";
+    EXPECT_EQ(pm->aUndo->text(), QString::fromUtf8(c.UndoText));
+    EXPECT_TRUE(pm->aUndo->isEnabled());
+    EXPECT_FALSE(pm->aRedo->isEnabled());
+
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(before));
+    EXPECT_EQ(pm->aRedo->text(), QStringLiteral("Redo") + QString::fromUtf8(c.UndoText).mid(4));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(after));
+    // And once more each way: the step holds after being applied.
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(before));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(after));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    // The inspector shows a component that is on the design.
+    TComponent* shown = Inspector()->Component();
+    EXPECT_TRUE(shown == designer || (shown && shown->Owner() == designer));
+}
+
+const auto kNothing = [](UndoTest&) {};
+
+// A menu editor button pressed on a menu of items, the node named clicked
+// first.
+TChangeCase MenuCase(const char* name, const char* node, TAction* TfUnMenuEditor::*button, const char* undoText)
+{
+    return {name, [](UndoTest& t) { t.MenuWithItems(); },
+            [node, button](UndoTest& t) {
+                if (node)
+                    t.ClickNode(QString::fromLatin1(node));
+                t.MenuButton(t.MenuEditor()->*button);
+            },
+            undoText};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UndoChanges,
+    ::testing::Values(
+        TChangeCase{"PlaceWithPaletteAndClick", kNothing,
+                    [](UndoTest& t) {
+                        t.Arm(TCheckBox::StaticClass());
+                        t.Click(40, 250);
+                    },
+                    "Undo Place CheckBox1"},
+        TChangeCase{"PlaceInsideAPanel", kNothing,
+                    [](UndoTest& t) {
+                        t.Arm(TButton::StaticClass());
+                        t.Click(250, 150);
+                    },
+                    "Undo Place Button2"},
+        TChangeCase{"PlaceANonVisualComponent", kNothing,
+                    [](UndoTest& t) {
+                        t.Arm(TMainMenu::StaticClass());
+                        t.Click(450, 250);
+                    },
+                    "Undo Place MainMenu1"},
+        TChangeCase{"DeleteAPanelWithItsControls",
+                    [](UndoTest& t) { t.Select(t.Named<TPanel>(QStringLiteral("Panel1"))); },
+                    [](UndoTest& t) { t.pm->aDelete->trigger(); }, "Undo Delete Panel1"},
+        TChangeCase{"DeleteAReferredPopupMenu",
+                    [](UndoTest& t) { t.Select(t.PanelOf(t.Named<TPopupMenu>(QStringLiteral("PopupMenu1")))); },
+                    [](UndoTest& t) { t.pm->aDelete->trigger(); }, "Undo Delete PopupMenu1"},
+        TChangeCase{"DeleteTheFirstOfSeveralSiblings",
+                    [](UndoTest& t) {
+                        t.Place<TButton>(20, 300);
+                        t.Select(t.Named<TButton>(QStringLiteral("Button1")));
+                    },
+                    [](UndoTest& t) { t.pm->aDelete->trigger(); }, "Undo Delete Button1"},
+        TChangeCase{"PasteACopiedButton",
+                    [](UndoTest& t) {
+                        t.Select(t.Named<TButton>(QStringLiteral("Button1")));
+                        t.pm->aCopy->trigger();
+                    },
+                    [](UndoTest& t) { t.pm->aPaste->trigger(); }, "Undo Paste"},
+        TChangeCase{"PasteAPanelWithItsControlsIntoAPanel",
+                    [](UndoTest& t) {
+                        t.Select(t.Named<TPanel>(QStringLiteral("Panel1")));
+                        t.pm->aCopy->trigger();
+                    },
+                    [](UndoTest& t) { t.pm->aPaste->trigger(); }, "Undo Paste"},
+        TChangeCase{"CutAReferredPopupMenu",
+                    [](UndoTest& t) { t.Select(t.PanelOf(t.Named<TPopupMenu>(QStringLiteral("PopupMenu1")))); },
+                    [](UndoTest& t) { t.pm->aCut->trigger(); }, "Undo Delete PopupMenu1"},
+        TChangeCase{"BringToFront", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.pm->aBringToFromt->trigger(); }, "Undo Bring To Front Button1"},
+        TChangeCase{"SendToBack", [](UndoTest& t) { t.Select(t.Named<TPanel>(QStringLiteral("Panel1"))); },
+                    [](UndoTest& t) { t.pm->aSendToBack->trigger(); }, "Undo Send To Back Panel1"},
+        TChangeCase{"MoveByDrag", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.Drag({25, 25}, {65, 45}); }, "Undo Move Button1"},
+        TChangeCase{"ResizeByTheBottomRightSquare",
+                    [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) {
+                        // The grab square at the handle's bottom right corner.
+                        TStretchHandle* h = t.designer->FHandles;
+                        const QPoint corner(h->Left() + h->Width() - 3, h->Top() + h->Height() - 3);
+                        // The zone of a drag is the one hovered last; the
+                        // events go to the widget under the point, as a
+                        // user's do.
+                        QWidget* top = t.Surface()->window();
+                        const QPoint inTop = t.Surface()->mapTo(top, corner);
+                        QWidget* w = top->childAt(inTop);
+                        ASSERT_NE(w, nullptr);
+                        const QPoint at = w->mapFrom(top, inTop);
+                        // A move with no button held (the offscreen
+                        // platform turns QTest's into a cursor jump).
+                        QMouseEvent hover(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
+                                          Qt::NoButton, Qt::NoModifier);
+                        QApplication::sendEvent(w, &hover);
+                        ASSERT_EQ(h->DragZone(), gzBottomRight);
+                        QTest::mousePress(w, Qt::LeftButton, {}, at);
+                        QTest::mouseMove(w, at + QPoint(15, 10));
+                        QTest::mouseMove(w, at + QPoint(30, 20));
+                        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(30, 20));
+                        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(30, 20));
+                    },
+                    "Undo Resize Button1"},
+        TChangeCase{"MoveANonVisualComponentsPanel",
+                    [](UndoTest& t) { t.Select(t.PanelOf(t.Named<TPopupMenu>(QStringLiteral("PopupMenu1")))); },
+                    [](UndoTest& t) { t.Drag({405, 25}, {445, 65}); }, "Undo Move PopupMenu1"},
+        TChangeCase{"ArrowKey", [](UndoTest& t) { t.Select(t.Named<TEdit>(QStringLiteral("Edit1"))); },
+                    [](UndoTest& t) { QTest::keyClick(t.designer->FHandles->Widget(), Qt::Key_Down); }, "Undo Move Edit1"},
+        TChangeCase{"InspectorCaption", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("OK")); },
+                    "Undo Change Button1.Caption"},
+        TChangeCase{"InspectorAlignChangesTheBoundsWithIt",
+                    [](UndoTest& t) { t.Select(t.Named<TPanel>(QStringLiteral("Panel1"))); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Align"), QStringLiteral("alClient")); },
+                    "Undo Change Panel1"},
+        TChangeCase{"InspectorRename", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Name"), QStringLiteral("OkButton")); },
+                    "Undo Rename Button1"},
+        TChangeCase{"InspectorReferenceCleared",
+                    [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("PopupMenu"), QString()); },
+                    "Undo Change Button1.PopupMenu"},
+        TChangeCase{"InspectorOnTheForm", [](UndoTest& t) { t.Inspector()->InspectComponent(t.designer); },
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("Order form")); },
+                    "Undo Change fDesigner.Caption"},
+        TChangeCase{"FontEditorOk", [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
+                    [](UndoTest& t) {
+                        t.FontDialogOk([](TfUnFontEditor* d) { QTest::mouseClick(d->CheckBox1, Qt::LeftButton); });
+                    },
+                    "Undo Change Button1"},
+        MenuCase("MenuEditorAdd", nullptr, &TfUnMenuEditor::aAdd, "Undo Add N5"),
+        MenuCase("MenuEditorAddChild", "N3", &TfUnMenuEditor::aAddChilde, "Undo Add Child N5"),
+        MenuCase("MenuEditorDelete", "N1", &TfUnMenuEditor::aDelete, "Undo Delete N1"),
+        MenuCase("MenuEditorUp", "N4", &TfUnMenuEditor::aUp, "Undo Move Up N4"),
+        MenuCase("MenuEditorDown", "N2", &TfUnMenuEditor::aDown, "Undo Move Down N2")),
+    [](const ::testing::TestParamInfo<TChangeCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// Where Ctrl+Z and the redo keys act: the design's history in the three
+// windows and the menu editor, the text box's own undo while one is typed
+// into.
+TEST_F(UndoTest, ShortcutsUndoAndRedoTheDesignButNotInATextBox)
+{
+    EXPECT_EQ(pm->aUndo->text(), QStringLiteral("Undo"));
+    EXPECT_FALSE(pm->aUndo->isEnabled());
+    EXPECT_EQ(pm->aRedo->text(), QStringLiteral("Redo"));
+    EXPECT_FALSE(pm->aRedo->isEnabled());
+    auto* button = Place<TButton>(20, 20);
+    Select(button);
+    const QByteArray placed = Text();
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Right);
+    const QByteArray moved = Text();
+    ASSERT_NE(moved, placed);
+
+    // On the surface.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), placed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(Text(), moved);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), placed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(Text(), moved);
+
+    // In the inspector's value box, the box's own undo.
+    TypeValue(QStringLiteral("Caption"), QStringLiteral("Go"));
+    const QByteArray captioned = Text();
+    ASSERT_EQ(button->Caption(), QStringLiteral("Go"));
+    ASSERT_EQ(QApplication::focusWidget(), Inspector()->eValue);
+    QTest::keyClick(Inspector()->eValue, Qt::Key_End);
+    QTest::keyClicks(Inspector()->eValue, QStringLiteral("ne"));
+    ASSERT_EQ(Inspector()->eValue->text(), QStringLiteral("Gone"));
+    QTest::keyClick(Inspector()->eValue, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(Inspector()->eValue->text(), QStringLiteral("Gone")) << "the box took back its typing";
+    EXPECT_EQ(Text(), captioned) << "the design is as it was";
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Change Button1.Caption"));
+
+    // In the project manager's window.
+    ActivateWindow(pm);
+    QTest::keyClick(pm, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), moved);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(UndoTest, CtrlZInTheMenuEditorWindowUndoesItsLastAction)
+{
+    MenuWithItems();
+    const QByteArray before = Text();
+    ClickNode(QStringLiteral("N2"));
+    MenuButton(MenuEditor()->aDelete);
+    ASSERT_EQ(Nodes(), (QStringList{"N1", "N3", "N4"}));
+    QTest::keyClick(MenuEditor()->TreeView1, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(Nodes(), (QStringList{"N1", "N2", "N3", "N4"})) << "the open editor shows the menu as it is";
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// After undo and redo the selection and the inspector show the design.
+TEST_F(UndoTest, TheSelectionAndTheInspectorFollowUndoAndRedo)
+{
+    Arm(TButton::StaticClass());
+    Click(40, 40);
+    auto* button = Named<TButton>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    Select(button);
+    pm->aDelete->trigger();
+    ASSERT_EQ(Named<TButton>(QStringLiteral("Button1")), nullptr);
+    const auto listed = [this](const QString& name) { return Inspector()->cbParentObjects->findText(name, Qt::MatchStartsWith) >= 0; };
+    EXPECT_FALSE(listed(QStringLiteral("Button1")));
+
+    pm->aUndo->trigger();
+    button = Named<TButton>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(designer->FHandles->GetChild(0), button) << "the restored control is selected";
+    EXPECT_EQ(Inspector()->Component(), button);
+    EXPECT_TRUE(listed(QStringLiteral("Button1")));
+
+    pm->aRedo->trigger();
+    EXPECT_FALSE(designer->FHandles->Attached());
+    EXPECT_EQ(Inspector()->Component(), designer);
+    EXPECT_FALSE(listed(QStringLiteral("Button1")));
+
+    // Undoing a caption shows it in the inspector's row.
+    pm->aUndo->trigger();
+    button = Named<TButton>(QStringLiteral("Button1"));
+    TypeValue(QStringLiteral("Caption"), QStringLiteral("Go"));
+    pm->aUndo->trigger();
+    EXPECT_EQ(button->Caption(), QStringLiteral("Button1"));
+    EXPECT_EQ(Inspector()->FindProp(QStringLiteral("Caption"))->Value, QStringLiteral("Button1"));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(UndoTest, TheModifiedMarkFollowsTheHistory)
+{
+    Place<TButton>(20, 20);
+    document->SaveTo(FilePath(QStringLiteral("mark.fdesign")));
+    EXPECT_FALSE(document->Modified());
+    Select(Named<TButton>(QStringLiteral("Button1")));
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Right);
+    EXPECT_TRUE(document->Modified());
+    pm->aUndo->trigger();
+    EXPECT_FALSE(document->Modified()) << "back at the state saved";
+    EXPECT_EQ(StatusText(), QStringLiteral("mark.fdesign"));
+    pm->aUndo->trigger();
+    EXPECT_TRUE(document->Modified()) << "before the state saved";
+    pm->aRedo->trigger();
+    EXPECT_FALSE(document->Modified());
+    pm->aRedo->trigger();
+    EXPECT_TRUE(document->Modified());
+
+    // Opening a design clears the history; it is not modified then.
+    document->Open(FilePath(QStringLiteral("mark.fdesign")));
+    EXPECT_FALSE(History()->CanUndo());
+    EXPECT_FALSE(History()->CanRedo());
+    EXPECT_FALSE(pm->aUndo->isEnabled());
+    EXPECT_EQ(pm->aUndo->text(), QStringLiteral("Undo"));
+    EXPECT_FALSE(document->Modified());
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+TEST_F(UndoTest, TheHistoryKeepsAtMostTheLimitFromTheSettings)
+{
+    EXPECT_EQ(History()->Limit(), 1000) << "the default";
+    Stop();
+    {
+        TRegIniFile ini(kSettingsKey);
+        ini.WriteInteger(QStringLiteral("Designer"), QStringLiteral("UndoLimit"), 3);
+    }
+    Start();
+    EXPECT_EQ(History()->Limit(), 3);
+    auto* button = Place<TButton>(20, 20);
+    const QByteArray start = Text();
+    Select(button);
+    std::vector<QByteArray> states;
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Down);
+        states.push_back(Text());
+    }
+    EXPECT_EQ(History()->UndoCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        pm->aUndo->trigger();
+    EXPECT_EQ(Text(), states[1]) << "the three newest steps were taken back";
+    EXPECT_FALSE(pm->aUndo->isEnabled());
+    EXPECT_NE(Text(), start);
+    for (int i = 0; i < 3; ++i)
+        pm->aRedo->trigger();
+    EXPECT_EQ(Text(), states[4]);
+
+    // A limit that is no number of steps keeps the default.
+    for (const char* bad : {"0", "-5", "many"}) {
+        Stop();
+        {
+            TRegIniFile ini(kSettingsKey);
+            ini.WriteString(QStringLiteral("Designer"), QStringLiteral("UndoLimit"), QString::fromLatin1(bad));
+        }
+        Start();
+        EXPECT_EQ(History()->Limit(), 1000) << bad;
+    }
+}
+
+// Changes made behind the history's back: the step that no longer fits is
+// dropped with the history beyond it, and nothing of it is applied.
+struct TBehindCase {
+    const char* Name;
+    // The change recorded, then the change the history does not see.
+    std::function<void(UndoTest&)> Change;
+    std::function<void(UndoTest&)> Behind;
+};
+
+void PrintTo(const TBehindCase& c, std::ostream* os) { *os << c.Name; }
+
+class UndoBehindTheBack : public UndoTest, public ::testing::WithParamInterface<TBehindCase> {};
+
+TEST_P(UndoBehindTheBack, TheStepIsDroppedWithTheHistoryBeforeItAndNothingIsApplied)
+{
+    const TBehindCase& c = GetParam();
+    auto* button = Place<TButton>(20, 20);
+    Place<TPanel>(150, 60);
+    Select(button);
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Right);
+    c.Change(*this);
+    ASSERT_EQ(ReportedErrors(), QStringList());
+    c.Behind(*this);
+    const QByteArray now = Text();
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(now)) << "nothing was applied";
+    ASSERT_EQ(ReportedErrors().size(), 1);
+    EXPECT_TRUE(ReportedErrors().first().startsWith(QStringLiteral("Cannot undo"))) << ReportedErrors().first().toStdString();
+    EXPECT_FALSE(History()->CanUndo()) << "the older steps are dropped too";
+    EXPECT_FALSE(pm->aUndo->isEnabled());
+    // The designer goes on working and recording.
+    Place<TEdit>(300, 300);
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(now));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UndoBehindTheBack,
+    ::testing::Values(
+        TBehindCase{"MovedElsewhere",
+                    [](UndoTest& t) { QTest::keyClick(t.designer->FHandles->Widget(), Qt::Key_Down); },
+                    [](UndoTest& t) { t.Named<TButton>(QStringLiteral("Button1"))->SetLeft(300); }},
+        TBehindCase{"PropertyChangedAgain",
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("Go")); },
+                    [](UndoTest& t) { t.Named<TButton>(QStringLiteral("Button1"))->SetCaption(QStringLiteral("Stop")); }},
+        TBehindCase{"DeletedComponentsNameTaken",
+                    [](UndoTest& t) {
+                        t.Select(t.Named<TPanel>(QStringLiteral("Panel1")));
+                        t.pm->aDelete->trigger();
+                    },
+                    [](UndoTest& t) { t.Named<TButton>(QStringLiteral("Button1"))->SetName(QStringLiteral("Panel1")); }},
+        TBehindCase{"PlacedComponentChanged",
+                    [](UndoTest& t) {
+                        t.Arm(TLabel::StaticClass());
+                        t.Click(40, 300);
+                    },
+                    [](UndoTest& t) { t.Named<TLabel>(QStringLiteral("Label1"))->SetCaption(QStringLiteral("x")); }},
+        TBehindCase{"ComponentGone",
+                    [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("Go")); },
+                    [](UndoTest& t) { delete t.Named<TButton>(QStringLiteral("Button1")); }}),
+    [](const ::testing::TestParamInfo<TBehindCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// A value typed into the inspector, then more changes: undoing them all
+// and redoing them all gives the design at each end.
+TEST_F(UndoTest, UndoAllAndRedoAllAcrossAnInspectorCommit)
+{
+    const QByteArray start = Text();
+    Arm(TGroupBox::StaticClass());
+    Click(100, 100);
+    TypeValue(QStringLiteral("Caption"), QStringLiteral("A b"));
+    Arm(TScrollBar::StaticClass());
+    Click(120, 120);
+    const QByteArray end = Text();
+    ASSERT_EQ(History()->UndoCount(), 3);
+    while (History()->CanUndo())
+        pm->aUndo->trigger();
+    EXPECT_EQ(Text(), start);
+    while (History()->CanRedo())
+        pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(end));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace
+
+namespace {
+
+// The step API other changes record themselves with (paste, cut, z-order):
+// a z-order change and controls added in one step, each undone and redone
+// as one.
+TEST_F(UndoTest, TheStepApiRecordsZOrderChangesAndAddedControlsAsOneStep)
+{
+    auto* a = Place<TButton>(20, 20);
+    Place<TButton>(40, 40);
+    auto* panel = Place<TPanel>(200, 100);
+    const QByteArray start = Text();
+    {
+        TDesignChange change(History(), QStringLiteral("Send To Back Panel1"));
+        change.Reordering(panel);
+        change.Reordering(a);
+        panel->SendToBack();
+        a->BringToFront();
+        ASSERT_TRUE(change.Commit());
+    }
+    const QByteArray reordered = Text();
+    ASSERT_NE(reordered, start);
+    {
+        // As a paste adds what it read: two controls, one inside the panel.
+        TDesignChange change(History(), QStringLiteral("Paste"));
+        auto* b = new TButton(designer);
+        b->SetName(QStringLiteral("Pasted1"));
+        b->SetParent(designer);
+        auto* c = new TLabel(designer);
+        c->SetName(QStringLiteral("Pasted2"));
+        c->SetParent(panel);
+        change.Added(b);
+        change.Added(c);
+        ASSERT_TRUE(change.Commit());
+    }
+    const QByteArray pasted = Text();
+    EXPECT_EQ(pm->aUndo->text(), QStringLiteral("Undo Paste"));
+    pm->aUndo->trigger();
+    EXPECT_EQ(Text(), reordered);
+    pm->aUndo->trigger();
+    EXPECT_EQ(Text(), start);
+    pm->aRedo->trigger();
+    EXPECT_EQ(Text(), reordered);
+    pm->aRedo->trigger();
+    EXPECT_EQ(Text(), pasted);
+    // A change that changed nothing records nothing.
+    TDesignChange nothing(History(), QStringLiteral("Nothing"));
+    nothing.Touch(a);
+    EXPECT_FALSE(nothing.Commit());
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Paste"));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace
