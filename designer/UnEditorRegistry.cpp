@@ -4,15 +4,16 @@
 #include "designer/UnDesignFile.h"
 #include "inspector/UnObjectInspector.h"
 
-#include "editors/ColorEditor.h"
-#include "editors/CursorEditor.h"
-#include "editors/ConstraintsEditor.h"
-#include "editors/FontEditor.h"
-#include "editors/ScrollBarEditor.h"
+#include "editors/TunBitmapEditor.h"
+#include "editors/TunColorEditor.h"
+#include "editors/TunConstraintsEditor.h"
+#include "editors/TunCursorEditor.h"
+#include "editors/TunFontEditor.h"
+#include "editors/TunIconEditor.h"
 #include "editors/TunMenuEditor.h"
+#include "editors/TunScrollBarEditor.h"
 #include "editors/TunStringsEditor.h"
 #include "editors/UnEditorProperty.h"
-#include "editors/UnPictureEditors.h"
 #include "inspector/UnPropertyDesc.h"
 
 // Each editor joins in its place in this order; the registry's lookup

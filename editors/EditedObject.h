@@ -16,3 +16,19 @@ T* EditedObject(const QString& valueText)
         throw EConvertError(QStringLiteral("'%1' does not refer to a %2").arg(valueText, T::StaticClass()->ClassName));
     return object;
 }
+
+class TUnPropertyDesc;
+
+// The object the row's value refers to; nil for "0". Another class than
+// the one the editor serves is a fault of the caller.
+template <class T, class Desc>
+T* EditedObject(Desc* desc)
+{
+    TObject* object = TextToObject(desc->Value);
+    if (!object)
+        return nullptr;
+    auto* typed = dynamic_cast<T*>(object);
+    if (!typed)
+        throw EConvertError(QStringLiteral("Invalid class typecast"));
+    return typed;
+}

@@ -3,8 +3,8 @@
 #include "testutil.h"
 
 #include "designer/UnDesugner.h"
-#include "editors/ColorEditor.h"
-#include "editors/CursorEditor.h"
+#include "editors/TunColorEditor.h"
+#include "editors/TunCursorEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"

@@ -4,7 +4,7 @@
 #include "clipboardcases.h"
 #include "editordialogs.h"
 
-#include "editors/FontEditor.h"
+#include "editors/TunFontEditor.h"
 #include "editors/UnFontEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/colorbox.h"

@@ -7,9 +7,9 @@
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
-#include "editors/ConstraintsEditor.h"
-#include "editors/FontEditor.h"
-#include "editors/ScrollBarEditor.h"
+#include "editors/TunConstraintsEditor.h"
+#include "editors/TunFontEditor.h"
+#include "editors/TunScrollBarEditor.h"
 #include "editors/UnScrollBarEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/colorbox.h"

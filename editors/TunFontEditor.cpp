@@ -1,4 +1,4 @@
-#include "editors/FontEditor.h"
+#include "editors/TunFontEditor.h"
 
 #include "editors/EditedObject.h"
 #include "editors/UnFontEditor.h"

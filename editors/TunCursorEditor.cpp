@@ -1,4 +1,4 @@
-#include "editors/CursorEditor.h"
+#include "editors/TunCursorEditor.h"
 
 #include "editors/UnCursorEditor.h"
 #include "inspector/UnPropertyDesc.h"

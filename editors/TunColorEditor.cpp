@@ -1,4 +1,4 @@
-#include "editors/ColorEditor.h"
+#include "editors/TunColorEditor.h"
 
 #include "inspector/UnPropertyDesc.h"
 #include "platform/forms.h"
