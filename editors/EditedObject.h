@@ -1,5 +1,6 @@
 // The object a class-kind row's value text refers to, for the editors that
-// change that object in place.
+// change that object in place or open a window on it. Every editor takes it
+// here, so that all refuse a bad value alike and none opens on nothing.
 #pragma once
 
 #include "platform/sysutils.h"
@@ -17,18 +18,3 @@ T* EditedObject(const QString& valueText)
     return object;
 }
 
-class TUnPropertyDesc;
-
-// The object the row's value refers to; nil for "0". Another class than
-// the one the editor serves is a fault of the caller.
-template <class T, class Desc>
-T* EditedObject(Desc* desc)
-{
-    TObject* object = TextToObject(desc->Value);
-    if (!object)
-        return nullptr;
-    auto* typed = dynamic_cast<T*>(object);
-    if (!typed)
-        throw EConvertError(QStringLiteral("Invalid class typecast"));
-    return typed;
-}

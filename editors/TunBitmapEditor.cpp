@@ -14,9 +14,7 @@ void TunBitmapEditor::SetValue(TUnPropertyDesc*, QVariant&) {}
 
 void TunBitmapEditor::Edit(TUnPropertyDesc* desc)
 {
-    TBitmap* bitmap = EditedObject<TBitmap>(desc);
-    if (!bitmap)
-        return;
+    TBitmap* bitmap = EditedObject<TBitmap>(desc->Value);
     TfUnBitmapEditor form;
     form.Image1->Picture()->Bitmap()->Assign(bitmap);
     if (Application->ExecuteModal(&form) == QDialog::Accepted)

@@ -13,9 +13,7 @@ void TunIconEditor::SetValue(TUnPropertyDesc*, QVariant&) {}
 
 void TunIconEditor::Edit(TUnPropertyDesc* desc)
 {
-    TIcon* icon = EditedObject<TIcon>(desc);
-    if (!icon)
-        return;
+    TIcon* icon = EditedObject<TIcon>(desc->Value);
     TOpenDialog dialog;
     dialog.Filter = QStringLiteral("Icons|*.ico|All|*.*");
     dialog.DefaultExt = QStringLiteral("*.ico");

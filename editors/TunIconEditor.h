@@ -15,7 +15,7 @@ public:
     void GetText(TUnPropertyDesc* desc, QString& text) override;
     void SetValue(TUnPropertyDesc* desc, QVariant& v) override;
     // The icon file dialog; a picked file replaces the icon's image at once.
-    // Raises EConvertError for a value that is no object reference, and the
+    // Raises EConvertError for a value that refers to no icon, and the
     // loader's error (the icon unchanged) for a file that is no icon.
     void Edit(TUnPropertyDesc* desc) override;
 };

@@ -17,14 +17,6 @@
 namespace {
 constexpr int kGridTop = 44;
 
-const TClassInfo* DeclaredClass(const TUnPropertyDesc* desc)
-{
-    const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
-    return info ? info->PropType->ClassType : nullptr;
-}
-
-bool IsComponentClass(const TClassInfo* cls) { return cls && cls->InheritsFrom(TComponent::StaticClass()); }
-
 // Restores a flag when the scope ends, also by an exception.
 class TFlagScope {
 public:
@@ -174,67 +166,16 @@ void TfUnObjectInspector::CommitValue()
         try {
             switch (desc->Kind) {
             case tkEnumeration:
-                StoreText(desc, typed);
-                SetEditText(desc->Value);
-                AfterChange(desc, false);
+                CommitEnumeration(desc, typed);
                 break;
-            case tkSet: {
-                QString text = typed.trimmed();
-                text.replace(u']', u' ').replace(u'[', u' ');
-                StoreText(desc, text.trimmed());
-                SetEditText(u'[' + desc->Value + u']');
-                FKeepSetBrackets = true;
-                AfterChange(desc, false);
+            case tkSet:
+                CommitSet(desc, typed);
                 break;
-            }
-            case tkClass: {
-                QString name = typed.trimmed();
-                name.replace(u')', u' ').replace(u'(', u' ');
-                name = name.trimmed();
-                if (name.isEmpty()) {
-                    StoreObject(desc, nullptr);
-                } else if (FDesigner) {
-                    const QString upper = name.toUpper();
-                    for (TComponent* c : FDesigner->ComponentList())
-                        if (c->Name().toUpper() == upper) {
-                            StoreObject(desc, c);
-                            break;
-                        }
-                }
-                ReadBack(desc);
-                TObject* object = TextToObject(desc->Value);
-                if (!object)
-                    SetEditText(QStringLiteral("(None)"));
-                else if (IsComponentClass(DeclaredClass(desc)))
-                    SetEditText(u'(' + static_cast<TComponent*>(object)->Name() + u')');
-                else
-                    SetEditText(u'(' + desc->TypeName + u')');
-                UpdateRow(desc);
+            case tkClass:
+                CommitClass(desc, typed);
                 break;
-            }
             default:
-                desc->Value = typed;
-                if (desc->HasEditor && FDesigner) {
-                    QVariant v;
-                    try {
-                        FDesigner->EditorSetValue(desc, v);
-                    } catch (...) {
-                        ReadBack(desc);
-                        UpdateRow(desc);
-                        throw;
-                    }
-                    if (v.isValid())
-                        desc->Value = v.toString();
-                }
-                StoreText(desc, desc->Value);
-                if (desc->HasEditor && FDesigner) {
-                    QString text = desc->Value;
-                    FDesigner->EditorGetText(desc, text);
-                    SetEditText(text);
-                } else {
-                    SetEditText(desc->Value);
-                }
-                AfterChange(desc, true);
+                CommitText(desc, typed);
                 break;
             }
         } catch (...) {
@@ -245,6 +186,68 @@ void TfUnObjectInspector::CommitValue()
     }
     if (ShownIn(eValue))
         eValue->selectAll();
+}
+
+void TfUnObjectInspector::CommitEnumeration(TUnPropertyDesc* desc, const QString& typed)
+{
+    StoreText(desc, typed);
+    SetEditText(desc->Value);
+    AfterChange(desc, false);
+}
+
+void TfUnObjectInspector::CommitSet(TUnPropertyDesc* desc, const QString& typed)
+{
+    // The members with or without the brackets the row shows.
+    QString text = typed.trimmed();
+    text.replace(u']', u' ').replace(u'[', u' ');
+    StoreText(desc, text.trimmed());
+    SetEditText(u'[' + desc->Value + u']');
+    FKeepSetBrackets = true;
+    AfterChange(desc, false);
+}
+
+void TfUnObjectInspector::CommitClass(TUnPropertyDesc* desc, const QString& typed)
+{
+    // A component's name, with or without the parentheses the row shows;
+    // nothing clears the reference, a name the design lacks changes nothing.
+    QString name = typed.trimmed();
+    name.replace(u')', u' ').replace(u'(', u' ');
+    name = name.trimmed();
+    if (name.isEmpty()) {
+        StoreObject(desc, nullptr);
+    } else if (FDesigner) {
+        const QString upper = name.toUpper();
+        for (TComponent* c : FDesigner->ComponentList())
+            if (c->Name().toUpper() == upper) {
+                StoreObject(desc, c);
+                break;
+            }
+    }
+    ReadBack(desc);
+    SetEditText(DisplayText(desc));
+    UpdateRow(desc);
+}
+
+void TfUnObjectInspector::CommitText(TUnPropertyDesc* desc, const QString& typed)
+{
+    // A property editor turns the typed text into the value; the row then
+    // shows the editor's form of what the component holds.
+    desc->Value = typed;
+    if (desc->HasEditor && FDesigner) {
+        QVariant v;
+        try {
+            FDesigner->EditorSetValue(desc, v);
+        } catch (...) {
+            ReadBack(desc);
+            UpdateRow(desc);
+            throw;
+        }
+        if (v.isValid())
+            desc->Value = v.toString();
+    }
+    StoreText(desc, desc->Value);
+    SetEditText(DisplayText(desc));
+    AfterChange(desc, true);
 }
 
 void TfUnObjectInspector::eValueDblClick(TObject*)

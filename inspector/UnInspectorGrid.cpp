@@ -148,9 +148,7 @@ QString TfUnObjectInspector::DisplayText(TUnPropertyDesc* desc)
         }
         if (!object)
             return QStringLiteral("(None)");
-        const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
-        const TClassInfo* declared = info ? info->PropType->ClassType : nullptr;
-        if (declared && declared->InheritsFrom(TComponent::StaticClass())) {
+        if (RefersToComponent(desc)) {
             QString name = static_cast<TComponent*>(object)->Name();
             if (name.isEmpty() && desc->HasEditor && FDesigner)
                 FDesigner->EditorGetText(desc, name);
@@ -377,9 +375,7 @@ void TfUnObjectInspector::SelectProperty(const QString& propName)
         text = u'[' + desc->Value + u']';
         break;
     case tkClass: {
-        const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
-        const TClassInfo* declared = info ? info->PropType->ClassType : nullptr;
-        if (declared && declared->InheritsFrom(TComponent::StaticClass())) {
+        if (RefersToComponent(desc)) {
             buttonFace = true;
             if (desc->HasEditor) {
                 select = true;

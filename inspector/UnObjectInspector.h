@@ -208,6 +208,11 @@ private:
     // error the row gets the component's value back and the error goes on.
     void StoreText(TUnPropertyDesc* desc, const QString& text);
     void StoreObject(TUnPropertyDesc* desc, TObject* object);
+    // The commit of typed text, one rule per kind of row.
+    void CommitEnumeration(TUnPropertyDesc* desc, const QString& typed);
+    void CommitSet(TUnPropertyDesc* desc, const QString& typed);
+    void CommitClass(TUnPropertyDesc* desc, const QString& typed);
+    void CommitText(TUnPropertyDesc* desc, const QString& typed);
     void ReadBack(TUnPropertyDesc* desc);
     // After a change: other rows the component changed along with it show
     // their new values, the stretch handle follows the control, and an open

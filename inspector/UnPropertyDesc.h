@@ -26,3 +26,10 @@ public:
     int Index = 0;
     TComponent* Instance = nullptr;
 };
+
+// The class a class-kind row's property declares; nil for other kinds and
+// for a property the instance does not publish.
+const TClassInfo* DeclaredClass(const TUnPropertyDesc* desc);
+// True when the row's property refers to a component of the design, shown
+// and chosen by its name, rather than to an object its component owns.
+bool RefersToComponent(const TUnPropertyDesc* desc);

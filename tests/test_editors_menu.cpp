@@ -671,8 +671,8 @@ TEST_F(MenuEditorTest, EditRefusesAValueThatIsNoMenuItem)
         QString value;
         QString message;
     } cases[] = {{"abc", "'abc' is not a valid integer value"},
-                 {ObjectToText(designer), QStringLiteral("'%1' is not a valid menu item reference").arg(ObjectToText(designer))},
-                 {"0", "'0' is not a valid menu item reference"}};
+                 {ObjectToText(designer), QStringLiteral("'%1' does not refer to a TMenuItem").arg(ObjectToText(designer))},
+                 {"0", "'0' does not refer to a TMenuItem"}};
     for (const auto& c : cases) {
         TUnPropertyDesc desc;
         FillItemsRow(menu, desc);
