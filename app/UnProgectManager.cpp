@@ -370,11 +370,9 @@ void TfUnProjectManager::BuildWindow()
     // user wants, the palette scrolls.
     coolBar->MinSize = QSize(0, qMax(57, 2 + tcPalette->sizeHint().height() + kPanel1Height + 2 * kPageMargin));
 
-    connect(tcPalette, &QTabBar::currentChanged, this, [this, pane] {
-        pane->update();
-        Guard([this] { tcPaletteChange(tcPalette); });
-    });
-    connect(sbCursor, &QToolButton::clicked, this, [this] { Guard([this] { sbCursorClick(sbCursor); }); });
+    connect(tcPalette, &QTabBar::currentChanged, pane, qOverload<>(&QWidget::update));
+    connect(tcPalette, &QTabBar::currentChanged, this, Guarded(this, &TfUnProjectManager::tcPaletteChange));
+    connect(sbCursor, &QToolButton::clicked, this, Guarded(this, &TfUnProjectManager::sbCursorClick));
 
     // The status bar: four panels of fixed widths that the window clips
     // when it is narrower, as a desktop status bar does.
@@ -587,7 +585,7 @@ void TfUnProjectManager::ButtonClicked(TComponentButton* button)
     ComponentButtonClick(button);
 }
 
-void TfUnProjectManager::tcPaletteChange(QObject*) { RefreshPalette(); }
+void TfUnProjectManager::tcPaletteChange(TObject*) { RefreshPalette(); }
 
 void TfUnProjectManager::ComponentButtonClick(QObject* sender)
 {
@@ -600,7 +598,7 @@ void TfUnProjectManager::ComponentButtonClick(QObject* sender)
     FSelectedClass = FCreators[size_t(button->Tag)]->ComponentClass;
 }
 
-void TfUnProjectManager::sbCursorClick(QObject*)
+void TfUnProjectManager::sbCursorClick(TObject*)
 {
     FSelectedClass = nullptr;
     for (TComponentButton* b : ComponentButtons())
