@@ -228,13 +228,12 @@ const TClassInfo* TComponentcreator::StaticClass()
     return &info;
 }
 
-TComponentcreator::TComponentcreator() : Glyph(new TBitmap)
+TComponentcreator::TComponentcreator()
 {
     Glyph->SetHeight(kGlyphSize);
     Glyph->SetWidth(kGlyphSize);
 }
 
-TComponentcreator::~TComponentcreator() { delete Glyph; }
 
 // ---------------------------------------------------------------- TPaletteButton
 
@@ -562,7 +561,7 @@ void TfUnProjectManager::RefreshPalette()
         if (current < 0 || !SameText(creator->PageName, page))
             continue;
         auto* button = new TComponentButton(pComponntsButton);
-        button->SetGlyph(creator->Glyph);
+        button->SetGlyph(creator->Glyph.get());
         button->Tag = int(i);
         connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { ButtonClicked(button); }); });
         button->setObjectName(QStringLiteral("ComponentButton%1").arg(i));
@@ -619,7 +618,7 @@ TBitmap* TfUnProjectManager::GetClassGlyph(const TClassInfo* componentClass) con
 {
     for (TComponentcreator* c : FCreators)
         if (c->ComponentClass == componentClass)
-            return c->Glyph;
+            return c->Glyph.get();
     return nullptr;
 }
 

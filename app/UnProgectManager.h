@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QToolButton>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -26,11 +27,10 @@ public:
     const TClassInfo* ClassInfo() const override { return StaticClass(); }
 
     TComponentcreator();
-    ~TComponentcreator() override;
 
     QString PageName;
     const TClassInfo* ComponentClass = nullptr;
-    TBitmap* Glyph;
+    const std::unique_ptr<TBitmap> Glyph = std::make_unique<TBitmap>();
 };
 
 // A flat speed button: its glyph is drawn at its own size, centred, and

@@ -132,9 +132,9 @@ void TfDesigner::RememberShown(TComponent* component)
 
 bool TfDesigner::IsHiddenProperty(const TClassInfo* cls, const QString& propName) const
 {
-    for (const THiddenProperty* entry : FHiddenProperties) {
-        if (entry->PropName.compare(propName, Qt::CaseInsensitive) == 0 &&
-            (!entry->Class || (cls && cls->InheritsFrom(entry->Class))))
+    for (const THiddenProperty& entry : FHiddenProperties) {
+        if (entry.PropName.compare(propName, Qt::CaseInsensitive) == 0 &&
+            (!entry.Class || (cls && cls->InheritsFrom(entry.Class))))
             return true;
     }
     return false;
@@ -142,5 +142,5 @@ bool TfDesigner::IsHiddenProperty(const TClassInfo* cls, const QString& propName
 
 void TfDesigner::AddHiddenProperty(const QString& propName, const TClassInfo* cls)
 {
-    FHiddenProperties.push_back(new THiddenProperty{propName, cls});
+    FHiddenProperties.push_back(THiddenProperty{propName, cls});
 }

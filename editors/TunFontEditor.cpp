@@ -7,25 +7,19 @@
 
 #include <QComboBox>
 
-TunFontEditor::TunFontEditor() : FFontNames(new TStringList), FCharsetNames(new TStringList)
+TunFontEditor::TunFontEditor()
 {
-    FFontNames->SetStrings(Screen ? Screen->Fonts() : QStringList());
-    FCharsetNames->SetStrings(CharsetIdentList());
+    FFontNames.SetStrings(Screen ? Screen->Fonts() : QStringList());
+    FCharsetNames.SetStrings(CharsetIdentList());
 }
 
-TunFontEditor::~TunFontEditor()
-{
-    delete FFontNames;
-    delete FCharsetNames;
-}
-
-void TunFontEditor::GetValues(TUnPropertyDesc* desc) { desc->Values->Assign(FFontNames); }
+void TunFontEditor::GetValues(TUnPropertyDesc* desc) { desc->Values->Assign(&FFontNames); }
 
 void TunFontEditor::Edit(TUnPropertyDesc* desc)
 {
     auto form = std::make_unique<TfUnFontEditor>();
-    ReplaceItems(form->ComboBox1, FFontNames->ToStringList());
-    ReplaceItems(form->ComboBox2, FCharsetNames->ToStringList());
+    ReplaceItems(form->ComboBox1, FFontNames.ToStringList());
+    ReplaceItems(form->ComboBox2, FCharsetNames.ToStringList());
     form->LoadFont(desc->Value);
     TFont* font = EditedObject<TFont>(desc->Value);
     if (Application->ExecuteModal(form.get()) == QDialog::Accepted)

@@ -71,14 +71,14 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
     // A property may change others with it (Align sets the size, Checked
     // the state, a font clears ParentFont): every row shows what the
     // component holds now, and only changed rows are repainted.
-    for (TUnPropertyDesc* row : FProps) {
-        if (row == desc)
+    for (const auto& row : FProps) {
+        if (row.get() == desc)
             continue;
         try {
             const QString value = GetPropValueText(row->Instance, row->PropName);
             if (value != row->Value) {
                 row->Value = value;
-                UpdateRow(row);
+                UpdateRow(row.get());
             }
         } catch (const Exception&) {
             // A getter that fails keeps its row as it was.

@@ -108,8 +108,8 @@ void TfUnObjectInspector::PaintProperties(QPainter& painter, const QRect& expose
     for (int i = first; i <= last; ++i) {
         const int y = 1 + kRowHeight * i;
         painter.setPen(text);
-        PaintPropName(painter, FProps[size_t(i)], y);
-        PaintPropValue(painter, FProps[size_t(i)], y);
+        PaintPropName(painter, FProps[size_t(i)].get(), y);
+        PaintPropValue(painter, FProps[size_t(i)].get(), y);
         painter.setPen(shadow);
         painter.drawLine(0, y + 15, pbInspector->width(), y + 15);
     }
@@ -336,7 +336,7 @@ TUnPropertyDesc* TfUnObjectInspector::SelectedRow() const
     if (!FComponent || !TObject::IsLive(FComponent))
         return nullptr;
     const int i = SelectedRowIndex();
-    return i < 0 ? nullptr : FProps[size_t(i)];
+    return i < 0 ? nullptr : FProps[size_t(i)].get();
 }
 
 void TfUnObjectInspector::ShowEditor(bool buttonFace)
@@ -473,7 +473,7 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
         k = 0;
     if (k < 0)
         k = count - 1;
-    TUnPropertyDesc* row = FProps[size_t(k)];
+    TUnPropertyDesc* row = FProps[size_t(k)].get();
     pbInspectorMouseDown(mbLeft, TShiftState(), 10, row->Top);
     pbInspectorMouseUp(mbLeft, TShiftState(), 10, row->Top);
     QScrollBar* bar = ScrollBox1->verticalScrollBar();

@@ -11,6 +11,7 @@
 #include "platform/windowsettings.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -208,7 +209,7 @@ QAction* TfUnObjectInspector::AddMenuItem(const char* name, int tag, const QStri
 
 void TfUnObjectInspector::FormCreate(TObject*)
 {
-    FEvents = new TStringList;
+    FEvents = std::make_unique<TStringList>();
     FBusy = false;
     SetSplitterPos(pbInspector->width() / 2);
     FComponent = nullptr;
@@ -240,18 +241,12 @@ void TfUnObjectInspector::ReadSettings()
 
 void TfUnObjectInspector::FormDestroy(TObject*)
 {
-    try {
-        WriteSettings();
-    } catch (...) {
-        // The rows are freed also when the settings cannot be written.
+    // The rows are freed also when the settings cannot be written.
+    const auto clear = qScopeGuard([this] {
         ClearProperties();
-        delete FEvents;
-        FEvents = nullptr;
-        throw;
-    }
-    ClearProperties();
-    delete FEvents;
-    FEvents = nullptr;
+        FEvents.reset();
+    });
+    WriteSettings();
 }
 
 void TfUnObjectInspector::WriteSettings()

@@ -10,6 +10,7 @@
 // UnInspectorEditing.cpp (in-place editing and method declarations).
 #pragma once
 
+#include "inspector/UnPropertyDesc.h"
 #include "platform/classes.h"
 #include "platform/typinfo.h"
 
@@ -18,6 +19,7 @@
 #include <QWidget>
 #include <unordered_map>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -126,8 +128,8 @@ public:
     // ---- state
     TComponent* FComponent = nullptr;
     TfDesigner* FDesigner = nullptr;
-    std::vector<TUnPropertyDesc*> FProps;
-    TStringList* FEvents = nullptr;
+    std::vector<std::unique_ptr<TUnPropertyDesc>> FProps;
+    std::unique_ptr<TStringList> FEvents;
     // The published properties of the inspected class, in index order.
     std::vector<const TPropInfo*> FPropList;
     bool FSortByName = true;

@@ -1,8 +1,5 @@
 #include "inspector/UnPropertyDesc.h"
 
-TUnPropertyDesc::TUnPropertyDesc() : Values(new TStringList) {}
-
-TUnPropertyDesc::~TUnPropertyDesc() { delete Values; }
 
 const TClassInfo* DeclaredClass(const TUnPropertyDesc* desc)
 {

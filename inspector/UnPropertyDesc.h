@@ -7,10 +7,10 @@
 #include "platform/classes.h"
 #include "platform/typinfo.h"
 
+#include <memory>
+
 class TUnPropertyDesc : public TObject {
 public:
-    TUnPropertyDesc();
-    ~TUnPropertyDesc() override;
 
     QString TypeName;
     QString PropName;
@@ -21,7 +21,7 @@ public:
     QString Value;
     int Top = 0;
     // Owned: enumeration and set member names, or the editor's choices.
-    TStringList* Values;
+    const std::unique_ptr<TStringList> Values = std::make_unique<TStringList>();
     bool HasEditor = false;
     int Index = 0;
     TComponent* Instance = nullptr;

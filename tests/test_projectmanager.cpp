@@ -540,7 +540,7 @@ TEST_F(ProjectManagerTest, RegisteredClassesInPaletteOrder)
     for (TComponentcreator* c : FPm->Creators()) {
         actual.emplace_back(c->ComponentClass, c->PageName);
         EXPECT_EQ(QSize(c->Glyph->Width(), c->Glyph->Height()), QSize(24, 24)) << c->PageName.toStdString();
-        EXPECT_EQ(FPm->GetClassGlyph(c->ComponentClass), c->Glyph);
+        EXPECT_EQ(FPm->GetClassGlyph(c->ComponentClass), c->Glyph.get());
     }
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(FPm->GetClassGlyph(TForm::StaticClass()), nullptr);
