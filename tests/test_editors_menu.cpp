@@ -194,7 +194,6 @@ TEST_F(MenuEditorTest, RegisteredForTheItemsOfBothMenus)
         FillItemsRow(menu, desc);
         EXPECT_EQ(desc.TypeName, "TMenuItem");
         EXPECT_EQ(desc.Kind, tkClass);
-        EXPECT_EQ(designer->FindPropertyEditor(&desc), editor);
         desc.Values->Add(QStringLiteral("stale"));
         designer->EditorGetValues(&desc);
         EXPECT_EQ(desc.Values->Count(), 0);

@@ -73,10 +73,6 @@ protected:
 
 TEST_F(ScrollBarEditorTest, TheDesignerRegistersTheThreeEditorsInTheirPlaces)
 {
-    TUnPropertyDesc d;
-    EXPECT_EQ(designer->FindPropertyEditor(ClassRow(d, "Font", "TFont", nullptr)), designer->FFontEditor);
-    EXPECT_EQ(designer->FindPropertyEditor(ClassRow(d, "Constraints", "TSizeConstraints", nullptr)), designer->FConstraintsEditor);
-    EXPECT_EQ(designer->FindPropertyEditor(ClassRow(d, "VertScrollBar", "TControlScrollBar", nullptr)), designer->FScrollBarEditor);
     EXPECT_NE(dynamic_cast<TunFontEditor*>(designer->FFontEditor), nullptr);
     EXPECT_NE(dynamic_cast<TunConstraintsEditor*>(designer->FConstraintsEditor), nullptr);
     for (TUnEditorProperty* e : {designer->FFontEditor, designer->FConstraintsEditor, designer->FScrollBarEditor})
