@@ -525,7 +525,7 @@ void TfUnMenuEditor::ItemFreed(TComponent* component)
     // Called while the component is being destroyed: drop the references,
     // touch nothing of it and run no handler.
     const QSignalBlocker quiet(TreeView1);
-    TComponent* inspected = FDesigner && FDesigner->FInspector ? FDesigner->FInspector->FComponent : nullptr;
+    TComponent* inspected = FDesigner && FDesigner->FInspector ? FDesigner->FInspector->Component() : nullptr;
     bool inspectedGoes = inspected == component;
     if (component == FShownRoot) {
         inspectedGoes = inspectedGoes || NodeOfComponent(FNodes, inspected);
