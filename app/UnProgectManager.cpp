@@ -230,13 +230,12 @@ const TClassInfo* TComponentcreator::StaticClass()
     return &info;
 }
 
-TComponentcreator::TComponentcreator() : Glyph(new TBitmap)
+TComponentcreator::TComponentcreator()
 {
     Glyph->SetHeight(kGlyphSize);
     Glyph->SetWidth(kGlyphSize);
 }
 
-TComponentcreator::~TComponentcreator() { delete Glyph; }
 
 // ---------------------------------------------------------------- TPaletteButton
 
@@ -372,11 +371,9 @@ void TfUnProjectManager::BuildWindow()
     // user wants, the palette scrolls.
     coolBar->MinSize = QSize(0, qMax(57, 2 + tcPalette->sizeHint().height() + kPanel1Height + 2 * kPageMargin));
 
-    connect(tcPalette, &QTabBar::currentChanged, this, [this, pane] {
-        pane->update();
-        Guard([this] { tcPaletteChange(tcPalette); });
-    });
-    connect(sbCursor, &QToolButton::clicked, this, [this] { Guard([this] { sbCursorClick(sbCursor); }); });
+    connect(tcPalette, &QTabBar::currentChanged, pane, qOverload<>(&QWidget::update));
+    connect(tcPalette, &QTabBar::currentChanged, this, Guarded(this, &TfUnProjectManager::tcPaletteChange));
+    connect(sbCursor, &QToolButton::clicked, this, Guarded(this, &TfUnProjectManager::sbCursorClick));
 
     // The status bar: four panels of fixed widths that the window clips
     // when it is narrower, as a desktop status bar does.
@@ -624,7 +621,7 @@ void TfUnProjectManager::RefreshPalette()
         if (current < 0 || !SameText(creator->PageName, page))
             continue;
         auto* button = new TComponentButton(pComponntsButton);
-        button->SetGlyph(creator->Glyph);
+        button->SetGlyph(creator->Glyph.get());
         button->Tag = int(i);
         connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { ButtonClicked(button); }); });
         button->setObjectName(QStringLiteral("ComponentButton%1").arg(i));
@@ -647,7 +644,7 @@ void TfUnProjectManager::ButtonClicked(TComponentButton* button)
     ComponentButtonClick(button);
 }
 
-void TfUnProjectManager::tcPaletteChange(QObject*) { RefreshPalette(); }
+void TfUnProjectManager::tcPaletteChange(TObject*) { RefreshPalette(); }
 
 void TfUnProjectManager::ComponentButtonClick(QObject* sender)
 {
@@ -660,7 +657,7 @@ void TfUnProjectManager::ComponentButtonClick(QObject* sender)
     FSelectedClass = FCreators[size_t(button->Tag)]->ComponentClass;
 }
 
-void TfUnProjectManager::sbCursorClick(QObject*)
+void TfUnProjectManager::sbCursorClick(TObject*)
 {
     FSelectedClass = nullptr;
     for (TComponentButton* b : ComponentButtons())
@@ -681,7 +678,7 @@ TBitmap* TfUnProjectManager::GetClassGlyph(const TClassInfo* componentClass) con
 {
     for (TComponentcreator* c : FCreators)
         if (c->ComponentClass == componentClass)
-            return c->Glyph;
+            return c->Glyph.get();
     return nullptr;
 }
 

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QToolButton>
 #include <array>
+#include <memory>
 #include <vector>
 
 class QLabel;
@@ -26,11 +27,10 @@ public:
     const TClassInfo* ClassInfo() const override { return StaticClass(); }
 
     TComponentcreator();
-    ~TComponentcreator() override;
 
     QString PageName;
     const TClassInfo* ComponentClass = nullptr;
-    TBitmap* Glyph;
+    const std::unique_ptr<TBitmap> Glyph = std::make_unique<TBitmap>();
 };
 
 // A flat speed button: its glyph is drawn at its own size, centred, and
@@ -82,11 +82,11 @@ public:
     // Rebuilds the buttons of the page selected in tcPalette.
     void RefreshPalette();
     // The handlers of the Qt widgets get the widget that sent the event.
-    void tcPaletteChange(QObject* sender);
+    void tcPaletteChange(TObject* sender);
     // Arms the class of the sender's entry; raises for a sender that is not
     // a component button.
     void ComponentButtonClick(QObject* sender);
-    void sbCursorClick(QObject* sender);
+    void sbCursorClick(TObject* sender);
     // Hands the armed class to the caller (nil when none) and disarms.
     const TClassInfo* TakeSelectedClass();
     // The glyph of the class's entry, still owned by the entry; nil when the

@@ -60,7 +60,7 @@ const TClassInfo* TUnSubComponent::StaticClass()
     return &info;
 }
 
-TUnSubComponent::TUnSubComponent(TComponent* owner) : TPanel(owner), FGlyph(new TBitmap)
+TUnSubComponent::TUnSubComponent(TComponent* owner) : TPanel(owner)
 {
     SetSubComponent(true);
     SetCaption(QStringLiteral(" "));
@@ -70,8 +70,8 @@ TUnSubComponent::TUnSubComponent(TComponent* owner) : TPanel(owner), FGlyph(new 
 TUnSubComponent::~TUnSubComponent()
 {
     Destroying();
-    delete FGlyph;
-    FGlyph = nullptr;
+    // The panel may still be painted while its base classes go.
+    FGlyph.reset();
 }
 
 void TUnSubComponent::SetBounds(int left, int top, int, int)
@@ -148,8 +148,6 @@ TfDesigner::~TfDesigner()
 {
     DoDestroy();
     FEditors.clear();
-    for (THiddenProperty* entry : FHiddenProperties)
-        delete entry;
     FHiddenProperties.clear();
     delete FHandles;
     FHandles = nullptr;

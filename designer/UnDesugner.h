@@ -33,7 +33,7 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
     void Paint() override;
 
-    TBitmap* FGlyph;
+    std::unique_ptr<TBitmap> FGlyph = std::make_unique<TBitmap>();
     TComponent* FPlacedComponent = nullptr;
 
 protected:
@@ -103,7 +103,7 @@ public:
     bool FShowGrid = true;
     TMessageEvent FOldOnMessage;
     std::vector<TUnEditorProperty*> FEditors;
-    std::vector<THiddenProperty*> FHiddenProperties;
+    std::vector<THiddenProperty> FHiddenProperties;
     // The nine editors, owned through these fields; created and registered
     // by FormCreate and freed by FormDestroy, both in this order.
     TUnEditorProperty* FColorEditor = nullptr;

@@ -5,15 +5,16 @@
 #include "designer/UnDesignHistory.h"
 #include "inspector/UnObjectInspector.h"
 
-#include "editors/ColorEditor.h"
-#include "editors/CursorEditor.h"
-#include "editors/ConstraintsEditor.h"
-#include "editors/FontEditor.h"
-#include "editors/ScrollBarEditor.h"
+#include "editors/TunBitmapEditor.h"
+#include "editors/TunColorEditor.h"
+#include "editors/TunConstraintsEditor.h"
+#include "editors/TunCursorEditor.h"
+#include "editors/TunFontEditor.h"
+#include "editors/TunIconEditor.h"
 #include "editors/TunMenuEditor.h"
+#include "editors/TunScrollBarEditor.h"
 #include "editors/TunStringsEditor.h"
 #include "editors/UnEditorProperty.h"
-#include "editors/UnPictureEditors.h"
 #include "inspector/UnPropertyDesc.h"
 
 // Each editor joins in its place in this order; the registry's lookup
@@ -145,9 +146,9 @@ void TfDesigner::RememberShown(TComponent* component)
 
 bool TfDesigner::IsHiddenProperty(const TClassInfo* cls, const QString& propName) const
 {
-    for (const THiddenProperty* entry : FHiddenProperties) {
-        if (entry->PropName.compare(propName, Qt::CaseInsensitive) == 0 &&
-            (!entry->Class || (cls && cls->InheritsFrom(entry->Class))))
+    for (const THiddenProperty& entry : FHiddenProperties) {
+        if (entry.PropName.compare(propName, Qt::CaseInsensitive) == 0 &&
+            (!entry.Class || (cls && cls->InheritsFrom(entry.Class))))
             return true;
     }
     return false;
@@ -155,5 +156,5 @@ bool TfDesigner::IsHiddenProperty(const TClassInfo* cls, const QString& propName
 
 void TfDesigner::AddHiddenProperty(const QString& propName, const TClassInfo* cls)
 {
-    FHiddenProperties.push_back(new THiddenProperty{propName, cls});
+    FHiddenProperties.push_back(THiddenProperty{propName, cls});
 }

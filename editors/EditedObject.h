@@ -1,5 +1,6 @@
 // The object a class-kind row's value text refers to, for the editors that
-// change that object in place.
+// change that object in place or open a window on it. Every editor takes it
+// here, so that all refuse a bad value alike and none opens on nothing.
 #pragma once
 
 #include "platform/sysutils.h"
@@ -16,3 +17,4 @@ T* EditedObject(const QString& valueText)
         throw EConvertError(QStringLiteral("'%1' does not refer to a %2").arg(valueText, T::StaticClass()->ClassName));
     return object;
 }
+

@@ -1,5 +1,6 @@
 #include "editors/TunMenuEditor.h"
 
+#include "editors/EditedObject.h"
 #include "editors/UnMenuEditor.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -26,11 +27,7 @@ void TunMenuEditor::SetValue(TUnPropertyDesc*, QVariant&) {}
 
 void TunMenuEditor::Edit(TUnPropertyDesc* desc)
 {
-    // TextToObject takes only live objects; anything but a menu item would
-    // be taken apart as one.
-    auto* item = dynamic_cast<TMenuItem*>(TextToObject(desc->Value));
-    if (!item)
-        throw EConvertError(QStringLiteral("'%1' is not a valid menu item reference").arg(desc->Value));
+    TMenuItem* item = EditedObject<TMenuItem>(desc->Value);
     FForm->FDesigner = FDesigner;
     FForm->FEditor = this;
     FForm->FMenuItem = item;

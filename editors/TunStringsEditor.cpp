@@ -1,5 +1,6 @@
 #include "editors/TunStringsEditor.h"
 
+#include "editors/EditedObject.h"
 #include "editors/UnStringsEditor.h"
 #include "inspector/UnPropertyDesc.h"
 
@@ -17,9 +18,7 @@ void TunStringsEditor::SetValue(TUnPropertyDesc*, QVariant&) {}
 
 void TunStringsEditor::Edit(TUnPropertyDesc* desc)
 {
-    auto* strings = dynamic_cast<TStrings*>(TextToObject(desc->Value));
-    if (!strings)
-        throw EConvertError(QStringLiteral("'%1' is not a valid string list reference").arg(desc->Value));
+    TStrings* strings = EditedObject<TStrings>(desc->Value);
     TfUnStringsEditor form;
     form.SetLines(strings->ToStringList());
     if (Application->ExecuteModal(&form) != QDialog::Accepted)

@@ -84,12 +84,12 @@ TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
     SpeedButton1->setToolTip(QStringLiteral("Stretch the picture to the view"));
     SpeedButton1->setGeometry(344, 218, 28, 28);
 
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { Guard([this] { accept(); }); });
-    connect(BitBtn2, &QPushButton::clicked, this, [this] { Guard([this] { reject(); }); });
-    connect(BitBtn3, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn3Click(); }); });
-    connect(BitBtn4, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn4Click(); }); });
-    connect(BitBtn5, &QPushButton::clicked, this, [this] { Guard([this] { BitBtn5Click(); }); });
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { Guard([this] { SpeedButton1Click(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BitBtn3, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn3Click));
+    connect(BitBtn4, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn4Click));
+    connect(BitBtn5, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn5Click));
+    connect(SpeedButton1, &QToolButton::clicked, this, Guarded(this, &TfUnBitmapEditor::SpeedButton1Click));
 
     OpenPictureDialog1->Filter = kBitmapFilter;
     OpenPictureDialog1->DefaultExt = kBitmapExt;
@@ -102,7 +102,7 @@ TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
 
 TfUnBitmapEditor::~TfUnBitmapEditor() = default;
 
-void TfUnBitmapEditor::BitBtn3Click()
+void TfUnBitmapEditor::BitBtn3Click(TObject*)
 {
     if (!OpenPictureDialog1->Execute())
         return;
@@ -114,17 +114,17 @@ void TfUnBitmapEditor::BitBtn3Click()
     Image1->Picture()->Bitmap()->Assign(loaded.Bitmap());
 }
 
-void TfUnBitmapEditor::BitBtn4Click()
+void TfUnBitmapEditor::BitBtn4Click(TObject*)
 {
     if (SavePictureDialog1->Execute())
         Image1->Picture()->SaveToFile(SavePictureDialog1->FileName);
 }
 
-void TfUnBitmapEditor::BitBtn5Click()
+void TfUnBitmapEditor::BitBtn5Click(TObject*)
 {
     TBitmap* bitmap = Image1->Picture()->Bitmap();
     bitmap->SetHeight(0);
     bitmap->SetWidth(0);
 }
 
-void TfUnBitmapEditor::SpeedButton1Click() { Image1->SetStretch(SpeedButton1->isChecked()); }
+void TfUnBitmapEditor::SpeedButton1Click(TObject*) { Image1->SetStretch(SpeedButton1->isChecked()); }

@@ -10,6 +10,7 @@
 class QFrame;
 class QPushButton;
 class QToolButton;
+class TObject;
 class TImageView;
 class TOpenPictureDialog;
 class TSavePictureDialog;
@@ -23,14 +24,14 @@ public:
     // Load: a picture file of any format read into the working copy, which
     // stays a bitmap. A file that cannot be read is reported and the
     // working copy is kept.
-    void BitBtn3Click();
+    void BitBtn3Click(TObject* sender);
     // Save: the working copy written as a .bmp file; a place that cannot be
     // written is reported.
-    void BitBtn4Click();
+    void BitBtn4Click(TObject* sender);
     // Clear: the working copy becomes an empty bitmap.
-    void BitBtn5Click();
+    void BitBtn5Click(TObject* sender);
     // The toggle: stretched to the view when down, own size centred when up.
-    void SpeedButton1Click();
+    void SpeedButton1Click(TObject* sender);
 
     QFrame* Panel1;
     // Its picture is the working copy, always a bitmap.

@@ -63,8 +63,8 @@ TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    connect(ComboBox1, &QComboBox::activated, this, [this] { Guard([this] { ComboBox1Change(ComboBox1); }); });
-    connect(ColorBox1, &TColorBox::Changed, this, [this] { Guard([this] { ColorBox1Change(ColorBox1); }); });
+    connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &TfUnCursorEditor::ComboBox1Change));
+    connect(ColorBox1, &TColorBox::Changed, this, Guarded(this, &TfUnCursorEditor::ColorBox1Change));
 
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -73,14 +73,14 @@ TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
 void TfUnCursorEditor::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    Guard([this] { FormShow(this); });
+    Guard([this] { FormShow(nullptr); });
 }
 
-void TfUnCursorEditor::FormShow(QObject*) { ColorBox1->SetSelected(FPanelColor); }
+void TfUnCursorEditor::FormShow(TObject*) { ColorBox1->SetSelected(FPanelColor); }
 
-void TfUnCursorEditor::ColorBox1Change(QObject*) { SetPanelColor(ColorBox1->Selected()); }
+void TfUnCursorEditor::ColorBox1Change(TObject*) { SetPanelColor(ColorBox1->Selected()); }
 
-void TfUnCursorEditor::ComboBox1Change(QObject*)
+void TfUnCursorEditor::ComboBox1Change(TObject*)
 {
     int cursor = 0;
     if (IdentToCursor(ComboBox1->currentText(), cursor))

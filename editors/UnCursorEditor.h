@@ -19,11 +19,11 @@ public:
     explicit TfUnCursorEditor(QWidget* parent = nullptr);
 
     // Selects the panel's background colour in the colour box.
-    void FormShow(QObject* sender);
+    void FormShow(TObject* sender);
     // The panel takes the colour chosen in the colour box.
-    void ColorBox1Change(QObject* sender);
+    void ColorBox1Change(TObject* sender);
     // The panel takes the cursor of the chosen identifier.
-    void ComboBox1Change(QObject* sender);
+    void ComboBox1Change(TObject* sender);
 
     TColor PanelColor() const { return FPanelColor; }
     void SetPanelColor(TColor color);

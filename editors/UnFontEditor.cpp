@@ -73,20 +73,17 @@ TfUnFontEditor::TfUnFontEditor()
     BitBtn1 = MakeOkButton(QRect(494 - 2 * 96, 257 - 37, 88, 29));
     BitBtn2 = MakeCancelButton(QRect(494 - 96, 257 - 37, 88, 29));
 
-    const auto guarded = [this](void (TfUnFontEditor::*handler)()) {
-        return [this, handler] { Guard([&] { (this->*handler)(); }); };
-    };
     // Typing and choosing an entry both change the edit text.
-    connect(ComboBox1, &QComboBox::editTextChanged, this, guarded(&TfUnFontEditor::ComboBox1Change));
-    connect(ComboBox2, &QComboBox::editTextChanged, this, guarded(&TfUnFontEditor::ComboBox2Change));
-    connect(ColorBox1, &TColorBox::Changed, this, guarded(&TfUnFontEditor::ColorBox1Change));
-    connect(SpinEdit1, &TSpinEdit::Changed, this, guarded(&TfUnFontEditor::SpinEdit1Change));
-    connect(ComboBox3, &QComboBox::currentIndexChanged, this, guarded(&TfUnFontEditor::ComboBox3Change));
-    connect(SpinEdit2, &TSpinEdit::Changed, this, guarded(&TfUnFontEditor::SpinEdit2Change));
-    connect(CheckBox1, &QCheckBox::toggled, this, guarded(&TfUnFontEditor::CheckBox1Click));
-    connect(CheckBox2, &QCheckBox::toggled, this, guarded(&TfUnFontEditor::CheckBox2Click));
-    connect(CheckBox3, &QCheckBox::toggled, this, guarded(&TfUnFontEditor::CheckBox3Click));
-    connect(CheckBox4, &QCheckBox::toggled, this, guarded(&TfUnFontEditor::CheckBox4Click));
+    connect(ComboBox1, &QComboBox::editTextChanged, this, Guarded(this, &TfUnFontEditor::ComboBox1Change));
+    connect(ComboBox2, &QComboBox::editTextChanged, this, Guarded(this, &TfUnFontEditor::ComboBox2Change));
+    connect(ColorBox1, &TColorBox::Changed, this, Guarded(this, &TfUnFontEditor::ColorBox1Change));
+    connect(SpinEdit1, &TSpinEdit::Changed, this, Guarded(this, &TfUnFontEditor::SpinEdit1Change));
+    connect(ComboBox3, &QComboBox::currentIndexChanged, this, Guarded(this, &TfUnFontEditor::ComboBox3Change));
+    connect(SpinEdit2, &TSpinEdit::Changed, this, Guarded(this, &TfUnFontEditor::SpinEdit2Change));
+    connect(CheckBox1, &QCheckBox::toggled, this, Guarded(this, &TfUnFontEditor::CheckBox1Click));
+    connect(CheckBox2, &QCheckBox::toggled, this, Guarded(this, &TfUnFontEditor::CheckBox2Click));
+    connect(CheckBox3, &QCheckBox::toggled, this, Guarded(this, &TfUnFontEditor::CheckBox3Click));
+    connect(CheckBox4, &QCheckBox::toggled, this, Guarded(this, &TfUnFontEditor::CheckBox4Click));
 
     FPreviewFont->OnChange = [this](TObject*) { ApplyPreview(); };
     ApplyPreview();
@@ -126,7 +123,7 @@ void TfUnFontEditor::LoadFont(const QString& fontRef)
     ShowSizeAndHeight();
 }
 
-void TfUnFontEditor::ComboBox1Change()
+void TfUnFontEditor::ComboBox1Change(TObject*)
 {
     // A chosen entry, or typed text that names an installed family (in any
     // letter case), sets the name; other typed text changes nothing.
@@ -135,16 +132,16 @@ void TfUnFontEditor::ComboBox1Change()
         FPreviewFont->SetName(ComboBox1->itemText(index));
 }
 
-void TfUnFontEditor::ComboBox2Change()
+void TfUnFontEditor::ComboBox2Change(TObject*)
 {
     int charset = 0;
     if (IdentToCharset(ComboBox2->currentText(), charset))
         FPreviewFont->SetCharset(charset);
 }
 
-void TfUnFontEditor::ColorBox1Change() { FPreviewFont->SetColor(ColorBox1->Selected()); }
+void TfUnFontEditor::ColorBox1Change(TObject*) { FPreviewFont->SetColor(ColorBox1->Selected()); }
 
-void TfUnFontEditor::SpinEdit1Change()
+void TfUnFontEditor::SpinEdit1Change(TObject*)
 {
     if (FShowingSize)
         return;
@@ -152,14 +149,14 @@ void TfUnFontEditor::SpinEdit1Change()
     ShowSizeAndHeight();
 }
 
-void TfUnFontEditor::ComboBox3Change()
+void TfUnFontEditor::ComboBox3Change(TObject*)
 {
     const int index = ComboBox3->currentIndex();
     if (index >= fpDefault && index <= fpFixed)
         FPreviewFont->SetPitch(TFontPitch(index));
 }
 
-void TfUnFontEditor::SpinEdit2Change()
+void TfUnFontEditor::SpinEdit2Change(TObject*)
 {
     if (FShowingSize)
         return;
@@ -167,10 +164,10 @@ void TfUnFontEditor::SpinEdit2Change()
     ShowSizeAndHeight();
 }
 
-void TfUnFontEditor::CheckBox1Click() { StyleClick(CheckBox1, fsBold); }
-void TfUnFontEditor::CheckBox2Click() { StyleClick(CheckBox2, fsItalic); }
-void TfUnFontEditor::CheckBox3Click() { StyleClick(CheckBox3, fsUnderline); }
-void TfUnFontEditor::CheckBox4Click() { StyleClick(CheckBox4, fsStrikeOut); }
+void TfUnFontEditor::CheckBox1Click(TObject*) { StyleClick(CheckBox1, fsBold); }
+void TfUnFontEditor::CheckBox2Click(TObject*) { StyleClick(CheckBox2, fsItalic); }
+void TfUnFontEditor::CheckBox3Click(TObject*) { StyleClick(CheckBox3, fsUnderline); }
+void TfUnFontEditor::CheckBox4Click(TObject*) { StyleClick(CheckBox4, fsStrikeOut); }
 
 void TfUnFontEditor::StyleClick(QCheckBox* box, TFontStyleMember member)
 {

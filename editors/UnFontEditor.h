@@ -29,16 +29,16 @@ public:
     TFont* PreviewFont() const { return FPreviewFont.get(); }
 
     // Each changes one attribute of the preview font.
-    void ComboBox1Change();
-    void ComboBox2Change();
-    void ColorBox1Change();
-    void SpinEdit1Change();
-    void ComboBox3Change();
-    void SpinEdit2Change();
-    void CheckBox1Click();
-    void CheckBox2Click();
-    void CheckBox3Click();
-    void CheckBox4Click();
+    void ComboBox1Change(TObject* sender);
+    void ComboBox2Change(TObject* sender);
+    void ColorBox1Change(TObject* sender);
+    void SpinEdit1Change(TObject* sender);
+    void ComboBox3Change(TObject* sender);
+    void SpinEdit2Change(TObject* sender);
+    void CheckBox1Click(TObject* sender);
+    void CheckBox2Click(TObject* sender);
+    void CheckBox3Click(TObject* sender);
+    void CheckBox4Click(TObject* sender);
 
     QLabel* Label1;
     QComboBox* ComboBox1;

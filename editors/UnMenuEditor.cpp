@@ -95,11 +95,11 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     aDelete->setObjectName(QStringLiteral("aDelete"));
     aUp->setObjectName(QStringLiteral("aUp"));
     aDown->setObjectName(QStringLiteral("aDown"));
-    aAdd->OnExecute = [this](TObject*) { aAddExecute(aAdd); };
-    aAddChilde->OnExecute = [this](TObject*) { aAddChildeExecute(aAddChilde); };
-    aDelete->OnExecute = [this](TObject*) { aDeleteExecute(aDelete); };
-    aUp->OnExecute = [this](TObject*) { aUpExecute(aUp); };
-    aDown->OnExecute = [this](TObject*) { aDownExecute(aDown); };
+    aAdd->OnExecute = [this](TObject* sender) { aAddExecute(sender); };
+    aAddChilde->OnExecute = [this](TObject* sender) { aAddChildeExecute(sender); };
+    aDelete->OnExecute = [this](TObject* sender) { aDeleteExecute(sender); };
+    aUp->OnExecute = [this](TObject* sender) { aUpExecute(sender); };
+    aDown->OnExecute = [this](TObject* sender) { aDownExecute(sender); };
     // Add needs a menu to add to; the other two a selected node.
     aAdd->OnUpdate = [this](TObject*) { aAdd->setEnabled(FMenuItem != nullptr); };
     aAddChilde->OnUpdate = [this](TObject*) { aAddUpdate(aAddChilde); };
@@ -147,9 +147,8 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     // The selection, not the current item: a press makes a node current
     // before it selects it, and a node made current by the focus alone is
     // not selected.
-    connect(TreeView1, &QTreeWidget::itemSelectionChanged, this,
-            [this] { Guard([this] { TreeView1Change(TreeView1); }); });
-    connect(TreeView1, &QTreeWidget::itemClicked, this, [this] { Guard([this] { TreeView1Click(TreeView1); }); });
+    connect(TreeView1, &QTreeWidget::itemSelectionChanged, this, Guarded(this, &TfUnMenuEditor::TreeView1Change));
+    connect(TreeView1, &QTreeWidget::itemClicked, this, Guarded(this, &TfUnMenuEditor::TreeView1Click));
     connect(TreeView1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         Guard([this, at] {
             UpdateActions();
@@ -327,7 +326,7 @@ TDesignChange TfUnMenuEditor::MenuChange(const QString& label) const
     return change;
 }
 
-void TfUnMenuEditor::aAddExecute(QObject*)
+void TfUnMenuEditor::aAddExecute(TObject*)
 {
     if (!FMenuItem || !FDesigner)
         return;
@@ -340,7 +339,7 @@ void TfUnMenuEditor::aAddExecute(QObject*)
     UpdateActions();
 }
 
-void TfUnMenuEditor::aAddChildeExecute(QObject*)
+void TfUnMenuEditor::aAddChildeExecute(TObject*)
 {
     QTreeWidgetItem* selected = Selected();
     if (!selected || !FDesigner)
@@ -352,7 +351,7 @@ void TfUnMenuEditor::aAddChildeExecute(QObject*)
     UpdateActions();
 }
 
-void TfUnMenuEditor::aDeleteExecute(QObject*)
+void TfUnMenuEditor::aDeleteExecute(TObject*)
 {
     QTreeWidgetItem* selected = Selected();
     if (!selected)
@@ -382,7 +381,7 @@ void TfUnMenuEditor::aDeleteExecute(QObject*)
     UpdateActions();
 }
 
-void TfUnMenuEditor::aUpExecute(QObject*)
+void TfUnMenuEditor::aUpExecute(TObject*)
 {
     QTreeWidgetItem* selected = Selected();
     if (!selected)
@@ -395,7 +394,7 @@ void TfUnMenuEditor::aUpExecute(QObject*)
     change.Commit();
 }
 
-void TfUnMenuEditor::aDownExecute(QObject*)
+void TfUnMenuEditor::aDownExecute(TObject*)
 {
     QTreeWidgetItem* selected = Selected();
     if (!selected)
@@ -450,7 +449,7 @@ void TfUnMenuEditor::MoveNode(QTreeWidgetItem* node, QTreeWidgetItem* before)
 
 // ---------------------------------------------------------------- selection
 
-void TfUnMenuEditor::TreeView1Change(QObject* sender)
+void TfUnMenuEditor::TreeView1Change(TObject* sender)
 {
     if (QTreeWidgetItem* node = Selected())
         node->setExpanded(true);
@@ -458,7 +457,7 @@ void TfUnMenuEditor::TreeView1Change(QObject* sender)
     UpdateActions();
 }
 
-void TfUnMenuEditor::TreeView1Click(QObject*)
+void TfUnMenuEditor::TreeView1Click(TObject*)
 {
     QTreeWidgetItem* node = Selected();
     if (!node || !FDesigner)
@@ -468,13 +467,13 @@ void TfUnMenuEditor::TreeView1Click(QObject*)
     FDesigner->FActiveEditor = FEditor;
 }
 
-void TfUnMenuEditor::FormActivate(QObject* sender) { TreeView1Click(sender); }
+void TfUnMenuEditor::FormActivate(TObject* sender) { TreeView1Click(sender); }
 
 bool TfUnMenuEditor::event(QEvent* event)
 {
     const bool result = QWidget::event(event);
     if (event->type() == QEvent::WindowActivate)
-        Guard([this] { FormActivate(this); });
+        Guard([this] { FormActivate(nullptr); });
     return result;
 }
 
@@ -545,7 +544,7 @@ void TfUnMenuEditor::ItemFreed(TComponent* component)
     // Called while the component is being destroyed: drop the references,
     // touch nothing of it and run no handler.
     const QSignalBlocker quiet(TreeView1);
-    TComponent* inspected = FDesigner && FDesigner->FInspector ? FDesigner->FInspector->FComponent : nullptr;
+    TComponent* inspected = FDesigner && FDesigner->FInspector ? FDesigner->FInspector->Component() : nullptr;
     bool inspectedGoes = inspected == component;
     if (component == FShownRoot) {
         inspectedGoes = inspectedGoes || NodeOfComponent(FNodes, inspected);

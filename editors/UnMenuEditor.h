@@ -43,14 +43,14 @@ public:
 
     // The handlers get the action or widget that sent the event.
     void aAddUpdate(QObject* sender);
-    void aAddExecute(QObject* sender);
-    void aAddChildeExecute(QObject* sender);
-    void aDeleteExecute(QObject* sender);
-    void aUpExecute(QObject* sender);
-    void aDownExecute(QObject* sender);
-    void TreeView1Change(QObject* sender);
-    void TreeView1Click(QObject* sender);
-    void FormActivate(QObject* sender);
+    void aAddExecute(TObject* sender);
+    void aAddChildeExecute(TObject* sender);
+    void aDeleteExecute(TObject* sender);
+    void aUpExecute(TObject* sender);
+    void aDownExecute(TObject* sender);
+    void TreeView1Change(TObject* sender);
+    void TreeView1Click(TObject* sender);
+    void FormActivate(TObject* sender);
 
     // The selected node, nil when none; its absolute index counts the nodes
     // top to bottom, each followed by its whole subtree, from 0.

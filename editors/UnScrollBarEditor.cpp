@@ -63,7 +63,7 @@ TfUnScrollBarEditor::TfUnScrollBarEditor() : TEditorDialog(QStringLiteral("Scrol
     BitBtn1 = MakeOkButton(QRect(418 - 96, top, 88, 29));
     BitBtn2 = MakeCancelButton(QRect(418 - 96, top + 37, 88, 29));
 
-    connect(ColorBox1, &TColorBox::Changed, this, [this] { Guard([this] { ColorBox1Change(); }); });
+    connect(ColorBox1, &TColorBox::Changed, this, Guarded(this, &TfUnScrollBarEditor::ColorBox1Change));
 }
 
 void TfUnScrollBarEditor::showEvent(QShowEvent* event)
@@ -71,9 +71,9 @@ void TfUnScrollBarEditor::showEvent(QShowEvent* event)
     TEditorDialog::showEvent(event);
     // A window system's show (after minimising) is not the dialog opening.
     if (!event->spontaneous())
-        Guard([this] { FormShow(); });
+        Guard([this] { FormShow(nullptr); });
 }
 
-void TfUnScrollBarEditor::FormShow() { FParentColorValue = CheckBox1->isChecked() ? ColorBox1->Selected() : 0; }
+void TfUnScrollBarEditor::FormShow(TObject*) { FParentColorValue = CheckBox1->isChecked() ? ColorBox1->Selected() : 0; }
 
-void TfUnScrollBarEditor::ColorBox1Change() { CheckBox1->setChecked(ColorBox1->Selected() == FParentColorValue); }
+void TfUnScrollBarEditor::ColorBox1Change(TObject*) { CheckBox1->setChecked(ColorBox1->Selected() == FParentColorValue); }

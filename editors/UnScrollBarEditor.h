@@ -20,10 +20,10 @@ public:
 
     // Remembers the colour shown when the dialog opens with "ParentColor"
     // ticked (0 otherwise).
-    void FormShow();
+    void FormShow(TObject* sender);
     // Ticks "ParentColor" when the chosen colour is that colour, unticks it
     // otherwise.
-    void ColorBox1Change();
+    void ColorBox1Change(TObject* sender);
 
     QLabel* Label1;
     TSpinEdit* SpinEdit1;  // ButtonSize

@@ -82,8 +82,8 @@ TfUnStringsEditor::TfUnStringsEditor(QWidget* parent) : QDialog(parent), FPrinte
     // Reading the clipboard can be a round trip to another program; the
     // paste update uses what it held when it last changed.
     QClipboard* clipboard = QGuiApplication::clipboard();
-    connect(clipboard, &QClipboard::dataChanged, this, [this] { Guard([this] { ClipboardChanged(); }); });
-    ClipboardChanged();
+    connect(clipboard, &QClipboard::dataChanged, this, Guarded(this, &TfUnStringsEditor::ClipboardChanged));
+    ClipboardChanged(nullptr);
 
     // The enabled states are right before the first idle update.
     for (const ActionEntry& entry : kActions)
@@ -254,7 +254,7 @@ void TfUnStringsEditor::SetLines(const QStringList& lines) { RichEdit1->SetLines
 
 QStringList TfUnStringsEditor::Lines() const { return RichEdit1->Lines(); }
 
-void TfUnStringsEditor::ClipboardChanged()
+void TfUnStringsEditor::ClipboardChanged(TObject*)
 {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     FClipboardHasText = data && data->hasText() && !data->text().isEmpty();

@@ -88,7 +88,7 @@ private:
     // action. The actions hide their images in menus, as the menu bar shows
     // none; these entries show them.
     QAction* PopupEntry(TAction* action);
-    void ClipboardChanged();
+    void ClipboardChanged(TObject* sender);
 
     QPrinter FPrinter;
     bool FClipboardHasText = false;

@@ -76,7 +76,7 @@ void TfUnObjectInspector::CollectProperties()
 
 void TfUnObjectInspector::AddDescriptor(TComponent* component, TUnPropertyDesc* desc, int& top)
 {
-    FProps.push_back(desc);
+    FProps.emplace_back(desc);
     desc->Index = int(FProps.size()) - 1;
     desc->Top = top;
     top += 16;
@@ -111,11 +111,11 @@ void TfUnObjectInspector::SortProperties(bool byName)
 {
     FSortByName = byName;
     // Names and indexes are unique: the order is total, no ties to keep.
-    std::sort(FProps.begin(), FProps.end(), [byName](const TUnPropertyDesc* a, const TUnPropertyDesc* b) {
-        return (byName ? ComparePropNames(a, b) : ComparePropIndexes(a, b)) < 0;
+    std::sort(FProps.begin(), FProps.end(), [byName](const auto& a, const auto& b) {
+        return (byName ? ComparePropNames(a.get(), b.get()) : ComparePropIndexes(a.get(), b.get())) < 0;
     });
     int top = 0;
-    for (TUnPropertyDesc* desc : FProps) {
+    for (const auto& desc : FProps) {
         desc->Top = top;
         top += 16;
     }
@@ -130,8 +130,6 @@ void TfUnObjectInspector::SortProperties(bool byName)
 
 void TfUnObjectInspector::ClearProperties()
 {
-    for (TUnPropertyDesc* desc : FProps)
-        delete desc;
     FProps.clear();
     if (pInspector)
         pInspector->setFixedHeight(2);
@@ -152,8 +150,8 @@ int TfUnObjectInspector::ComparePropIndexes(const TUnPropertyDesc* a, const TUnP
 
 TUnPropertyDesc* TfUnObjectInspector::FindProp(const QString& propName) const
 {
-    for (TUnPropertyDesc* desc : FProps)
+    for (const auto& desc : FProps)
         if (desc->PropName == propName)
-            return desc;
+            return desc.get();
     return nullptr;
 }

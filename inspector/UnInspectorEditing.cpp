@@ -17,14 +17,6 @@
 namespace {
 constexpr int kGridTop = 44;
 
-const TClassInfo* DeclaredClass(const TUnPropertyDesc* desc)
-{
-    const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
-    return info ? info->PropType->ClassType : nullptr;
-}
-
-bool IsComponentClass(const TClassInfo* cls) { return cls && cls->InheritsFrom(TComponent::StaticClass()); }
-
 // Restores a flag when the scope ends, also by an exception.
 class TFlagScope {
 public:
@@ -79,14 +71,14 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
     // A property may change others with it (Align sets the size, Checked
     // the state, a font clears ParentFont): every row shows what the
     // component holds now, and only changed rows are repainted.
-    for (TUnPropertyDesc* row : FProps) {
-        if (row == desc)
+    for (const auto& row : FProps) {
+        if (row.get() == desc)
             continue;
         try {
             const QString value = GetPropValueText(row->Instance, row->PropName);
             if (value != row->Value) {
                 row->Value = value;
-                UpdateRow(row);
+                UpdateRow(row.get());
             }
         } catch (const Exception&) {
             // A getter that fails keeps its row as it was.
@@ -174,68 +166,16 @@ void TfUnObjectInspector::CommitValue()
         try {
             switch (desc->Kind) {
             case tkEnumeration:
-                StoreText(desc, typed);
-                SetEditText(desc->Value);
-                AfterChange(desc, false);
+                CommitEnumeration(desc, typed);
                 break;
-            case tkSet: {
-                QString text = typed.trimmed();
-                text.replace(u']', u' ').replace(u'[', u' ');
-                StoreText(desc, text.trimmed());
-                SetEditText(u'[' + desc->Value + u']');
-                FKeepSetBrackets = true;
-                AfterChange(desc, false);
+            case tkSet:
+                CommitSet(desc, typed);
                 break;
-            }
-            case tkClass: {
-                QString name = typed.trimmed();
-                name.replace(u')', u' ').replace(u'(', u' ');
-                name = name.trimmed();
-                if (name.isEmpty()) {
-                    StoreObject(desc, nullptr);
-                } else if (FDesigner) {
-                    const QString upper = name.toUpper();
-                    for (TComponent* c : FDesigner->ComponentList())
-                        if (c->Name().toUpper() == upper) {
-                            StoreObject(desc, c);
-                            break;
-                        }
-                }
-                ReadBack(desc);
-                TObject* object = TextToObject(desc->Value);
-                if (!object)
-                    SetEditText(QStringLiteral("(None)"));
-                else if (IsComponentClass(DeclaredClass(desc)))
-                    SetEditText(u'(' + static_cast<TComponent*>(object)->Name() + u')');
-                else
-                    SetEditText(u'(' + desc->TypeName + u')');
-                // A reference set or cleared is a change like any other.
-                AfterChange(desc, true);
+            case tkClass:
+                CommitClass(desc, typed);
                 break;
-            }
             default:
-                desc->Value = typed;
-                if (desc->HasEditor && FDesigner) {
-                    QVariant v;
-                    try {
-                        FDesigner->EditorSetValue(desc, v);
-                    } catch (...) {
-                        ReadBack(desc);
-                        UpdateRow(desc);
-                        throw;
-                    }
-                    if (v.isValid())
-                        desc->Value = v.toString();
-                }
-                StoreText(desc, desc->Value);
-                if (desc->HasEditor && FDesigner) {
-                    QString text = desc->Value;
-                    FDesigner->EditorGetText(desc, text);
-                    SetEditText(text);
-                } else {
-                    SetEditText(desc->Value);
-                }
-                AfterChange(desc, true);
+                CommitText(desc, typed);
                 break;
             }
         } catch (...) {
@@ -246,6 +186,69 @@ void TfUnObjectInspector::CommitValue()
     }
     if (ShownIn(eValue))
         eValue->selectAll();
+}
+
+void TfUnObjectInspector::CommitEnumeration(TUnPropertyDesc* desc, const QString& typed)
+{
+    StoreText(desc, typed);
+    SetEditText(desc->Value);
+    AfterChange(desc, false);
+}
+
+void TfUnObjectInspector::CommitSet(TUnPropertyDesc* desc, const QString& typed)
+{
+    // The members with or without the brackets the row shows.
+    QString text = typed.trimmed();
+    text.replace(u']', u' ').replace(u'[', u' ');
+    StoreText(desc, text.trimmed());
+    SetEditText(u'[' + desc->Value + u']');
+    FKeepSetBrackets = true;
+    AfterChange(desc, false);
+}
+
+void TfUnObjectInspector::CommitClass(TUnPropertyDesc* desc, const QString& typed)
+{
+    // A component's name, with or without the parentheses the row shows;
+    // nothing clears the reference, a name the design lacks changes nothing.
+    QString name = typed.trimmed();
+    name.replace(u')', u' ').replace(u'(', u' ');
+    name = name.trimmed();
+    if (name.isEmpty()) {
+        StoreObject(desc, nullptr);
+    } else if (FDesigner) {
+        const QString upper = name.toUpper();
+        for (TComponent* c : FDesigner->ComponentList())
+            if (c->Name().toUpper() == upper) {
+                StoreObject(desc, c);
+                break;
+            }
+    }
+    ReadBack(desc);
+    SetEditText(DisplayText(desc));
+    // A reference set or cleared is a change like any other.
+    AfterChange(desc, true);
+}
+
+void TfUnObjectInspector::CommitText(TUnPropertyDesc* desc, const QString& typed)
+{
+    // A property editor turns the typed text into the value; the row then
+    // shows the editor's form of what the component holds.
+    desc->Value = typed;
+    if (desc->HasEditor && FDesigner) {
+        QVariant v;
+        try {
+            FDesigner->EditorSetValue(desc, v);
+        } catch (...) {
+            ReadBack(desc);
+            UpdateRow(desc);
+            throw;
+        }
+        if (v.isValid())
+            desc->Value = v.toString();
+    }
+    StoreText(desc, desc->Value);
+    SetEditText(DisplayText(desc));
+    AfterChange(desc, true);
 }
 
 void TfUnObjectInspector::eValueDblClick(TObject*)

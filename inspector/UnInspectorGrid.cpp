@@ -108,8 +108,8 @@ void TfUnObjectInspector::PaintProperties(QPainter& painter, const QRect& expose
     for (int i = first; i <= last; ++i) {
         const int y = 1 + kRowHeight * i;
         painter.setPen(text);
-        PaintPropName(painter, FProps[size_t(i)], y);
-        PaintPropValue(painter, FProps[size_t(i)], y);
+        PaintPropName(painter, FProps[size_t(i)].get(), y);
+        PaintPropValue(painter, FProps[size_t(i)].get(), y);
         painter.setPen(shadow);
         painter.drawLine(0, y + 15, pbInspector->width(), y + 15);
     }
@@ -148,9 +148,7 @@ QString TfUnObjectInspector::DisplayText(TUnPropertyDesc* desc)
         }
         if (!object)
             return QStringLiteral("(None)");
-        const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
-        const TClassInfo* declared = info ? info->PropType->ClassType : nullptr;
-        if (declared && declared->InheritsFrom(TComponent::StaticClass())) {
+        if (RefersToComponent(desc)) {
             QString name = static_cast<TComponent*>(object)->Name();
             if (name.isEmpty() && desc->HasEditor && FDesigner)
                 FDesigner->EditorGetText(desc, name);
@@ -338,7 +336,7 @@ TUnPropertyDesc* TfUnObjectInspector::SelectedRow() const
     if (!FComponent || !TObject::IsLive(FComponent))
         return nullptr;
     const int i = SelectedRowIndex();
-    return i < 0 ? nullptr : FProps[size_t(i)];
+    return i < 0 ? nullptr : FProps[size_t(i)].get();
 }
 
 void TfUnObjectInspector::ShowEditor(bool buttonFace)
@@ -377,9 +375,7 @@ void TfUnObjectInspector::SelectProperty(const QString& propName)
         text = u'[' + desc->Value + u']';
         break;
     case tkClass: {
-        const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
-        const TClassInfo* declared = info ? info->PropType->ClassType : nullptr;
-        if (declared && declared->InheritsFrom(TComponent::StaticClass())) {
+        if (RefersToComponent(desc)) {
             buttonFace = true;
             if (desc->HasEditor) {
                 select = true;
@@ -477,7 +473,7 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
         k = 0;
     if (k < 0)
         k = count - 1;
-    TUnPropertyDesc* row = FProps[size_t(k)];
+    TUnPropertyDesc* row = FProps[size_t(k)].get();
     pbInspectorMouseDown(mbLeft, TShiftState(), 10, row->Top);
     pbInspectorMouseUp(mbLeft, TShiftState(), 10, row->Top);
     QScrollBar* bar = ScrollBox1->verticalScrollBar();

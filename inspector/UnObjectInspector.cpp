@@ -11,6 +11,7 @@
 #include "platform/windowsettings.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -84,7 +85,7 @@ void TfUnObjectInspector::BuildWindow()
     cbParentObjects->setEditable(false);
     cbParentObjects->setMaxVisibleItems(16);
     cbParentObjects->setItemDelegate(new TFixedRowDelegate(cbParentObjects));
-    connect(cbParentObjects, &QComboBox::activated, this, [this](int) { Guard([this] { cbParentObjectsClick(nullptr); }); });
+    connect(cbParentObjects, &QComboBox::activated, this, Guarded(this, &TfUnObjectInspector::cbParentObjectsClick));
 
     tcPages = new QTabBar(this);
     tcPages->setObjectName(QStringLiteral("tcPages"));
@@ -94,7 +95,7 @@ void TfUnObjectInspector::BuildWindow()
     tcPages->addTab(QStringLiteral("Properties"));
     tcPages->addTab(QStringLiteral("Events"));
     tcPages->setCurrentIndex(0);
-    connect(tcPages, &QTabBar::currentChanged, this, [this](int) { Guard([this] { tcPagesChange(nullptr); }); });
+    connect(tcPages, &QTabBar::currentChanged, this, Guarded(this, &TfUnObjectInspector::tcPagesChange));
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -105,7 +106,7 @@ void TfUnObjectInspector::BuildWindow()
     ScrollBox1->setWidgetResizable(true);
     ScrollBox1->setFocusPolicy(Qt::NoFocus);
     connect(ScrollBox1->verticalScrollBar(), &QScrollBar::valueChanged, this,
-            [this](int) { Guard([this] { ScrollBox1ConstrainedResize(nullptr); }); });
+            Guarded(this, &TfUnObjectInspector::ScrollBox1ConstrainedResize));
 
     pInspector = new TInspectorPanel(this, nullptr);
     pInspector->setFixedHeight(1);
@@ -143,8 +144,8 @@ void TfUnObjectInspector::BuildWindow()
     lbEnumeration->setUniformItemSizes(true);
     lbEnumeration->setMouseTracking(true);
     lbEnumeration->hide();
-    connect(lbEnumeration, &QListWidget::itemClicked, this, [this] { Guard([this] { lbEnumerationClick(nullptr); }); });
-    connect(lbEnumeration, &QListWidget::itemActivated, this, [this] { Guard([this] { lbEnumerationClick(nullptr); }); });
+    connect(lbEnumeration, &QListWidget::itemClicked, this, Guarded(this, &TfUnObjectInspector::lbEnumerationClick));
+    connect(lbEnumeration, &QListWidget::itemActivated, this, Guarded(this, &TfUnObjectInspector::lbEnumerationClick));
 
     clbSets = new QListWidget(this);
     clbSets->setObjectName(QStringLiteral("clbSets"));
@@ -153,7 +154,7 @@ void TfUnObjectInspector::BuildWindow()
     clbSets->setUniformItemSizes(true);
     clbSets->setMouseTracking(true);
     clbSets->hide();
-    connect(clbSets, &QListWidget::itemChanged, this, [this] { Guard([this] { clbSetsClickCheck(nullptr); }); });
+    connect(clbSets, &QListWidget::itemChanged, this, Guarded(this, &TfUnObjectInspector::clbSetsClickCheck));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -197,7 +198,7 @@ QAction* TfUnObjectInspector::AddMenuItem(const char* name, int tag, const QStri
     a->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
     a->setShortcut(shortCut);
     a->setShortcutContext(Qt::WindowShortcut);
-    connect(a, &QAction::triggered, this, [this, a, handler] { Guard([this, a, handler] { (this->*handler)(a); }); });
+    connect(a, &QAction::triggered, this, Guarded(this, handler, a));
     PopupMenu1->addAction(a);
     // The short cuts act while the window has the focus.
     addAction(a);
@@ -208,7 +209,7 @@ QAction* TfUnObjectInspector::AddMenuItem(const char* name, int tag, const QStri
 
 void TfUnObjectInspector::FormCreate(TObject*)
 {
-    FEvents = new TStringList;
+    FEvents = std::make_unique<TStringList>();
     FBusy = false;
     SetSplitterPos(pbInspector->width() / 2);
     FComponent = nullptr;
@@ -240,18 +241,12 @@ void TfUnObjectInspector::ReadSettings()
 
 void TfUnObjectInspector::FormDestroy(TObject*)
 {
-    try {
-        WriteSettings();
-    } catch (...) {
-        // The rows are freed also when the settings cannot be written.
+    // The rows are freed also when the settings cannot be written.
+    const auto clear = qScopeGuard([this] {
         ClearProperties();
-        delete FEvents;
-        FEvents = nullptr;
-        throw;
-    }
-    ClearProperties();
-    delete FEvents;
-    FEvents = nullptr;
+        FEvents.reset();
+    });
+    WriteSettings();
 }
 
 void TfUnObjectInspector::WriteSettings()

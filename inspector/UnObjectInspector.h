@@ -10,6 +10,7 @@
 // UnInspectorEditing.cpp (in-place editing and method declarations).
 #pragma once
 
+#include "inspector/UnPropertyDesc.h"
 #include "platform/classes.h"
 #include "platform/typinfo.h"
 
@@ -18,6 +19,7 @@
 #include <QWidget>
 #include <unordered_map>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -126,8 +128,8 @@ public:
     // ---- state
     TComponent* FComponent = nullptr;
     TfDesigner* FDesigner = nullptr;
-    std::vector<TUnPropertyDesc*> FProps;
-    TStringList* FEvents = nullptr;
+    std::vector<std::unique_ptr<TUnPropertyDesc>> FProps;
+    std::unique_ptr<TStringList> FEvents;
     // The published properties of the inspected class, in index order.
     std::vector<const TPropInfo*> FPropList;
     bool FSortByName = true;
@@ -208,6 +210,11 @@ private:
     // error the row gets the component's value back and the error goes on.
     void StoreText(TUnPropertyDesc* desc, const QString& text);
     void StoreObject(TUnPropertyDesc* desc, TObject* object);
+    // The commit of typed text, one rule per kind of row.
+    void CommitEnumeration(TUnPropertyDesc* desc, const QString& typed);
+    void CommitSet(TUnPropertyDesc* desc, const QString& typed);
+    void CommitClass(TUnPropertyDesc* desc, const QString& typed);
+    void CommitText(TUnPropertyDesc* desc, const QString& typed);
     void ReadBack(TUnPropertyDesc* desc);
     // After a change: other rows the component changed along with it show
     // their new values, the stretch handle follows the control, and an open

@@ -7,10 +7,10 @@
 #include "platform/classes.h"
 #include "platform/typinfo.h"
 
+#include <memory>
+
 class TUnPropertyDesc : public TObject {
 public:
-    TUnPropertyDesc();
-    ~TUnPropertyDesc() override;
 
     QString TypeName;
     QString PropName;
@@ -21,8 +21,15 @@ public:
     QString Value;
     int Top = 0;
     // Owned: enumeration and set member names, or the editor's choices.
-    TStringList* Values;
+    const std::unique_ptr<TStringList> Values = std::make_unique<TStringList>();
     bool HasEditor = false;
     int Index = 0;
     TComponent* Instance = nullptr;
 };
+
+// The class a class-kind row's property declares; nil for other kinds and
+// for a property the instance does not publish.
+const TClassInfo* DeclaredClass(const TUnPropertyDesc* desc);
+// True when the row's property refers to a component of the design, shown
+// and chosen by its name, rather than to an object its component owns.
+bool RefersToComponent(const TUnPropertyDesc* desc);

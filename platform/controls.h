@@ -430,3 +430,13 @@ void Guard(F&& f)
         HandleGuardedException();
     }
 }
+
+// The slot that runs a form's handler for a Qt signal under Guard. Every
+// handler takes its sender, as the platform's notify events do; a signal
+// of a Qt widget passes none unless the handler must tell its senders
+// apart (menu items sharing one handler), which names the sender here.
+template <class T, class Sender>
+auto Guarded(T* form, void (T::*handler)(Sender*), Sender* sender = nullptr)
+{
+    return [form, handler, sender] { Guard([&] { (form->*handler)(sender); }); };
+}

@@ -180,7 +180,7 @@ protected:
     QStringList PropNames() const
     {
         QStringList names;
-        for (TUnPropertyDesc* d : oi->FProps)
+        for (const auto& d : oi->FProps)
             names << d->PropName;
         return names;
     }

@@ -25,19 +25,6 @@
 
 namespace {
 
-void WriteSettings(const TempConfig& config, const QByteArray& text)
-{
-    QFile f(config.IniPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
-QString ReadSettings(const TempConfig& config)
-{
-    QFile f(config.IniPath());
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 // The three windows as the program starts them, with a fresh settings
 // folder.
 class DesignerTest : public ::testing::Test {
@@ -632,7 +619,7 @@ TEST(DesignerSettings, GridFollowsTheSettingsAndIsWrittenBackAsRead)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         TempConfig config;
-        WriteSettings(config, c.stored);
+        config.Write(c.stored);
         auto* pm = new TfUnProjectManager;
         EXPECT_EQ(fDesigner->PaintGridWidth(), c.paintW);
         EXPECT_EQ(fDesigner->PaintGridHeight(), c.paintH);
@@ -641,7 +628,7 @@ TEST(DesignerSettings, GridFollowsTheSettingsAndIsWrittenBackAsRead)
         else
             EXPECT_FALSE(fDesigner->ClientWidget()->grab().isNull());
         delete pm;
-        const QString written = ReadSettings(config);
+        const QString written = config.Read();
         for (const char* w : c.written)
             EXPECT_TRUE(written.contains(w)) << written.toStdString();
     }
@@ -682,10 +669,7 @@ TEST_F(DesignerTest, GridCoversTheScrolledSurface)
 TEST(DesignerGrid, APaintDrawsTheDotsThatShow)
 {
     TempConfig config;
-    QFile f(config.IniPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Designer]\nGridWidth=70\nGridHeight=70\n");
-    f.close();
+    config.Write("[Designer]\nGridWidth=70\nGridHeight=70\n");
     auto* pm = new TfUnProjectManager;
     TfDesigner* d = fDesigner;
     SetPropValueText(d, "Width", "32767");

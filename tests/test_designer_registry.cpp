@@ -3,8 +3,8 @@
 #include "testutil.h"
 
 #include "designer/UnDesugner.h"
-#include "editors/ColorEditor.h"
-#include "editors/CursorEditor.h"
+#include "editors/TunColorEditor.h"
+#include "editors/TunCursorEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
@@ -85,8 +85,44 @@ TEST_F(RegistryTest, FormCreateRegistersTheEditorsInOrder)
         EXPECT_EQ(std::count(designer->FEditors.begin(), designer->FEditors.end(), editor), 1);
     }
     EXPECT_EQ(designer->FActiveEditor, nullptr);
-    EXPECT_EQ(designer->FindPropertyEditor(Row(tkInteger, "TColor", "Color").get()), designer->FColorEditor);
-    EXPECT_EQ(designer->FindPropertyEditor(Row(tkInteger, "TCursor", "DragCursor").get()), designer->FCursorEditor);
+}
+
+// Which of the designer's editors serves a row of each kind, type and
+// property, as the inspector asks for the rows of real components.
+TEST_F(RegistryTest, EachEditorServesItsKindTypeAndProperty)
+{
+    const struct {
+        TTypeKind kind;
+        const char* type;
+        const char* prop;
+        TUnEditorProperty* TfDesigner::*editor;
+    } cases[] = {
+        {tkInteger, "TColor", "Color", &TfDesigner::FColorEditor},
+        {tkInteger, "TCursor", "Cursor", &TfDesigner::FCursorEditor},
+        {tkInteger, "TCursor", "DragCursor", &TfDesigner::FCursorEditor},
+        {tkClass, "TFont", "Font", &TfDesigner::FFontEditor},
+        {tkClass, "TIcon", "Icon", &TfDesigner::FIconEditor},
+        {tkClass, "TSizeConstraints", "Constraints", &TfDesigner::FConstraintsEditor},
+        {tkClass, "TControlScrollBar", "VertScrollBar", &TfDesigner::FScrollBarEditor},
+        {tkClass, "TControlScrollBar", "HorzScrollBar", &TfDesigner::FScrollBarEditor},
+        {tkClass, "TStrings", "Items", &TfDesigner::FStringsEditor},
+        {tkClass, "TStrings", "Lines", &TfDesigner::FStringsEditor},
+        {tkClass, "TMenuItem", "Items", &TfDesigner::FMenuEditor},
+        {tkClass, "TBitmap", "Bitmap", &TfDesigner::FBitmapEditor},
+        // A list of another declared type, and a type name in other letters,
+        // find none.
+        {tkClass, "TStringList", "Items", nullptr},
+        {tkInteger, "tcolor", "Color", nullptr},
+        {tkInteger, "Integer", "Left", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + "." + c.prop);
+        TUnEditorProperty* expected = c.editor ? designer->*c.editor : nullptr;
+        if (c.editor) {
+            ASSERT_NE(expected, nullptr);
+        }
+        EXPECT_EQ(designer->FindPropertyEditor(Row(c.kind, c.type, c.prop).get()), expected);
+    }
 }
 
 // Each case registers editors of the kind, type name and property name

@@ -20,7 +20,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollArea>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -438,10 +437,7 @@ TEST_F(DocumentTest, TheLastEightFilesAreOfferedAndKeptInTheSettings)
 
     // They are there after a restart, and opening one puts it first.
     Stop();
-    {
-        QSettings ini(config.IniPath(), QSettings::IniFormat);
-        EXPECT_EQ(ini.value(QStringLiteral("RecentFiles/File1")).toString(), expected.first());
-    }
+    EXPECT_EQ(config.Value(QStringLiteral("RecentFiles/File1")).toString(), expected.first());
     Start();
     EXPECT_EQ(document->RecentFiles(), expected);
     QAction* fourth = document->FRecentActions[4];
@@ -468,24 +464,17 @@ TEST_F(DocumentTest, ADesignFileNamedOnTheCommandLineIsOpenedAtStart)
     Stop();
 
     QString caption, status;
-    bool stuck = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        stuck = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(10000);
-    QTimer::singleShot(100, qApp, [&] {
-        if (fDesigner)
-            if (auto* l = dynamic_cast<TLabel*>(fDesigner->FindComponent(QStringLiteral("Label1"))))
-                caption = l->Caption();
-        if (fUnProjectManager && fUnProjectManager->FDocument)
-            status = fUnProjectManager->FDocument->lDesignFile->text();
-        fUnProjectManager->close();
-    });
-    RunMainWindow(*Application, path);
-    watchdog.stop();
+    const bool stuck = LoopStuck(
+        10000, 100,
+        [&] {
+            if (fDesigner)
+                if (auto* l = dynamic_cast<TLabel*>(fDesigner->FindComponent(QStringLiteral("Label1"))))
+                    caption = l->Caption();
+            if (fUnProjectManager && fUnProjectManager->FDocument)
+                status = fUnProjectManager->FDocument->lDesignFile->text();
+            fUnProjectManager->close();
+        },
+        [&] { RunMainWindow(*Application, path); });
     EXPECT_FALSE(stuck);
     EXPECT_EQ(caption, QStringLiteral("From the command line"));
     EXPECT_EQ(status, QStringLiteral("start.fdesign"));

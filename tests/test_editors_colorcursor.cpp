@@ -4,8 +4,8 @@
 #include "testutil.h"
 
 #include "designer/UnDesugner.h"
-#include "editors/ColorEditor.h"
-#include "editors/CursorEditor.h"
+#include "editors/TunColorEditor.h"
+#include "editors/TunCursorEditor.h"
 #include "editors/UnCursorEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/colorbox.h"

@@ -3,7 +3,7 @@
 // through the modal seam with real mouse and key input.
 #include "editordialogs.h"
 
-#include "editors/ConstraintsEditor.h"
+#include "editors/TunConstraintsEditor.h"
 #include "editors/UnConstraintsEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/colorbox.h"

@@ -4,7 +4,7 @@
 #include "clipboardcases.h"
 #include "editordialogs.h"
 
-#include "editors/FontEditor.h"
+#include "editors/TunFontEditor.h"
 #include "editors/UnFontEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/colorbox.h"
@@ -75,9 +75,9 @@ TEST_F(FontEditorTest, ServesTFontOfClassKindAndListsTheScreenFonts)
     desc.Values->Add(QStringLiteral("stale"));
     editor.GetValues(&desc);
     EXPECT_EQ(desc.Values->ToStringList(), Screen->Fonts());
-    EXPECT_EQ(editor.FCharsetNames->Count(), 18);
-    EXPECT_EQ(editor.FCharsetNames->Get(0), "ANSI_CHARSET");
-    EXPECT_EQ(editor.FCharsetNames->Get(17), "OEM_CHARSET");
+    EXPECT_EQ(editor.FCharsetNames.Count(), 18);
+    EXPECT_EQ(editor.FCharsetNames.Get(0), "ANSI_CHARSET");
+    EXPECT_EQ(editor.FCharsetNames.Get(17), "OEM_CHARSET");
     QString text = QStringLiteral("as passed");
     editor.GetText(&desc, text);
     EXPECT_EQ(text, "as passed");

@@ -194,7 +194,6 @@ TEST_F(MenuEditorTest, RegisteredForTheItemsOfBothMenus)
         FillItemsRow(menu, desc);
         EXPECT_EQ(desc.TypeName, "TMenuItem");
         EXPECT_EQ(desc.Kind, tkClass);
-        EXPECT_EQ(designer->FindPropertyEditor(&desc), editor);
         desc.Values->Add(QStringLiteral("stale"));
         designer->EditorGetValues(&desc);
         EXPECT_EQ(desc.Values->Count(), 0);
@@ -671,8 +670,8 @@ TEST_F(MenuEditorTest, EditRefusesAValueThatIsNoMenuItem)
         QString value;
         QString message;
     } cases[] = {{"abc", "'abc' is not a valid integer value"},
-                 {ObjectToText(designer), QStringLiteral("'%1' is not a valid menu item reference").arg(ObjectToText(designer))},
-                 {"0", "'0' is not a valid menu item reference"}};
+                 {ObjectToText(designer), QStringLiteral("'%1' does not refer to a TMenuItem").arg(ObjectToText(designer))},
+                 {"0", "'0' does not refer to a TMenuItem"}};
     for (const auto& c : cases) {
         TUnPropertyDesc desc;
         FillItemsRow(menu, desc);

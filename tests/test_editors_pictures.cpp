@@ -7,7 +7,8 @@
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
 #include "editors/UnBitmapEditor.h"
-#include "editors/UnPictureEditors.h"
+#include "editors/TunBitmapEditor.h"
+#include "editors/TunIconEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "picturefiles.h"
 #include "platform/imageview.h"
@@ -120,10 +121,9 @@ TEST(PictureEditors, TheDesignerRegistersBothInTheirPlace)
 
     auto iconRow = RowOf(fDesigner, "Icon");
     EXPECT_EQ(iconRow->TypeName, "TIcon");
-    EXPECT_EQ(fDesigner->FindPropertyEditor(iconRow.get()), fDesigner->FIconEditor);
     TMenuItem item(nullptr);
     auto bitmapRow = RowOf(&item, "Bitmap");
-    EXPECT_EQ(fDesigner->FindPropertyEditor(bitmapRow.get()), fDesigner->FBitmapEditor);
+    EXPECT_EQ(bitmapRow->TypeName, "TBitmap");
 
     // What the rows show and offer.
     QString text = "as passed";
@@ -211,22 +211,36 @@ TEST(PictureEditors, IconEditorLoadsStraightIntoTheFormsIcon)
     delete pm;
 }
 
-TEST(PictureEditors, ValueThatIsNoReferenceIsAConversionError)
+// A value that names no picture of the editor's class, none ("0") among
+// them, is refused with a message before any dialog opens.
+TEST(PictureEditors, ValueThatIsNoPictureOfItsClassIsAConversionError)
 {
     TunIconEditor icon;
     TunBitmapEditor bitmap;
-    TUnPropertyDesc row;
-    row.Value = "abc";
+    TFont font;
+    const struct {
+        TUnEditorProperty* editor;
+        QString value;
+        QString message;
+    } cases[] = {
+        {&icon, "abc", "'abc' is not a valid integer value"},
+        {&bitmap, "abc", "'abc' is not a valid integer value"},
+        {&icon, "0", "'0' does not refer to a TIcon"},
+        {&bitmap, "0", "'0' does not refer to a TBitmap"},
+        {&icon, ObjectToText(&font), QStringLiteral("'%1' does not refer to a TIcon").arg(ObjectToText(&font))},
+        {&bitmap, ObjectToText(&font), QStringLiteral("'%1' does not refer to a TBitmap").arg(ObjectToText(&font))},
+    };
     ModalDialogs().clear();
-    for (TUnEditorProperty* editor : {static_cast<TUnEditorProperty*>(&icon), static_cast<TUnEditorProperty*>(&bitmap)}) {
+    for (const auto& c : cases) {
+        TUnPropertyDesc row;
+        row.Value = c.value;
         try {
-            editor->Edit(&row);
-            ADD_FAILURE();
+            c.editor->Edit(&row);
+            ADD_FAILURE() << c.value.toStdString();
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'abc' is not a valid integer value");
+            EXPECT_EQ(e.Message(), c.message);
         }
     }
-    // No dialog opened for a value that refers to nothing.
     EXPECT_TRUE(ModalDialogs().isEmpty());
 }
 

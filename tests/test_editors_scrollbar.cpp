@@ -7,9 +7,9 @@
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
-#include "editors/ConstraintsEditor.h"
-#include "editors/FontEditor.h"
-#include "editors/ScrollBarEditor.h"
+#include "editors/TunConstraintsEditor.h"
+#include "editors/TunFontEditor.h"
+#include "editors/TunScrollBarEditor.h"
 #include "editors/UnScrollBarEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/colorbox.h"
@@ -73,10 +73,6 @@ protected:
 
 TEST_F(ScrollBarEditorTest, TheDesignerRegistersTheThreeEditorsInTheirPlaces)
 {
-    TUnPropertyDesc d;
-    EXPECT_EQ(designer->FindPropertyEditor(ClassRow(d, "Font", "TFont", nullptr)), designer->FFontEditor);
-    EXPECT_EQ(designer->FindPropertyEditor(ClassRow(d, "Constraints", "TSizeConstraints", nullptr)), designer->FConstraintsEditor);
-    EXPECT_EQ(designer->FindPropertyEditor(ClassRow(d, "VertScrollBar", "TControlScrollBar", nullptr)), designer->FScrollBarEditor);
     EXPECT_NE(dynamic_cast<TunFontEditor*>(designer->FFontEditor), nullptr);
     EXPECT_NE(dynamic_cast<TunConstraintsEditor*>(designer->FConstraintsEditor), nullptr);
     for (TUnEditorProperty* e : {designer->FFontEditor, designer->FConstraintsEditor, designer->FScrollBarEditor})

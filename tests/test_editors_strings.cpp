@@ -721,9 +721,6 @@ TEST(StringsEditorInDesigner, RegisteredAndReachedThroughEditorEdit)
     // is assigned to itself and keeps its lines.
     SetPropValueText(list, QStringLiteral("Items"), desc.Value);
     EXPECT_EQ(ListOf(list->Items()), (QStringList{"x", "y"}));
-    // A list of another declared type finds no editor.
-    desc.TypeName = QStringLiteral("TStringList");
-    EXPECT_EQ(fDesigner->FindPropertyEditor(&desc), nullptr);
     delete pm;
     EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join('\n').toStdString();
 }

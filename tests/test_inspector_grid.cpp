@@ -59,12 +59,12 @@ TEST_F(InspectorTest, EveryPaletteClassTheDesignerAndAMenuItemInspectWithoutErro
             events << name + QStringLiteral(": ") + c->ClassInfo()->FindProp(name)->PropType->Name;
         events.sort(Qt::CaseInsensitive);
         EXPECT_EQ(oi->FEvents->ToStringList(), events);
-        for (TUnPropertyDesc* d : oi->FProps) {
+        for (const auto& d : oi->FProps) {
             EXPECT_EQ(d->Value, GetPropValueText(c, d->PropName)) << d->PropName.toStdString();
             EXPECT_EQ(d->Instance, c);
             EXPECT_EQ(d->Top, 16 * d->Index);
             // Every row paints, and every row selects.
-            oi->DisplayText(d);
+            oi->DisplayText(d.get());
             oi->SelectProperty(d->PropName);
         }
         EXPECT_EQ(oi->pInspector->height(), 16 * int(oi->FProps.size()) + 1);
@@ -147,9 +147,13 @@ TEST_F(InspectorTest, InspectingTheSameComponentTwiceChangesNothing)
     auto* button = Place<TButton>();
     Inspect(button);
     ClickRow("Caption");
-    const std::vector<TUnPropertyDesc*> rows = oi->FProps;
+    std::vector<const TUnPropertyDesc*> rows;
+    for (const auto& row : oi->FProps)
+        rows.push_back(row.get());
     oi->InspectComponent(button);
-    EXPECT_EQ(oi->FProps, rows);
+    ASSERT_EQ(oi->FProps.size(), rows.size());
+    for (size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(oi->FProps[i].get(), rows[i]);
     EXPECT_EQ(oi->FSelectedProp, "Caption");
     EXPECT_TRUE(oi->eValue->isVisible());
 }
@@ -321,7 +325,7 @@ TEST_F(InspectorTest, UpAndDownWrapAroundAndScrollTheRowIntoView)
     ASSERT_LT(visibleRows + 2, count);
     ClickRow(oi->FProps[size_t(visibleRows - 1)]->PropName);
     Key(Qt::Key_Down);
-    const TUnPropertyDesc* row = oi->FProps[size_t(visibleRows)];
+    const TUnPropertyDesc* row = oi->FProps[size_t(visibleRows)].get();
     EXPECT_EQ(oi->FSelectedProp, row->PropName);
     EXPECT_EQ(Scroll(), row->Top + 16 - oi->ScrollBox1->viewport()->height());
     EXPECT_TRUE(oi->eValue->isVisible());

@@ -14,19 +14,6 @@
 
 namespace {
 
-void WriteSettings(const TempConfig& config, const QByteArray& text)
-{
-    QFile f(config.IniPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-}
-
-QString ReadSettings(const TempConfig& config)
-{
-    QFile f(config.IniPath());
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
-
 QStringList Entries(QComboBox* box)
 {
     QStringList entries;
@@ -77,7 +64,7 @@ TEST_F(InspectorWindowTest, FirstRunOpensWithTheDefaults)
     SetWindowBounds(oi, QRect(30, 40, 300, 500));
     oi->nSortbyindex->trigger();
     delete oi;
-    const QString ini = ReadSettings(config);
+    const QString ini = config.Read();
     EXPECT_TRUE(ini.contains("[Propertys]"));
     for (const char* line : {"Left=30", "Top=40", "Width=300", "Height=500", "StayOnTop=0", "SortByName=0"})
         EXPECT_TRUE(ini.contains(QString::fromLatin1(line))) << line;
@@ -92,18 +79,18 @@ TEST_F(InspectorWindowTest, FirstRunOpensWithTheDefaults)
 
 TEST_F(InspectorWindowTest, StayOnTopSavedTrueOpensOnTop)
 {
-    WriteSettings(config, "[Propertys]\nStayOnTop=1\n");
+    config.Write("[Propertys]\nStayOnTop=1\n");
     auto* oi = new TfUnObjectInspector;
     EXPECT_TRUE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(oi->nStayontop->isChecked());
     EXPECT_FALSE(oi->nNormal->isChecked());
     delete oi;
-    EXPECT_TRUE(ReadSettings(config).contains("StayOnTop=1"));
+    EXPECT_TRUE(config.Read().contains("StayOnTop=1"));
 }
 
 TEST_F(InspectorWindowTest, BadSettingsYieldTheDefaults)
 {
-    WriteSettings(config, "[Propertys]\nLeft=abc\nTop=99999999\nWidth=-5\nHeight=2147483647\nStayOnTop=maybe\nSortByName=x\n");
+    config.Write("[Propertys]\nLeft=abc\nTop=99999999\nWidth=-5\nHeight=2147483647\nStayOnTop=maybe\nSortByName=x\n");
     auto* oi = new TfUnObjectInspector;
     EXPECT_EQ(oi->pos(), QPoint(0, 0));
     EXPECT_EQ(oi->size(), QSize(250, 400));
@@ -112,7 +99,7 @@ TEST_F(InspectorWindowTest, BadSettingsYieldTheDefaults)
     delete oi;
 
     // A size below the minimum opens at the minimum.
-    WriteSettings(config, "[Propertys]\nWidth=50\nHeight=60\n");
+    config.Write("[Propertys]\nWidth=50\nHeight=60\n");
     oi = new TfUnObjectInspector;
     EXPECT_EQ(oi->size(), QSize(180, 120));
     delete oi;
@@ -123,7 +110,7 @@ TEST_F(InspectorWindowTest, BadSettingsYieldTheDefaults)
 // user cannot make it smaller.
 TEST_F(InspectorWindowTest, TheMinimumSizeIsTheWindowsOuterSize)
 {
-    WriteSettings(config, "[Propertys]\nLeft=20\nTop=30\nWidth=50\nHeight=60\n");
+    config.Write("[Propertys]\nLeft=20\nTop=30\nWidth=50\nHeight=60\n");
     auto* oi = new TfUnObjectInspector;
     EXPECT_EQ(WindowBounds(oi), QRect(20, 30, 180, 120));
     oi->show();
@@ -138,7 +125,7 @@ TEST_F(InspectorWindowTest, TheMinimumSizeIsTheWindowsOuterSize)
     QTest::qWait(1);
     EXPECT_EQ(oi->frameGeometry(), QRect(20, 30, 180, 120));
     delete oi;
-    const QString ini = ReadSettings(config);
+    const QString ini = config.Read();
     for (const char* line : {"Left=20", "Top=30", "Width=180", "Height=120"})
         EXPECT_TRUE(ini.contains(QString::fromLatin1(line))) << line << "\n" << ini.toStdString();
 }
@@ -169,7 +156,7 @@ TEST_F(InspectorWindowTest, StayOnTopOnAndOffSavesWhereTheFrameIs)
             }
         }
         delete oi;
-        const QString ini = ReadSettings(config);
+        const QString ini = config.Read();
         for (const char* line : {"Left=0", "Top=0", "Width=250", "Height=400"})
             EXPECT_TRUE(ini.contains(QString::fromLatin1(line))) << line << "\n" << ini.toStdString();
     }

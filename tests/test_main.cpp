@@ -1,6 +1,9 @@
 #include "testutil.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTimer>
 
 TempConfig::TempConfig() : FHadOld(qEnvironmentVariableIsSet("XDG_CONFIG_HOME"))
 {
@@ -17,6 +20,44 @@ TempConfig::~TempConfig()
 }
 
 QString TempConfig::IniPath() const { return QDir(FDir.path()).filePath(QStringLiteral("UnObjectInspectorIni.ini")); }
+
+QString TempConfig::Read() const
+{
+    QFile f(IniPath());
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void TempConfig::Write(const QByteArray& text) const
+{
+    QFile f(IniPath());
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        ADD_FAILURE() << "cannot write " << IniPath().toStdString();
+}
+
+QVariant TempConfig::Value(const QString& key) const { return QSettings(IniPath(), QSettings::IniFormat).value(key); }
+
+void TempConfig::SetValue(const QString& key, const QVariant& value) const
+{
+    QSettings settings(IniPath(), QSettings::IniFormat);
+    settings.setValue(key, value);
+    settings.sync();
+}
+
+bool LoopStuck(int limitMs, int delayMs, const std::function<void()>& action, const std::function<void()>& loop)
+{
+    bool stuck = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        stuck = true;
+        QCoreApplication::exit(1);
+    });
+    watchdog.start(limitMs);
+    QTimer::singleShot(delayMs, qApp, action);
+    loop();
+    watchdog.stop();
+    return stuck;
+}
 
 QStringList& ReportedErrors()
 {

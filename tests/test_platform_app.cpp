@@ -229,10 +229,7 @@ TEST(ApplicationObject, MessageBoxesGoThroughTheModalSeam)
 TEST(Settings, DefaultsAndBadValues)
 {
     TempConfig config;
-    QFile f(config.IniPath());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[Main]\nLeft=12\nWidth=abc\nTop=$10\nHeight= 300 \nFlag=1\nOther=1.5\n");
-    f.close();
+    config.Write("[Main]\nLeft=12\nWidth=abc\nTop=$10\nHeight= 300 \nFlag=1\nOther=1.5\n");
     TRegIniFile ini("UnObjectInspectorIni");
     struct Case {
         const char* name;
@@ -253,9 +250,7 @@ TEST(Settings, WrittenAsTextAndReadBack)
         ini.WriteInteger("Designer", "GridWidth", 8);
         ini.WriteBool("Designer", "ShowGrid", false);
     }
-    QFile f(config.IniPath());
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = config.Read();
     EXPECT_TRUE(text.contains("[Designer]"));
     EXPECT_TRUE(text.contains("GridWidth=8"));
     EXPECT_TRUE(text.contains("ShowGrid=0"));
@@ -509,17 +504,7 @@ TEST(Forms, AFormThatHidesDoesNotHoldUpTheApplicationsQuit)
             f->Show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(f->Widget()));
         }
-        bool stuck = false;
-        QTimer watchdog;
-        watchdog.setSingleShot(true);
-        QObject::connect(&watchdog, &QTimer::timeout, [&] {
-            stuck = true;
-            QCoreApplication::exit(1);
-        });
-        watchdog.start(3000);
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
-        QCoreApplication::exec();
-        watchdog.stop();
+        const bool stuck = LoopStuck(3000, 0, [] { QCoreApplication::quit(); }, [] { QCoreApplication::exec(); });
         EXPECT_FALSE(stuck) << "round " << round;
         EXPECT_FALSE(first->Widget()->isVisible());
         EXPECT_FALSE(second->Widget()->isVisible());
@@ -535,18 +520,7 @@ TEST(ApplicationObject, TerminateEndsTheLoopWithoutClosingWindows)
     form->OnClose = [](TObject*, TCloseAction& action) { action = caNone; };
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form->Widget()));
-    bool stuck = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        stuck = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(3000);
-    QTimer::singleShot(0, qApp, [] { Application->Terminate(); });
-    Application->Run();
-    watchdog.stop();
-    EXPECT_FALSE(stuck);
+    EXPECT_FALSE(LoopStuck(3000, 0, [] { Application->Terminate(); }, [] { Application->Run(); }));
     EXPECT_TRUE(Application->Terminated());
     // A form that refuses to close is left alone: its owner frees it.
     EXPECT_TRUE(form->Widget()->isVisible());

@@ -19,7 +19,6 @@
 #include <QScrollArea>
 #include <QScreen>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
@@ -33,20 +32,17 @@ namespace {
 
 using Values = std::map<QString, QString>;
 
-void WriteMain(const QString& iniPath, const Values& values)
+void WriteMain(const TempConfig& config, const Values& values)
 {
-    QSettings s(iniPath, QSettings::IniFormat);
     for (const auto& [name, value] : values)
-        s.setValue(QStringLiteral("Main/") + name, value);
-    s.sync();
+        config.SetValue(QStringLiteral("Main/") + name, value);
 }
 
-Values ReadMain(const QString& iniPath)
+Values ReadMain(const TempConfig& config)
 {
-    QSettings s(iniPath, QSettings::IniFormat);
     Values v;
     for (const char* name : {"Left", "Top", "Width", "Height"}) {
-        const QVariant value = s.value(QStringLiteral("Main/") + QLatin1String(name));
+        const QVariant value = config.Value(QStringLiteral("Main/") + QLatin1String(name));
         if (value.isValid())
             v[QLatin1String(name)] = value.toString();
     }
@@ -186,7 +182,7 @@ class ProjectManagerSettings : public ProjectManagerTest, public ::testing::With
 TEST_P(ProjectManagerSettings, PlacementReadAtStartAndWrittenAtExit)
 {
     const SettingsCase& c = GetParam();
-    WriteMain(FConfig.IniPath(), c.Stored);
+    WriteMain(FConfig, c.Stored);
     Open(false);
     EXPECT_EQ(QRect(FPm->x(), FPm->y(), FPm->width(), FPm->height()), c.Expected);
     Close();
@@ -194,7 +190,7 @@ TEST_P(ProjectManagerSettings, PlacementReadAtStartAndWrittenAtExit)
                           {QStringLiteral("Top"), QString::number(c.Expected.y())},
                           {QStringLiteral("Width"), QString::number(c.Expected.width())},
                           {QStringLiteral("Height"), QString::number(c.Expected.height())}};
-    EXPECT_EQ(ReadMain(FConfig.IniPath()), expected);
+    EXPECT_EQ(ReadMain(FConfig), expected);
     EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
 }
 
@@ -231,11 +227,9 @@ TEST_P(DamagedPlaces, AreCheckedAlikeAndKeptOnTheScreen)
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     ASSERT_GE(screen.width(), 400);
     ASSERT_GE(screen.height(), 640);
-    for (const char* section : {"Main", "Propertys"}) {
-        QSettings s(FConfig.IniPath(), QSettings::IniFormat);
+    for (const char* section : {"Main", "Propertys"})
         for (const auto& [name, value] : c.Stored)
-            s.setValue(QLatin1String(section) + u'/' + name, value);
-    }
+            FConfig.SetValue(QLatin1String(section) + u'/' + name, value);
     const QRect main = c.Expected(QRect(0, 0, 125, 640), screen);
     const QRect inspector = c.Expected(QRect(0, 0, 250, 400), screen);
     Open(false);
@@ -247,14 +241,13 @@ TEST_P(DamagedPlaces, AreCheckedAlikeAndKeptOnTheScreen)
     EXPECT_EQ(FPm->frameGeometry(), main);
     EXPECT_EQ(fUnObjectInspector->frameGeometry(), inspector);
     Close();
-    QSettings s(FConfig.IniPath(), QSettings::IniFormat);
     for (const auto& [section, place] : {std::pair{"Main", main}, std::pair{"Propertys", inspector}}) {
         SCOPED_TRACE(section);
         const QString key = QLatin1String(section) + u'/';
-        EXPECT_EQ(s.value(key + "Left").toString(), QString::number(place.x()));
-        EXPECT_EQ(s.value(key + "Top").toString(), QString::number(place.y()));
-        EXPECT_EQ(s.value(key + "Width").toString(), QString::number(place.width()));
-        EXPECT_EQ(s.value(key + "Height").toString(), QString::number(place.height()));
+        EXPECT_EQ(FConfig.Value(key + "Left").toString(), QString::number(place.x()));
+        EXPECT_EQ(FConfig.Value(key + "Top").toString(), QString::number(place.y()));
+        EXPECT_EQ(FConfig.Value(key + "Width").toString(), QString::number(place.width()));
+        EXPECT_EQ(FConfig.Value(key + "Height").toString(), QString::number(place.height()));
     }
     EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
 }
@@ -293,7 +286,7 @@ TEST_F(ProjectManagerTest, PlacementAtExitIsTheWindowsCurrentOne)
                           {QStringLiteral("Top"), QStringLiteral("66")},
                           {QStringLiteral("Width"), QString::number(480 + m.left() + m.right())},
                           {QStringLiteral("Height"), QString::number(210 + m.top() + m.bottom())}};
-    EXPECT_EQ(ReadMain(FConfig.IniPath()), expected);
+    EXPECT_EQ(ReadMain(FConfig), expected);
 }
 
 // The window system's frame is part of each window's place: on a first
@@ -542,7 +535,7 @@ TEST_F(ProjectManagerTest, RegisteredClassesInPaletteOrder)
     for (TComponentcreator* c : FPm->Creators()) {
         actual.emplace_back(c->ComponentClass, c->PageName);
         EXPECT_EQ(QSize(c->Glyph->Width(), c->Glyph->Height()), QSize(24, 24)) << c->PageName.toStdString();
-        EXPECT_EQ(FPm->GetClassGlyph(c->ComponentClass), c->Glyph);
+        EXPECT_EQ(FPm->GetClassGlyph(c->ComponentClass), c->Glyph.get());
     }
     EXPECT_EQ(actual, expected);
     EXPECT_EQ(FPm->GetClassGlyph(TForm::StaticClass()), nullptr);

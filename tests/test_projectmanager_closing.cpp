@@ -8,7 +8,6 @@
 #include "designer/UnDesugner.h"
 #include "inspector/UnObjectInspector.h"
 
-#include <QSettings>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -26,22 +25,16 @@ struct TRun {
 TRun RunAndClose(int delay)
 {
     TRun run;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        run.Stuck = true;
-        QCoreApplication::exit(1);
-    });
-    watchdog.start(5000);
-    QTimer::singleShot(delay, qApp, [&] {
-        if (!fUnProjectManager || !fUnProjectManager->windowHandle())
-            return;
-        run.OthersShown = fUnObjectInspector && fUnObjectInspector->isVisible() && fDesigner &&
-                          fDesigner->Widget()->isVisible();
-        run.Closed = fUnProjectManager->windowHandle()->close();
-    });
-    RunMainWindow(*Application);
-    watchdog.stop();
+    run.Stuck = LoopStuck(
+        5000, delay,
+        [&] {
+            if (!fUnProjectManager || !fUnProjectManager->windowHandle())
+                return;
+            run.OthersShown = fUnObjectInspector && fUnObjectInspector->isVisible() && fDesigner &&
+                              fDesigner->Widget()->isVisible();
+            run.Closed = fUnProjectManager->windowHandle()->close();
+        },
+        [] { RunMainWindow(*Application); });
     return run;
 }
 
@@ -61,10 +54,9 @@ TEST(ClosingTheMainWindow, EndsTheProgramAndWritesTheSettingsEveryTime)
         EXPECT_EQ(fUnProjectManager, nullptr);
         EXPECT_EQ(fUnObjectInspector, nullptr);
         EXPECT_EQ(fDesigner, nullptr);
-        QSettings ini(config.IniPath(), QSettings::IniFormat);
         for (const char* name : {"Main/Left", "Main/Top", "Main/Width", "Main/Height", "Designer/ShowGrid",
                                  "Designer/GridWidth", "Designer/GridHeight"})
-            EXPECT_TRUE(ini.contains(QLatin1String(name))) << name;
+            EXPECT_TRUE(config.Value(QLatin1String(name)).isValid()) << name;
         EXPECT_EQ(ReportedErrors(), QStringList());
     }
 }

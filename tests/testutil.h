@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 // Readable failure messages for Qt strings.
@@ -20,12 +21,26 @@ public:
     ~TempConfig();
     QString Dir() const { return FDir.path(); }
     QString IniPath() const;
+    // The settings file's whole text; empty when there is none.
+    QString Read() const;
+    // Replaces the settings file with text.
+    void Write(const QByteArray& text) const;
+    // One entry ("Section/Key") as the settings file holds it; an invalid
+    // value when it holds none.
+    QVariant Value(const QString& key) const;
+    void SetValue(const QString& key, const QVariant& value) const;
 
 private:
     QTemporaryDir FDir;
     QByteArray FOld;
     bool FHadOld;
 };
+
+// Runs an event loop (loop, e.g. Application->Run()) and, delayMs after it
+// starts, action (which should end it). A watchdog ends a loop still running
+// after limitMs so that a hang fails the test instead of blocking it;
+// returns true when the watchdog had to.
+bool LoopStuck(int limitMs, int delayMs, const std::function<void()>& action, const std::function<void()>& loop);
 
 // Messages that reached the application's exception handler.
 QStringList& ReportedErrors();

@@ -2,7 +2,7 @@
 // sees it. "--value N" opens it on the cursor N (default crHandPoint),
 // "--colorbox" opens the colour box's list, "--seconds N" closes it after N
 // seconds. On OK the chosen value is printed.
-#include "editors/CursorEditor.h"
+#include "editors/TunCursorEditor.h"
 #include "editors/UnCursorEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/colorbox.h"

@@ -2,9 +2,9 @@
 // control, as the inspector's "..." button does, to look at it as a person
 // sees it: editor_dialogs font|constraints|scrollbar. Whatever OK writes is
 // printed, so a run shows the round trip too.
-#include "editors/ConstraintsEditor.h"
-#include "editors/FontEditor.h"
-#include "editors/ScrollBarEditor.h"
+#include "editors/TunConstraintsEditor.h"
+#include "editors/TunFontEditor.h"
+#include "editors/TunScrollBarEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/forms.h"
 #include "platform/stdctrls.h"

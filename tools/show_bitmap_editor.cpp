@@ -4,7 +4,7 @@
 // closes everything after N seconds. The sample is written to the folder
 // given by "--dir" (default: the system's temporary folder).
 #include "editors/UnBitmapEditor.h"
-#include "editors/UnPictureEditors.h"
+#include "editors/TunBitmapEditor.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/forms.h"
 #include "platform/imageview.h"

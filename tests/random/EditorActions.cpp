@@ -239,7 +239,7 @@ void EditorDialog(TRandomSession& s, const std::vector<QString>& types, void (*p
         s.Log(QStringLiteral("editor: no %1 row to open").arg(type));
         return;
     }
-    TUnPropertyDesc* desc = oi->FProps[size_t(row)];
+    TUnPropertyDesc* desc = oi->FProps[size_t(row)].get();
     // The icon editor is only ever cancelled.
     const bool ok = type != QLatin1String("TIcon") && s.Chance(60);
     const QString prop = desc->PropName;

@@ -48,7 +48,7 @@ std::vector<int> Rows(const TfUnObjectInspector* oi, const std::function<bool(co
     if (!oi->FComponent)
         return rows;
     for (size_t i = 0; i < oi->FProps.size(); ++i)
-        if (keep(oi->FProps[i]))
+        if (keep(oi->FProps[i].get()))
             rows.push_back(int(i));
     return rows;
 }
@@ -125,7 +125,7 @@ void CommitValue(TRandomSession& s, const std::function<bool(const TUnPropertyDe
         return;
     }
     const int row = s.Pick(rows);
-    TUnPropertyDesc* desc = oi->FProps[size_t(row)];
+    TUnPropertyDesc* desc = oi->FProps[size_t(row)].get();
     const QString what = plan(desc);
     const bool escape = s.Chance(15);
     const QString prop = desc->PropName;
@@ -275,7 +275,7 @@ void AddInspectorActions(TRandomActionTable& table)
                          if (rows.empty())
                              return;
                          const int row = s.Pick(rows);
-                         s.Log(QStringLiteral("inspector: drop-down of %1").arg(RowText(oi->FProps[size_t(row)])));
+                         s.Log(QStringLiteral("inspector: drop-down of %1").arg(RowText(oi->FProps[size_t(row)].get())));
                          ClickPropertyRow(s, oi, row);
                          if (!oi->sbDown->isVisible())
                              return;
@@ -312,7 +312,7 @@ void AddInspectorActions(TRandomActionTable& table)
                          if (rows.empty())
                              return;
                          const int row = s.Pick(rows);
-                         s.Log(QStringLiteral("inspector: set list of %1").arg(RowText(oi->FProps[size_t(row)])));
+                         s.Log(QStringLiteral("inspector: set list of %1").arg(RowText(oi->FProps[size_t(row)].get())));
                          ClickPropertyRow(s, oi, row);
                          if (!oi->spPlus->isVisible())
                              return;

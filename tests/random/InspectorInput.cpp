@@ -49,7 +49,7 @@ QPoint InspectorRowPoint(TRandomSession& s, TfUnObjectInspector* oi, int row, bo
 int PropertyRow(const TfUnObjectInspector* oi, const TUnPropertyDesc* desc)
 {
     for (size_t i = 0; i < oi->FProps.size(); ++i)
-        if (oi->FProps[i] == desc)
+        if (oi->FProps[i].get() == desc)
             return int(i);
     return -1;
 }

@@ -9,7 +9,6 @@
 class TunCursorEditor : public TUnEditorProperty {
 public:
     TunCursorEditor();
-    ~TunCursorEditor() override;
 
     QString GetTypeName() override { return QStringLiteral("TCursor"); }
     QString GetPropName() override { return {}; }
@@ -30,5 +29,5 @@ public:
     void Edit(TUnPropertyDesc* desc) override;
 
     // Owned: the cursor identifiers in table order.
-    TStringList* FCursorNames;
+    TStringList FCursorNames;
 };

@@ -1,4 +1,4 @@
-#include "editors/ScrollBarEditor.h"
+#include "editors/TunScrollBarEditor.h"
 
 #include "designer/UnDesugner.h"
 #include "editors/EditedObject.h"

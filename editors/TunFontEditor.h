@@ -9,7 +9,6 @@ class TunFontEditor : public TUnEditorProperty {
 public:
     // Takes the screen font names now: fonts installed later are not listed.
     TunFontEditor();
-    ~TunFontEditor() override;
 
     QString GetTypeName() override { return QStringLiteral("TFont"); }
     QString GetPropName() override { return {}; }
@@ -24,7 +23,7 @@ public:
     // not refer to a font.
     void Edit(TUnPropertyDesc* desc) override;
 
-    TStringList* FFontNames;
+    TStringList FFontNames;
     // The character-set identifiers in table order.
-    TStringList* FCharsetNames;
+    TStringList FCharsetNames;
 };

@@ -9,7 +9,6 @@
 class TunColorEditor : public TUnEditorProperty {
 public:
     TunColorEditor();
-    ~TunColorEditor() override;
 
     QString GetTypeName() override { return QStringLiteral("TColor"); }
     QString GetPropName() override { return {}; }
@@ -29,5 +28,5 @@ public:
     void Edit(TUnPropertyDesc* desc) override;
 
     // Owned: the colour identifiers in table order.
-    TStringList* FColorNames;
+    TStringList FColorNames;
 };

@@ -1,4 +1,4 @@
-#include "editors/ConstraintsEditor.h"
+#include "editors/TunConstraintsEditor.h"
 
 #include "editors/EditedObject.h"
 #include "editors/UnConstraintsEditor.h"

@@ -1,4 +1,4 @@
-#include "editors/CursorEditor.h"
+#include "editors/TunCursorEditor.h"
 
 #include "editors/UnCursorEditor.h"
 #include "inspector/UnPropertyDesc.h"
@@ -7,15 +7,13 @@
 
 #include <QComboBox>
 
-TunCursorEditor::TunCursorEditor() : FCursorNames(new TStringList)
+TunCursorEditor::TunCursorEditor()
 {
     for (const TIdentMapEntry& entry : CursorIdents())
-        FCursorNames->Add(QString::fromLatin1(entry.Name));
+        FCursorNames.Add(QString::fromLatin1(entry.Name));
 }
 
-TunCursorEditor::~TunCursorEditor() { delete FCursorNames; }
-
-void TunCursorEditor::GetValues(TUnPropertyDesc* desc) { desc->Values->Assign(FCursorNames); }
+void TunCursorEditor::GetValues(TUnPropertyDesc* desc) { desc->Values->Assign(&FCursorNames); }
 
 void TunCursorEditor::GetText(TUnPropertyDesc* desc, QString& text)
 {
@@ -36,7 +34,7 @@ void TunCursorEditor::Edit(TUnPropertyDesc* desc)
     const int value = StrToInt(desc->Value);
     TfUnCursorEditor dialog;
     dialog.ComboBox1->clear();
-    dialog.ComboBox1->addItems(FCursorNames->ToStringList());
+    dialog.ComboBox1->addItems(FCursorNames.ToStringList());
     // A value without identifier selects no entry; the panel keeps the
     // default cursor.
     dialog.ComboBox1->setCurrentIndex(-1);

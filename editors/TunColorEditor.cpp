@@ -1,4 +1,4 @@
-#include "editors/ColorEditor.h"
+#include "editors/TunColorEditor.h"
 
 #include "inspector/UnPropertyDesc.h"
 #include "platform/forms.h"
@@ -6,15 +6,13 @@
 
 #include <QColorDialog>
 
-TunColorEditor::TunColorEditor() : FColorNames(new TStringList)
+TunColorEditor::TunColorEditor()
 {
     for (const TIdentMapEntry& entry : ColorIdents())
-        FColorNames->Add(QString::fromLatin1(entry.Name));
+        FColorNames.Add(QString::fromLatin1(entry.Name));
 }
 
-TunColorEditor::~TunColorEditor() { delete FColorNames; }
-
-void TunColorEditor::GetValues(TUnPropertyDesc* desc) { desc->Values->Assign(FColorNames); }
+void TunColorEditor::GetValues(TUnPropertyDesc* desc) { desc->Values->Assign(&FColorNames); }
 
 void TunColorEditor::GetText(TUnPropertyDesc* desc, QString& text) { text = ColorToString(StrToInt(desc->Value)); }
 
