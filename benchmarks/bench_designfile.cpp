@@ -5,6 +5,7 @@
 // fresh components and swapped in for the design on the surface.
 #include "app/UnDesignDocument.h"
 #include "app/UnProgectManager.h"
+#include "benchmarks/benchutil.h"
 #include "designer/UnDesignFile.h"
 #include "designer/UnDesignReader.h"
 #include "designer/UnDesugner.h"
@@ -65,6 +66,7 @@ public:
 private:
     QTemporaryDir FFiles;
     QString FFile;
+    TFreshSettings FSettings;
     std::unique_ptr<TfUnProjectManager> FPm;
 };
 
