@@ -46,6 +46,7 @@ class TScaleSurface {
 public:
     TScaleSurface(int n, bool nested)
     {
+        ForgetEarlierRuns();
         FPm = std::make_unique<TfUnProjectManager>();
         FPm->show();
         fDesigner->SetBounds(0, 0, 1300, 1300);
@@ -87,6 +88,15 @@ public:
     {
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
+    }
+    // What earlier benchmarks left in the program: widgets they freed later,
+    // the style's pictures of their controls, the heap they gave back.
+    static void ForgetEarlierRuns()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
+        QPixmapCache::clear();
+        malloc_trim(0);
     }
 
     TWinControl* Container = nullptr;
@@ -317,6 +327,7 @@ class TBareSurface {
 public:
     TBareSurface(int n, bool nested)
     {
+        TScaleSurface::ForgetEarlierRuns();
         Window.resize(1300, 1300);
         Container = &Window;
         for (int d = 0; nested && d < kDepth; ++d) {
