@@ -1,6 +1,7 @@
 // The designer's hot paths: the message hook for every mouse move, naming
 // and placing with many components on the surface, painting the grid.
 #include "app/UnProgectManager.h"
+#include "benchmarks/benchutil.h"
 #include "designer/UnDesugner.h"
 #include "platform/stdctrls.h"
 
@@ -18,6 +19,7 @@ struct Surface {
             fDesigner->CreateComponentAt(TButton::StaticClass(), (i * 7) % 600, (i * 13) % 400);
     }
     ~Surface() { delete pm; }
+    TFreshSettings settings;
     TfUnProjectManager* pm;
 };
 

@@ -6,6 +6,7 @@
 // Paste of 100 controls into a design of 1,000: goal under 20 ms.
 #include "app/UnDesignDocument.h"
 #include "app/UnProgectManager.h"
+#include "benchmarks/benchutil.h"
 #include "designer/UnDesignClipboard.h"
 #include "designer/UnDesignFile.h"
 #include "designer/UnDesignReader.h"
@@ -67,6 +68,7 @@ public:
 private:
     QTemporaryDir FFiles;
     QString FFile;
+    TFreshSettings FSettings;
     std::unique_ptr<TfUnProjectManager> FPm;
 };
 

@@ -2,6 +2,7 @@
 // selecting a row, painting a full grid, committing a typed value and
 // opening the drop-down list.
 #include "app/UnProgectManager.h"
+#include "benchmarks/benchutil.h"
 #include "designer/UnDesugner.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnInspectorWidgets.h"
@@ -65,6 +66,7 @@ struct Windows {
         QApplication::processEvents();
     }
     ~Windows() { delete pm; }
+    TFreshSettings settings;
     TfUnProjectManager* pm;
     TfUnObjectInspector* oi;
 };

@@ -5,13 +5,27 @@
 // 1,000 controls under 50 ms. Also the memory one placed control costs, per
 // palette class.
 #include "app/UnProgectManager.h"
+#include "benchmarks/benchutil.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QPixmapCache>
 #include <QTest>
@@ -32,6 +46,7 @@ class TScaleSurface {
 public:
     TScaleSurface(int n, bool nested)
     {
+        ForgetEarlierRuns();
         FPm = std::make_unique<TfUnProjectManager>();
         FPm->show();
         fDesigner->SetBounds(0, 0, 1300, 1300);
@@ -74,20 +89,37 @@ public:
         for (int i = 0; i < 3; ++i)
             QApplication::processEvents();
     }
+    // What earlier benchmarks left in the program: widgets they freed later,
+    // the style's pictures of their controls, the heap they gave back.
+    static void ForgetEarlierRuns()
+    {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Settle();
+        QPixmapCache::clear();
+        malloc_trim(0);
+    }
 
     TWinControl* Container = nullptr;
     std::vector<TButton*> Buttons;
 
 private:
+    TFreshSettings FSettings;
     std::unique_ptr<TfUnProjectManager> FPm;
 };
 
-// Building 10,000 controls takes far longer than any one measurement, so
-// the surfaces are built once per size and shared by the operations, which
-// leave them as they found them.
+using TBenchFn = void (*)(benchmark::State&);
+
+// Building 10,000 controls takes far longer than any one measurement, and
+// the library calls a benchmark more than once while it settles on a count
+// of iterations: each benchmark builds its own surface (and windows and
+// settings) on its first call and keeps it for the calls that follow, so no
+// benchmark inherits what another left behind.
 std::unique_ptr<TScaleSurface> gSurface;
+TBenchFn gSurfaceFn = nullptr;
 int gSurfaceSize = -1;
 bool gSurfaceNested = false;
+
+void ReleaseSharedSurface();
 
 // Frees the shared surface while the application object still exists,
 // whichever benchmarks a filter left out.
@@ -96,20 +128,20 @@ public:
     using TComponent::TComponent;
     ~TSurfaceKeeper() override
     {
-        gSurface.reset();
-        gSurfaceSize = -1;
+        ReleaseSharedSurface();
     }
 };
 
-TScaleSurface& SharedSurface(const benchmark::State& state)
+TScaleSurface& SurfaceOf(TBenchFn fn, const benchmark::State& state)
 {
     static TSurfaceKeeper* keeper = new TSurfaceKeeper(Application);
     (void)keeper;
     const int n = int(state.range(0));
     const bool nested = state.range(1) != 0;
-    if (!gSurface || gSurfaceSize != n || gSurfaceNested != nested) {
+    if (!gSurface || gSurfaceFn != fn || gSurfaceSize != n || gSurfaceNested != nested) {
         gSurface.reset();
         gSurface = std::make_unique<TScaleSurface>(n, nested);
+        gSurfaceFn = fn;
         gSurfaceSize = n;
         gSurfaceNested = nested;
     }
@@ -120,12 +152,13 @@ TScaleSurface& SharedSurface(const benchmark::State& state)
 void ReleaseSharedSurface()
 {
     gSurface.reset();
+    gSurfaceFn = nullptr;
     gSurfaceSize = -1;
 }
 
 void BM_ScaleHitTest(benchmark::State& state)
 {
-    TScaleSurface& s = SharedSurface(state);
+    TScaleSurface& s = SurfaceOf(BM_ScaleHitTest, state);
     const QPoint p = s.FreePoint();
     for (auto _ : state) {
         int x = p.x(), y = p.y();
@@ -135,7 +168,7 @@ void BM_ScaleHitTest(benchmark::State& state)
 
 void BM_ScalePlace(benchmark::State& state)
 {
-    TScaleSurface& s = SharedSurface(state);
+    TScaleSurface& s = SurfaceOf(BM_ScalePlace, state);
     const QPoint p = s.FreePoint();
     for (auto _ : state) {
         TControl* c = fDesigner->CreateComponentAt(TButton::StaticClass(), p.x(), p.y());
@@ -147,7 +180,7 @@ void BM_ScalePlace(benchmark::State& state)
 
 void BM_ScaleUniqueName(benchmark::State& state)
 {
-    SharedSurface(state);
+    SurfaceOf(BM_ScaleUniqueName, state);
     for (auto _ : state)
         benchmark::DoNotOptimize(UniqueComponentName(QStringLiteral("TButton"), fDesigner));
 }
@@ -156,7 +189,7 @@ void BM_ScaleUniqueName(benchmark::State& state)
 // press on the handle, move, release, through the real widgets.
 void BM_ScaleDragMove(benchmark::State& state)
 {
-    TScaleSurface& s = SharedSurface(state);
+    TScaleSurface& s = SurfaceOf(BM_ScaleDragMove, state);
     TButton* target = s.Buttons[s.Buttons.size() / 2];
     fDesigner->FHandles->Attach(target);
     QWidget* w = fDesigner->FHandles->Widget();
@@ -183,7 +216,7 @@ void BM_ScaleDragMove(benchmark::State& state)
 
 void BM_ScaleArrowNudge(benchmark::State& state)
 {
-    TScaleSurface& s = SharedSurface(state);
+    TScaleSurface& s = SurfaceOf(BM_ScaleArrowNudge, state);
     TButton* target = s.Buttons[s.Buttons.size() / 2];
     fDesigner->FHandles->Attach(target);
     QWidget* w = fDesigner->FHandles->Widget();
@@ -200,7 +233,7 @@ void BM_ScaleArrowNudge(benchmark::State& state)
 
 void BM_ScaleDeleteSelected(benchmark::State& state)
 {
-    TScaleSurface& s = SharedSurface(state);
+    TScaleSurface& s = SurfaceOf(BM_ScaleDeleteSelected, state);
     int next = 100000;
     for (auto _ : state) {
         state.PauseTiming();
@@ -214,7 +247,7 @@ void BM_ScaleDeleteSelected(benchmark::State& state)
 // The designer's window painted whole: grid, every control, the handle.
 void BM_ScalePaint(benchmark::State& state)
 {
-    TScaleSurface& s = SharedSurface(state);
+    TScaleSurface& s = SurfaceOf(BM_ScalePaint, state);
     fDesigner->FHandles->Attach(s.Buttons.front());
     QWidget* window = fDesigner->Widget();
     (void)window->grab();
@@ -281,6 +314,143 @@ void BM_MemoryPerControl(benchmark::State& state)
     state.counters["bytes_per_control"] = perControl;
     state.counters["style_cache_per_control"] = styleCache;
 }
+
+// ---------------------------------------------------------------- floors
+//
+// The same scenes built from plain Qt widgets, measured in the same run: the
+// least that Qt itself takes for them, so that each figure above reads as a
+// ratio to its floor.
+
+// A top-level widget of the designer's size with n plain push buttons on the
+// same grid, flat or in the innermost of ten nested frames.
+class TBareSurface {
+public:
+    TBareSurface(int n, bool nested)
+    {
+        TScaleSurface::ForgetEarlierRuns();
+        Window.resize(1300, 1300);
+        Container = &Window;
+        for (int d = 0; nested && d < kDepth; ++d) {
+            auto* frame = new QFrame(Container);
+            frame->setFrameShape(QFrame::Panel);
+            frame->setGeometry(d == 0 ? 10 : 5, d == 0 ? 10 : 5, 1200 - 10 * d, 1200 - 10 * d);
+            Container = frame;
+        }
+        for (int i = 0; i < n; ++i) {
+            auto* b = new QPushButton(Container);
+            b->setGeometry(8 * (i % 100), 8 * ((i / 100) % 100), 7, 7);
+            Buttons.push_back(b);
+        }
+        Window.show();
+        TScaleSurface::Settle();
+    }
+
+    QWidget Window;
+    QWidget* Container = nullptr;
+    std::vector<QPushButton*> Buttons;
+};
+
+// The bare window painted whole.
+void BM_BareScalePaint(benchmark::State& state)
+{
+    TBareSurface s(int(state.range(0)), state.range(1) != 0);
+    (void)s.Window.grab();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(s.Window.grab());
+}
+
+// One child moved by a pixel, back and forth, and Qt left to repaint what
+// changed: the floor under a drag or an arrow nudge.
+void BM_BareScaleMove(benchmark::State& state)
+{
+    TBareSurface s(int(state.range(0)), state.range(1) != 0);
+    QPushButton* target = s.Buttons[s.Buttons.size() / 2];
+    int step = 1;
+    for (auto _ : state) {
+        target->move(target->pos() + QPoint(step, 0));
+        step = -step;
+        TScaleSurface::Settle();
+    }
+}
+
+// A plain Qt widget for each palette class, in palette order: what a bare
+// program would place for it.
+QWidget* MakeBareWidget(int kind, QWidget* parent)
+{
+    switch (kind) {
+    case 0: return new QMenuBar(parent);
+    case 1: return new QToolButton(parent);
+    case 2: return new QLabel(QStringLiteral("Label"), parent);
+    case 3: return new QLineEdit(parent);
+    case 4: return new QPlainTextEdit(parent);
+    case 5: return new QPushButton(QStringLiteral("Button"), parent);
+    case 6: return new QCheckBox(QStringLiteral("CheckBox"), parent);
+    case 7: return new QRadioButton(QStringLiteral("RadioButton"), parent);
+    case 8: return new QListWidget(parent);
+    case 9: return new QComboBox(parent);
+    case 10: return new QScrollBar(Qt::Horizontal, parent);
+    case 11: return new QGroupBox(QStringLiteral("GroupBox"), parent);
+    case 12: return new QGroupBox(QStringLiteral("RadioGroup"), parent);
+    default: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::Panel);
+        return frame;
+    }
+    }
+}
+
+// The heap one plain widget takes, measured as the per-control figure is.
+void BM_BareMemoryPerWidget(benchmark::State& state)
+{
+    TBareSurface s(0, false);
+    constexpr int kCount = 200;
+    double perWidget = 0;
+    double styleCache = 0;
+    QString name;
+    for (auto _ : state) {
+        TScaleSurface::Settle();
+        QPixmapCache::clear();
+        const size_t before = mallinfo2().uordblks;
+        std::vector<QWidget*> placed;
+        for (int i = 0; i < kCount; ++i) {
+            QWidget* w = MakeBareWidget(int(state.range(0)), s.Container);
+            w->setGeometry(8 * (i % 60), 8 * (i / 60), 100, 25);
+            w->show();
+            placed.push_back(w);
+        }
+        TScaleSurface::Settle();
+        const size_t painted = mallinfo2().uordblks;
+        QPixmapCache::clear();
+        const size_t after = mallinfo2().uordblks;
+        perWidget = double(after - before) / kCount;
+        styleCache = double(painted - after) / kCount;
+        name = QString::fromLatin1(placed.front()->metaObject()->className());
+        state.PauseTiming();
+        for (QWidget* w : placed)
+            delete w;
+        state.ResumeTiming();
+    }
+    state.SetLabel(name.toStdString());
+    state.counters["bytes_per_control"] = perWidget;
+    state.counters["style_cache_per_control"] = styleCache;
+}
+
+// Selecting a control with a click on it, as a user does, alternately one
+// and its neighbour: the handle moves and the inspector shows the other.
+void BM_ScaleSelect(benchmark::State& state)
+{
+    TScaleSurface& s = SurfaceOf(BM_ScaleSelect, state);
+    TButton* targets[] = {s.Buttons[s.Buttons.size() / 2], s.Buttons[s.Buttons.size() / 2 + 1]};
+    int i = 0;
+    for (auto _ : state) {
+        QTest::mouseClick(HandleOf(targets[i % 2]), Qt::LeftButton, {}, QPoint(3, 3));
+        ++i;
+        TScaleSurface::Settle();
+    }
+    if (fDesigner->FHandles->GetChild(0) != targets[(i + 1) % 2])
+        state.SkipWithError("the click did not select the control");
+}
+
 // Registered size by size, so that each surface serves every operation
 // before the next one is built; the two that build their own come last.
 const int gRegistered = [] {
@@ -289,18 +459,23 @@ const int gRegistered = [] {
         {"BM_ScaleHitTest", BM_ScaleHitTest},       {"BM_ScalePlace", BM_ScalePlace},
         {"BM_ScaleUniqueName", BM_ScaleUniqueName}, {"BM_ScaleDragMove", BM_ScaleDragMove},
         {"BM_ScaleArrowNudge", BM_ScaleArrowNudge}, {"BM_ScaleDeleteSelected", BM_ScaleDeleteSelected},
-        {"BM_ScalePaint", BM_ScalePaint}};
+        {"BM_ScalePaint", BM_ScalePaint},           {"BM_ScaleSelect", BM_ScaleSelect},
+        {"BM_BareScaleMove", BM_BareScaleMove},     {"BM_BareScalePaint", BM_BareScalePaint}};
     for (int nested : {0, 1})
         for (int n : {10, 100, 1000, 10000})
             for (const auto& [name, fn] : ops)
                 benchmark::RegisterBenchmark(name, fn)
                     ->Args({n, nested})
                     ->ArgNames({"controls", "nested"})
-                    ->Unit(fn == BM_ScalePaint ? benchmark::kMillisecond : benchmark::kMicrosecond);
+                    ->Unit(fn == BM_ScalePaint || fn == BM_BareScalePaint ? benchmark::kMillisecond : benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BM_DeleteContainer1000", BM_DeleteContainer1000)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
     benchmark::RegisterBenchmark("BM_MemoryPerControl", BM_MemoryPerControl)
+        ->DenseRange(0, 13)
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("BM_BareMemoryPerWidget", BM_BareMemoryPerWidget)
         ->DenseRange(0, 13)
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
