@@ -12,7 +12,9 @@
 #include "designer/UnDesignReader.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
+#include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnObjectInspector.h"
+#include "inspector/UnPropertyDesc.h"
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
 
@@ -20,7 +22,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -217,6 +221,21 @@ protected:
         designer->Widget()->activateWindow();
         QApplication::setActiveWindow(designer->Widget());
         ASSERT_TRUE(QTest::qWaitForWindowActive(designer->Widget()));
+    }
+    // Real input in the inspector: its window made active and the name cell
+    // of the row clicked, which opens the value box on the row.
+    void OpenInspectorRow(const QString& prop)
+    {
+        TfUnObjectInspector* oi = fUnObjectInspector;
+        oi->activateWindow();
+        QApplication::setActiveWindow(oi);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(oi));
+        TUnPropertyDesc* row = oi->FindProp(prop);
+        ASSERT_NE(row, nullptr) << prop.toStdString();
+        oi->ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
+        QApplication::processEvents();
+        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
+        ASSERT_TRUE(oi->eValue->isVisible());
     }
     QWidget* Surface() const { return designer->ClientWidget(); }
     void Arm(const TClassInfo* cls)

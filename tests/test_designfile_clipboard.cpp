@@ -637,6 +637,15 @@ std::vector<TBadClipboard> BadClipboards()
          entries({Entry(QStringLiteral("TEdit"), QStringLiteral("Edit8")),
                   Entry(QStringLiteral("TButton"), QStringLiteral("Button9"), {{QStringLiteral("PopupMenu"), QStringLiteral("Edit8")}})}),
          {"at Button9.PopupMenu", "Edit8 is a TEdit, not a TPopupMenu"}},
+        {"a renamed component's reference to itself of the wrong class",
+         entries({Entry(QStringLiteral("TButton"), QStringLiteral("Button1"), {{QStringLiteral("PopupMenu"), QStringLiteral("Button1")}})}),
+         {"at Button2.PopupMenu", "Button2 is a TButton, not a TPopupMenu"}},
+        {"a label in a panel pointing at itself, and a reference out of the paste",
+         entries({QJsonObject{{kKeyClass, QStringLiteral("TPanel")},
+                              {kKeyName, QStringLiteral("Box")},
+                              {kKeySubcomponents, QJsonArray{Entry(QStringLiteral("TLabel"), QStringLiteral("Label1"), {{QStringLiteral("FocusControl"), QStringLiteral("Label1")}})}}},
+                  Entry(QStringLiteral("TEdit"), QStringLiteral("Edit1"), {{QStringLiteral("PopupMenu"), QStringLiteral("PopupMenu1")}})}),
+         {"FocusControl", "is a TLabel, not a TWinControl"}},
         {"a class the palette does not offer", entries({Entry(QStringLiteral("TStretchHandle"), QStringLiteral("Handle1"))}), {"cannot be placed"}},
         {"a form", entries({Entry(QStringLiteral("TForm"), QStringLiteral("Form1"))}), {"cannot be placed"}},
         {"an entry that is no object", entries({QJsonValue(5)}), {"not a component entry"}},
@@ -694,6 +703,38 @@ TEST_F(ClipboardTest, WhatIsNoDesignGetsAMessageAndChangesNothing)
     ExpectNoErrors();
     EXPECT_NE(designer->FindComponent(QStringLiteral("Button2")), nullptr);
     EXPECT_NE(designer->FindComponent(QStringLiteral("Edit2")), nullptr);
+}
+
+// A value typed into the inspector and left without Enter is committed
+// when the user goes to the project manager's menu, as its own change; a
+// paste refused after that leaves the design as it then is.
+TEST_F(ClipboardTest, AValueLeftTypedInTheInspectorIsCommittedBeforeARefusedPaste)
+{
+    SelectNothing();
+    TfUnObjectInspector* oi = fUnObjectInspector;
+    ASSERT_EQ(Inspected(), designer);
+    ASSERT_NO_FATAL_FAILURE(OpenInspectorRow(QStringLiteral("Hint")));
+    QTest::mouseClick(oi->eValue, Qt::LeftButton, {}, QPoint(4, oi->eValue->height() / 2));
+    QTest::keyClicks(oi->eValue, QStringLiteral("$FF"));
+    QTest::keyClick(oi->eValue, Qt::Key_Escape);
+    EXPECT_EQ(designer->Hint(), QString());
+
+    pm->activateWindow();
+    QApplication::setActiveWindow(pm);
+    EXPECT_EQ(designer->Hint(), QStringLiteral("$FF"));
+
+    SetClipboardText(Document({Entry(QStringLiteral("TButton"), QStringLiteral("Button1"), {{QStringLiteral("PopupMenu"), QStringLiteral("Button1")}})}));
+    const QByteArray before = DesignToText(designer);
+    const auto handler = Application->OnException;
+    Application->OnException = nullptr;
+    ScriptedModals modals;
+    modals.Then([](QWidget*) { return int(QMessageBox::Ok); });
+    Paste();
+    Application->OnException = handler;
+    EXPECT_TRUE(modals.Done()) << "no message";
+    EXPECT_EQ(DesignToText(designer), before);
+    EXPECT_EQ(designer->Hint(), QStringLiteral("$FF"));
+    ModalDialogs().clear();
 }
 
 }  // namespace

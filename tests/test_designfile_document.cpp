@@ -209,15 +209,7 @@ TEST_F(DocumentTest, PlacingDraggingNudgingDeletingAndInspectorCommitsMarkTheDes
 
     // A value typed into the inspector and committed with Enter.
     TfUnObjectInspector* oi = fUnObjectInspector;
-    oi->activateWindow();
-    QApplication::setActiveWindow(oi);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(oi));
-    TUnPropertyDesc* caption = oi->FindProp(QStringLiteral("Caption"));
-    ASSERT_NE(caption, nullptr);
-    oi->ScrollBox1->ensureVisible(0, caption->Top + 8, 0, 16);
-    QApplication::processEvents();
-    QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, caption->Top + 8));
-    ASSERT_TRUE(oi->eValue->isVisible());
+    ASSERT_NO_FATAL_FAILURE(OpenInspectorRow(QStringLiteral("Caption")));
     oi->eValue->selectAll();
     QTest::keyClicks(oi->eValue, QStringLiteral("Go"));
     QTest::keyClick(oi->eValue, Qt::Key_Return);

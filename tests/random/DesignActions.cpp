@@ -114,6 +114,16 @@ QByteArray Damaged(TRandomSession& s, QByteArray text, QString& how)
     return text;
 }
 
+// A menu command starts with the project manager taking the activation,
+// and the inspector then commits a value typed there and left without
+// Enter: the user's own change, made before the command runs. A check of
+// what the command changed takes the design after it.
+void GoToProjectManager(TRandomSession& s)
+{
+    s.Activate(s.ProjectManager());
+    s.Settle();
+}
+
 // Answers the file dialog with the file, and a question about unsaved
 // changes with Discard.
 std::function<int(QWidget*)> ChooseFile(const QString& path)
@@ -175,6 +185,7 @@ void ExportUi(TRandomSession& s)
     const QString path = FilePath(QStringLiteral("design.ui"));
     QFile::remove(path);
     s.Log(QStringLiteral("File > Export as Qt Designer form... %1").arg(QDir::toNativeSeparators(path)));
+    GoToProjectManager(s);
     const QByteArray before = DesignText(s);
     const bool modified = pm->FDocument->Modified();
     s.SetModalScript(ChooseFile(path));
@@ -207,6 +218,7 @@ void OpenDamaged(TRandomSession& s)
         file.write(damaged);
     }
     s.Log(QStringLiteral("File > Open a damaged copy of the design (%1)").arg(how));
+    GoToProjectManager(s);
     const QByteArray before = DesignText(s);
     s.SetModalScript(ChooseFile(path));
     const int refusals = WithRefusalsExpected(s, QStringLiteral("Cannot read the design \"%1\"").arg(QDir::toNativeSeparators(path)),
@@ -249,6 +261,7 @@ void Paste(TRandomSession& s)
     }
     s.Log(QStringLiteral("Edit > Paste of %1 (selected: %2)")
               .arg(what, s.Handle()->Attached() ? s.Handle()->GetChild(0)->Name() : QStringLiteral("none")));
+    GoToProjectManager(s);
     const QByteArray before = DesignText(s);
     const int refusals = WithRefusalsExpected(s, QStringLiteral("Cannot read the design \"the clipboard\""),
                                               [&] { PickMenuCommand(s, QStringLiteral("Edit"), pm->aPaste); });
