@@ -663,3 +663,75 @@ TEST_F(UndoTest, TheStepApiRecordsZOrderChangesAndAddedControlsAsOneStep)
 }
 
 }  // namespace
+
+namespace {
+
+// A control dragged, the drag undone, then dragged again while still
+// selected: the second step holds where the control lay at that press, so
+// undoing it puts the control back there.
+TEST_F(UndoTest, ADragOfTheStillSelectedControlAfterUndoRecordsWhereItLay)
+{
+    auto* button = Place<TButton>(20, 20);
+    const QRect start = button->BoundsRect();
+    Select(button);
+    Drag({25, 25}, {85, 65});
+    ASSERT_NE(button->BoundsRect(), start);
+    pm->aUndo->trigger();
+    ASSERT_EQ(button->BoundsRect(), start);
+    ASSERT_EQ(designer->FHandles->GetChild(0), button);
+    ActivateSurface();
+    Drag({25, 25}, {45, 75});
+    const QRect moved = button->BoundsRect();
+    ASSERT_NE(moved, start);
+    pm->aUndo->trigger();
+    EXPECT_EQ(button->BoundsRect(), start);
+    pm->aRedo->trigger();
+    EXPECT_EQ(button->BoundsRect(), moved);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// A paste of a label and the edit box its FocusControl names: undoing the
+// paste takes both away without finding the label changed, and redo brings
+// the reference back.
+TEST_F(UndoTest, UndoingAPasteOfAControlAndOneReferringToItTakesBothAway)
+{
+    auto* edit = Place<TEdit>(20, 20);
+    auto* label = Place<TLabel>(20, 60);
+    label->SetFocusControl(edit);
+    const QByteArray start = Text();
+    designer->FHandles->Detach();
+    designer->FHandles->Attach(label);
+    designer->FHandles->Attach(edit);
+    pm->aCopy->trigger();
+    designer->FHandles->Detach();
+    pm->aPaste->trigger();
+    const QByteArray pasted = Text();
+    ASSERT_NE(pasted, start);
+    ASSERT_EQ(History()->UndoLabel(), QStringLiteral("Paste"));
+    pm->aUndo->trigger();
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(pasted));
+}
+
+// The form made narrow in the inspector shrinks a panel anchored on both
+// sides as far as it goes; undo gives the panel its width back exactly.
+TEST_F(UndoTest, UndoOfTheFormsWidthGivesAnchoredControlsTheirBoundsBack)
+{
+    auto* panel = Place<TPanel>(120, 20);
+    panel->SetBounds(120, 20, 180, 100);
+    panel->SetAnchors(TAnchors{akLeft, akTop, akRight});
+    const QByteArray start = Text();
+    Inspector()->InspectComponent(designer);
+    TypeValue(QStringLiteral("Width"), QStringLiteral("91"));
+    ASSERT_NE(Text(), start);
+    const QByteArray narrow = Text();
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(narrow));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace
