@@ -666,10 +666,10 @@ TEST_F(UndoTest, TheStepApiRecordsZOrderChangesAndAddedControlsAsOneStep)
 
 namespace {
 
-// A control dragged, the drag undone, then dragged again while still
-// selected: the second step holds where the control lay at that press, so
-// undoing it puts the control back there.
-TEST_F(UndoTest, ADragOfTheStillSelectedControlAfterUndoRecordsWhereItLay)
+// The stretch handle starts a drag on a move with the left button held,
+// also when the press went elsewhere: the step holds where the control lay
+// when that drag began, not where an earlier drag left it.
+TEST_F(UndoTest, ADragTheHandleStartsWithoutAPressRecordsWhereTheControlLay)
 {
     auto* button = Place<TButton>(20, 20);
     const QRect start = button->BoundsRect();
@@ -679,8 +679,14 @@ TEST_F(UndoTest, ADragOfTheStillSelectedControlAfterUndoRecordsWhereItLay)
     pm->aUndo->trigger();
     ASSERT_EQ(button->BoundsRect(), start);
     ASSERT_EQ(designer->FHandles->GetChild(0), button);
-    ActivateSurface();
-    Drag({25, 25}, {45, 75});
+    QWidget* handle = designer->FHandles->Widget();
+    const QPoint from = handle->mapFrom(Surface(), QPoint(25, 25)), to = from + QPoint(30, 40);
+    for (const QPoint& at : {from, (from + to) / 2, to}) {
+        QMouseEvent move(QEvent::MouseMove, at, handle->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
     const QRect moved = button->BoundsRect();
     ASSERT_NE(moved, start);
     pm->aUndo->trigger();
