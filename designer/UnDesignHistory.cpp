@@ -643,7 +643,6 @@ void TDesignChange::Moved(TControl* control, const QRect& before)
     action.BoundsBefore = before;
     FStep.Actions.push_back(std::move(action));
     FPending.push_back({control, control});
-    NoteFollowers(control, nullptr);
 }
 
 void TDesignChange::Removing(TControl* control)

@@ -26,7 +26,9 @@
 //   change.Commit();                // one step, of whatever did change
 //
 // Touch, Removing and Reordering note the state before; Commit reads the
-// state after. Removing also touches every component whose references point
+// state after. Touch also notes the bounds of the controls that follow the
+// component (its siblings and what it holds, moved by align and anchors):
+// those that moved are set back with it, exactly. Removing also touches every component whose references point
 // into the subtree, as the deletion clears them. A change that is not
 // committed (an exception on the way) records nothing.
 #pragma once
@@ -80,7 +82,7 @@ struct TDesignAction {
     // Order: the design's controls of that kind in the parent, in z-order,
     // before and after.
     std::vector<TDesignName> OrderBefore, OrderAfter;
-    // Bounds and Entry: the controls whose bounds the change moved with it,
+    // Entry: the controls whose bounds the change moved with it,
     // containers before what they hold; set after the part is applied.
     std::vector<TDesignFollower> Followers;
 };
