@@ -71,11 +71,46 @@ void CollectSubtree(TControl* control, const TComponent* designOwner, QSet<const
         }
 }
 
+// An entry with every value naming one of the components in gone read as
+// empty: a deletion clears the references to what it deletes.
+QJsonValue WithoutReferencesTo(const QJsonValue& value, const QSet<QString>& gone)
+{
+    if (value.isString())
+        return gone.contains(value.toString()) ? QJsonValue(QString()) : value;
+    if (value.isArray()) {
+        QJsonArray array;
+        for (const QJsonValue& item : value.toArray())
+            array.append(WithoutReferencesTo(item, gone));
+        return array;
+    }
+    if (value.isObject()) {
+        QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            if (it.key() != kKeyName && it.key() != kKeyClass)
+                it.value() = WithoutReferencesTo(it.value(), gone);
+        return object;
+    }
+    return value;
+}
+
 bool IsDesignControl(const TControl* control, const TComponent* designOwner)
 {
     if (auto* panel = dynamic_cast<const TUnSubComponent*>(control))
         return panel->FPlacedComponent && panel->FPlacedComponent->Owner() == designOwner;
     return control->Owner() == designOwner && !control->ComponentStyle().Contains(csSubComponent);
+}
+
+// The design's controls in a container and below, each before those it holds.
+void CollectControls(TWinControl* container, const TComponent* designOwner, std::vector<TControl*>& out)
+{
+    for (int i = 0; i < container->ControlCount(); ++i) {
+        TControl* child = container->Controls(i);
+        if (!IsDesignControl(child, designOwner) || dynamic_cast<TUnSubComponent*>(child))
+            continue;
+        out.push_back(child);
+        if (auto* inner = dynamic_cast<TWinControl*>(child))
+            CollectControls(inner, designOwner, out);
+    }
 }
 
 // "Change Button1.Caption" when one property differs, else "Change Button1";
@@ -223,7 +258,17 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
     SettleHandle();
     if (FDesigner->FInspector)
         FDesigner->FInspector->InspectComponent(nullptr);
+    FGone.clear();
+    FLater.clear();
+    FDeferred.clear();
     const int count = int(step.Actions.size());
+    for (const TDesignAction& action : step.Actions)
+        if (action.Kind == TDesignAction::Subtree && action.Added == forward) {
+            QStringList names;
+            CollectNames(action.Before, names);
+            for (const QString& name : names)
+                FLater.insert(name);
+        }
     int done = 0;
     try {
         for (; done < count; ++done) {
@@ -234,6 +279,12 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
             } catch (const Exception& e) {
                 Stale(e.Message());
             }
+        }
+        try {
+            for (const TDeferred& deferred : FDeferred)
+                SetDeferredReferences(deferred.Entry, deferred.Later);
+        } catch (const Exception& e) {
+            Stale(e.Message());
         }
     } catch (const TStale&) {
         // What was applied goes back: each part applied fits the way back.
@@ -247,6 +298,21 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
         throw;
     }
     ShowResult(step, forward);
+}
+
+void TDesignHistory::SetDeferredReferences(const QJsonObject& entry, const QSet<QString>& later)
+{
+    QJsonObject own = entry;
+    own.remove(kKeySubcomponents);
+    if (WithoutReferencesTo(own, later) != QJsonValue(own)) {
+        TComponent* component = FDesigner->FindComponent(own.value(kKeyName).toString());
+        if (!component)
+            Stale(QStringLiteral("%1 is not on the design").arg(own.value(kKeyName).toString()));
+        TDesignReader reader(QStringLiteral("the undo history"));
+        reader.ApplyEntryTo(component, own, FDesigner);
+    }
+    for (const QJsonValue& sub : entry.value(kKeySubcomponents).toArray())
+        SetDeferredReferences(sub.toObject(), later);
 }
 
 void TDesignHistory::SettleHandle() const
@@ -363,8 +429,11 @@ void TDesignHistory::Check(const TDesignAction& action, bool forward) const
                 if (FDesigner->FindComponent(name))
                     Stale(QStringLiteral("the name %1 is taken").arg(name));
         } else {
+            // Subtrees of the same step deleted before this one cleared the
+            // references into them.
             TControl* control = findControl(action.Who);
-            if (control->Parent() != Find(action.Parent) || WriteComponent(control, FDesigner) != action.Before)
+            if (control->Parent() != Find(action.Parent) ||
+                WithoutReferencesTo(WriteComponent(control, FDesigner), FGone) != WithoutReferencesTo(action.Before, FGone))
                 Stale(QStringLiteral("%1 was changed").arg(Describe(action.Who)));
         }
         break;
@@ -411,7 +480,19 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             if (fUnProjectManager)
                 options.GlyphOf = [](const TClassInfo* cls) { return fUnProjectManager->GetClassGlyph(cls); };
             TDesignReader reader(QStringLiteral("the undo history"), options);
-            reader.ReadComponents(QJsonArray{action.Before}, QSize(parent->ClientWidth(), parent->ClientHeight()));
+            // References to what this step places later are set once it is
+            // all placed.
+            QSet<QString> later = FLater;
+            QStringList own;
+            CollectNames(action.Before, own);
+            for (const QString& name : own)
+                later.remove(name);
+            for (auto it = later.begin(); it != later.end();)
+                it = FDesigner->FindComponent(*it) ? later.erase(it) : std::next(it);
+            const QJsonObject entry = WithoutReferencesTo(action.Before, later).toObject();
+            if (entry != action.Before)
+                FDeferred.push_back({action.Before, later});
+            reader.ReadComponents(QJsonArray{entry}, QSize(parent->ClientWidth(), parent->ClientHeight()));
             TControl* read = reader.Container()->Controls(0);
             const std::vector<TComponent*> components = reader.Owner()->ComponentList();
             read->SetParent(parent);
@@ -423,6 +504,10 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             MoveToGroupIndex(read, action.Index);
         } else {
             auto* control = static_cast<TControl*>(Find(action.Who));
+            QStringList names;
+            CollectNames(action.Before, names);
+            for (const QString& name : names)
+                FGone.insert(name);
             if (auto* panel = dynamic_cast<TUnSubComponent*>(control))
                 delete panel->FPlacedComponent;
             delete control;
@@ -434,6 +519,13 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             static_cast<TControl*>(Find(name))->BringToFront();
         break;
     }
+    // What followed the change is where it was, not where aligning and
+    // anchoring take it again: shrinking may have clipped it.
+    for (const TDesignFollower& follower : action.Followers)
+        if (auto* control = dynamic_cast<TControl*>(Find(follower.Who))) {
+            const QRect r = forward ? follower.After : follower.Before;
+            control->SetBounds(r.left(), r.top(), r.width(), r.height());
+        }
 }
 
 void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)
@@ -496,7 +588,7 @@ void TDesignChange::Touch(TComponent* component)
     Touched(component, WriteComponentAlone(component, FHistory->Designer()));
 }
 
-void TDesignChange::Touched(TComponent* component, const QJsonObject& before)
+void TDesignChange::Touched(TComponent* component, const QJsonObject& before, const TDesignHistory::TBoundsNote* followers)
 {
     if (!FHistory || !component)
         return;
@@ -507,6 +599,38 @@ void TDesignChange::Touched(TComponent* component, const QJsonObject& before)
     action.Before = before;
     FStep.Actions.push_back(std::move(action));
     FPending.push_back({component, nullptr});
+    NoteFollowers(component, followers);
+}
+
+TDesignHistory::TBoundsNote TDesignHistory::FollowersOf(const TComponent* component) const
+{
+    // Its align and anchors move its siblings; its size moves what it holds.
+    TWinControl* container = nullptr;
+    if (component == FDesigner)
+        container = FDesigner;
+    else if (auto* control = dynamic_cast<const TControl*>(component); control && !dynamic_cast<const TUnSubComponent*>(control))
+        container = control->Parent();
+    TBoundsNote note;
+    if (!container)
+        return note;
+    std::vector<TControl*> controls;
+    CollectControls(container, FDesigner, controls);
+    for (TControl* control : controls)
+        if (control != component)
+            note.emplace_back(control, control->BoundsRect());
+    return note;
+}
+
+void TDesignChange::NoteFollowers(TComponent* component, const TDesignHistory::TBoundsNote* before)
+{
+    const TDesignHistory::TBoundsNote note = before ? *before : FHistory->FollowersOf(component);
+    TDesignAction& action = FStep.Actions.back();
+    TPending& pending = FPending.back();
+    for (const auto& [control, bounds] : note)
+        if (TObject::IsLive(control) && control->Owner() == FHistory->Designer()) {
+            action.Followers.push_back({FHistory->NameOf(control), bounds, QRect()});
+            pending.Followers.push_back(control);
+        }
 }
 
 void TDesignChange::Moved(TControl* control, const QRect& before)
@@ -592,6 +716,7 @@ bool TDesignChange::Commit()
     TfDesigner* designer = FHistory->Designer();
     FHistory->SettleHandle();
     std::vector<TDesignAction> kept;
+    std::vector<size_t> keptFrom;
     for (size_t i = 0; i < FStep.Actions.size(); ++i) {
         TDesignAction& action = FStep.Actions[i];
         const TPending& pending = FPending[i];
@@ -623,6 +748,30 @@ bool TDesignChange::Commit()
             break;
         }
         kept.push_back(std::move(action));
+        keptFrom.push_back(i);
+    }
+    // Followers: those that moved, but not those a part of their own sets.
+    const auto ownPart = [&kept](const TDesignName& name) {
+        for (const TDesignAction& action : kept)
+            if ((action.Kind == TDesignAction::Bounds || action.Kind == TDesignAction::Entry) &&
+                action.Who.Kind == name.Kind && action.Who.Name == name.Name)
+                return true;
+        return false;
+    };
+    for (size_t k = 0; k < kept.size(); ++k) {
+        TDesignAction& action = kept[k];
+        const std::vector<TControl*>& controls = FPending[keptFrom[k]].Followers;
+        std::vector<TDesignFollower> moved;
+        for (size_t f = 0; f < action.Followers.size() && f < controls.size(); ++f) {
+            TControl* control = controls[f];
+            TDesignFollower& follower = action.Followers[f];
+            if (!TObject::IsLive(control) || ownPart(follower.Who))
+                continue;
+            follower.After = control->BoundsRect();
+            if (follower.After != follower.Before)
+                moved.push_back(follower);
+        }
+        action.Followers = std::move(moved);
     }
     FStep.Actions.clear();
     FPending.clear();

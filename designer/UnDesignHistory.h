@@ -26,16 +26,20 @@
 //   change.Commit();                // one step, of whatever did change
 //
 // Touch, Removing and Reordering note the state before; Commit reads the
-// state after. Removing also touches every component whose references point
+// state after. Touch also notes the bounds of the controls that follow the
+// component (its siblings and what it holds, moved by align and anchors):
+// those that moved are set back with it, exactly. Removing also touches every component whose references point
 // into the subtree, as the deletion clears them. A change that is not
 // committed (an exception on the way) records nothing.
 #pragma once
 
 #include <QJsonObject>
 #include <QRect>
+#include <QSet>
 #include <QString>
 #include <deque>
 #include <functional>
+#include <utility>
 #include <vector>
 
 class TComponent;
@@ -48,6 +52,13 @@ struct TDesignName {
     enum TKind : std::uint8_t { Component, Panel, Form };
     TKind Kind = Component;
     QString Name;
+};
+
+// A control whose bounds follow a change of another component (its align
+// or anchors, or the size of what holds it).
+struct TDesignFollower {
+    TDesignName Who;
+    QRect Before, After;
 };
 
 // One part of a step.
@@ -71,6 +82,9 @@ struct TDesignAction {
     // Order: the design's controls of that kind in the parent, in z-order,
     // before and after.
     std::vector<TDesignName> OrderBefore, OrderAfter;
+    // Entry: the controls whose bounds the change moved with it,
+    // containers before what they hold; set after the part is applied.
+    std::vector<TDesignFollower> Followers;
 };
 
 struct TDesignStep {
@@ -141,6 +155,11 @@ public:
     void MoveToGroupIndex(TControl* control, int index) const;
     // The design's controls of the control's kind in its parent, in z-order.
     std::vector<TDesignName> GroupOrder(const TControl* control) const;
+    // The controls whose bounds may follow a change of the component (its
+    // siblings with all below them, or the form's controls for the form),
+    // containers before what they hold, with their bounds now.
+    using TBoundsNote = std::vector<std::pair<TControl*, QRect>>;
+    TBoundsNote FollowersOf(const TComponent* component) const;
 
 private:
     // Undo (forward false) or Redo.
@@ -149,6 +168,8 @@ private:
     void Check(const TDesignAction& action, bool forward) const;
     void Do(const TDesignAction& action, bool forward);
     void ShowResult(const TDesignStep& step, bool forward);
+    // Sets the references an entry's components hold to components of later.
+    void SetDeferredReferences(const QJsonObject& entry, const QSet<QString>& later);
     void Notify();
     void Trim();
 
@@ -159,6 +180,16 @@ private:
     quint64 FNextSerial = 1;
     quint64 FBaseSerial = 0;
     bool FApplying = false;
+    // The names of the components the step being applied deleted so far.
+    QSet<QString> FGone;
+    // The names of the components the step being applied places, and the
+    // subtrees placed without their references to those placed after them.
+    QSet<QString> FLater;
+    struct TDeferred {
+        QJsonObject Entry;
+        QSet<QString> Later;
+    };
+    std::vector<TDeferred> FDeferred;
     std::vector<std::function<void()>> FListeners;
 };
 
@@ -174,8 +205,10 @@ public:
     void SetLabel(const QString& label) { FStep.Label = label; }
     // Before the component changes (twice is once).
     void Touch(TComponent* component);
-    // The component changed already; before is its own entry as it was.
-    void Touched(TComponent* component, const QJsonObject& before);
+    // The component changed already; before is its own entry as it was,
+    // followers what FollowersOf gave then (nil: the bounds now).
+    void Touched(TComponent* component, const QJsonObject& before,
+                 const TDesignHistory::TBoundsNote* followers = nullptr);
     // The control was moved or resized already from before.
     void Moved(TControl* control, const QRect& before);
     // Before the control (or a non-visual component's panel) is deleted
@@ -192,7 +225,11 @@ private:
     struct TPending {
         TComponent* Component;
         TControl* Control;
+        std::vector<TControl*> Followers = {};
     };
+    // Notes the bounds of the controls that may follow a change of the
+    // component, for the part just added.
+    void NoteFollowers(TComponent* component, const TDesignHistory::TBoundsNote* before);
     TDesignHistory* FHistory;
     TDesignStep FStep;
     // Per action: what Commit reads the state after from.

@@ -126,6 +126,12 @@ TfDesigner::TfDesigner(TComponent* owner) : TForm(owner)
     // A drag that ends where it started changes nothing; the arrow keys
     // move the selection by a pixel.
     FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FBoundsAtPress = HeldBounds(); };
+    // The handle also starts a drag on a move with the left button held
+    // when the press went elsewhere; the bounds change only at the release.
+    FHandles->OnMouseMove = [this](TObject*, TShiftState shift, int, int) {
+        if (shift.Contains(ssLeft))
+            FBoundsAtPress = HeldBounds();
+    };
     FHandles->OnKeyDown = [this](TObject*, quint16& key, TShiftState) {
         if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FHandles->Attached() && !FHandles->Locked()) {
             RecordHeldBounds(FBoundsAtKey);

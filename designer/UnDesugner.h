@@ -157,6 +157,8 @@ private:
     bool RecordShownChange();
     TComponent* FShownBefore = nullptr;
     QJsonObject FShownState;
+    // The bounds of the controls that may follow a change of it, then.
+    std::vector<std::pair<TControl*, QRect>> FShownFollowers;
     // Menus hold their listeners past the designer's own part of its
     // destruction; they reach it only while this lives.
     std::shared_ptr<TfDesigner*> FAlive = std::make_shared<TfDesigner*>(this);

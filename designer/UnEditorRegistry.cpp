@@ -116,9 +116,10 @@ bool TfDesigner::RecordShownChange()
     if (now == FShownState)
         return false;
     TDesignChange change(FHistory.get(), QString());
-    change.Touched(FShownBefore, FShownState);
+    change.Touched(FShownBefore, FShownState, &FShownFollowers);
     change.Commit();
     FShownState = std::move(now);
+    FShownFollowers = FHistory->FollowersOf(FShownBefore);
     return true;
 }
 
@@ -142,6 +143,7 @@ void TfDesigner::RememberShown(TComponent* component)
 {
     FShownBefore = component && TObject::IsLive(component) ? component : nullptr;
     FShownState = FShownBefore ? DesignFile::WriteComponentAlone(FShownBefore, this) : QJsonObject();
+    FShownFollowers = FShownBefore ? FHistory->FollowersOf(FShownBefore) : std::vector<std::pair<TControl*, QRect>>();
 }
 
 bool TfDesigner::IsHiddenProperty(const TClassInfo* cls, const QString& propName) const

@@ -663,3 +663,81 @@ TEST_F(UndoTest, TheStepApiRecordsZOrderChangesAndAddedControlsAsOneStep)
 }
 
 }  // namespace
+
+namespace {
+
+// The stretch handle starts a drag on a move with the left button held,
+// also when the press went elsewhere: the step holds where the control lay
+// when that drag began, not where an earlier drag left it.
+TEST_F(UndoTest, ADragTheHandleStartsWithoutAPressRecordsWhereTheControlLay)
+{
+    auto* button = Place<TButton>(20, 20);
+    const QRect start = button->BoundsRect();
+    Select(button);
+    Drag({25, 25}, {85, 65});
+    ASSERT_NE(button->BoundsRect(), start);
+    pm->aUndo->trigger();
+    ASSERT_EQ(button->BoundsRect(), start);
+    ASSERT_EQ(designer->FHandles->GetChild(0), button);
+    QWidget* handle = designer->FHandles->Widget();
+    const QPoint from = handle->mapFrom(Surface(), QPoint(25, 25)), to = from + QPoint(30, 40);
+    for (const QPoint& at : {from, (from + to) / 2, to}) {
+        QMouseEvent move(QEvent::MouseMove, at, handle->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(handle, &move);
+    }
+    QMouseEvent release(QEvent::MouseButtonRelease, to, handle->mapToGlobal(to), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(handle, &release);
+    const QRect moved = button->BoundsRect();
+    ASSERT_NE(moved, start);
+    pm->aUndo->trigger();
+    EXPECT_EQ(button->BoundsRect(), start);
+    pm->aRedo->trigger();
+    EXPECT_EQ(button->BoundsRect(), moved);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// A paste of a label and the edit box its FocusControl names: undoing the
+// paste takes both away without finding the label changed, and redo brings
+// the reference back.
+TEST_F(UndoTest, UndoingAPasteOfAControlAndOneReferringToItTakesBothAway)
+{
+    auto* edit = Place<TEdit>(20, 20);
+    auto* label = Place<TLabel>(20, 60);
+    label->SetFocusControl(edit);
+    const QByteArray start = Text();
+    designer->FHandles->Detach();
+    designer->FHandles->Attach(label);
+    designer->FHandles->Attach(edit);
+    pm->aCopy->trigger();
+    designer->FHandles->Detach();
+    pm->aPaste->trigger();
+    const QByteArray pasted = Text();
+    ASSERT_NE(pasted, start);
+    ASSERT_EQ(History()->UndoLabel(), QStringLiteral("Paste"));
+    pm->aUndo->trigger();
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(pasted));
+}
+
+// The form made narrow in the inspector shrinks a panel anchored on both
+// sides as far as it goes; undo gives the panel its width back exactly.
+TEST_F(UndoTest, UndoOfTheFormsWidthGivesAnchoredControlsTheirBoundsBack)
+{
+    auto* panel = Place<TPanel>(120, 20);
+    panel->SetBounds(120, 20, 180, 100);
+    panel->SetAnchors(TAnchors{akLeft, akTop, akRight});
+    const QByteArray start = Text();
+    Inspector()->InspectComponent(designer);
+    TypeValue(QStringLiteral("Width"), QStringLiteral("91"));
+    ASSERT_NE(Text(), start);
+    const QByteArray narrow = Text();
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(narrow));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace
