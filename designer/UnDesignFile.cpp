@@ -240,7 +240,8 @@ QJsonObject WriteEntry(TComponent* component, const TComponent* designOwner, boo
     // A non-visual component's panel is written as the component, with the
     // panel's place on the surface.
     QJsonObject panelPlace;
-    if (auto* panel = dynamic_cast<TUnSubComponent*>(component)) {
+    auto* panel = dynamic_cast<TUnSubComponent*>(component);
+    if (panel) {
         for (const char* name : {"Left", "Top"})
             panelPlace.insert(QLatin1String(name), GetPropValueText(panel, QLatin1String(name)));
         component = panel->FPlacedComponent;
@@ -264,7 +265,12 @@ QJsonObject WriteEntry(TComponent* component, const TComponent* designOwner, boo
     if (!subcomponents)
         return entry;
     QJsonArray below;
-    if (auto* container = dynamic_cast<TWinControl*>(component)) {
+    // Controls placed on a non-visual component's panel are written below
+    // the component, to go back onto its panel.
+    if (panel) {
+        for (TComponent* child : DesignChildren(panel, designOwner))
+            below << WriteComponent(child, designOwner);
+    } else if (auto* container = dynamic_cast<TWinControl*>(component)) {
         for (TComponent* child : DesignChildren(container, designOwner))
             below << WriteComponent(child, designOwner);
     } else if (auto* item = dynamic_cast<TMenuItem*>(component)) {

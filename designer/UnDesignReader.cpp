@@ -355,6 +355,7 @@ struct TReading {
             Refuse(place, QStringLiteral("only a non-visual component has a panel"));
 
         TComponent* component = cls->Create(R.FOwner.get());
+        TUnSubComponent* panel = nullptr;
         try {
             component->SetName(name);
         } catch (const Exception& e) {
@@ -367,7 +368,7 @@ struct TReading {
             else if (auto* control = dynamic_cast<TControl*>(component))
                 control->SetParent(parent);
             else
-                PlacePanel(component, entry.value(kKeyPanel), place);
+                panel = PlacePanel(component, entry.value(kKeyPanel), place);
         } catch (const Exception& e) {
             Refuse(place, e.Message());
         }
@@ -383,13 +384,15 @@ struct TReading {
                 ReadItems(item, subs.toArray(), place);
             else if (auto* container = dynamic_cast<TWinControl*>(component))
                 ReadChildren(container, subs.toArray(), place);
+            else if (panel)
+                ReadChildren(panel, subs.toArray(), place);  // controls placed on its panel
             else if (!subs.toArray().isEmpty())
                 Refuse(place, QStringLiteral("a %1 holds no other components").arg(cls->ClassName));
         }
         return component;
     }
 
-    void PlacePanel(TComponent* component, const QJsonValue& value, const QString& place)
+    TUnSubComponent* PlacePanel(TComponent* component, const QJsonValue& value, const QString& place)
     {
         auto* panel = new TUnSubComponent(R.FOwner.get());
         if (R.FOptions.GlyphOf)
@@ -419,6 +422,7 @@ struct TReading {
         panel->SetParent(R.Container());
         panel->FPlacedComponent = component;
         component->FreeNotification(panel);
+        return panel;
     }
 
     void ReadChildren(TWinControl* container, const QJsonArray& entries, const QString& place)

@@ -256,6 +256,35 @@ TEST_F(RoundTrip, AFontKeepsItsTypefaceNameWhileAComponentsNameHeadsItsEntry)
     EXPECT_EQ(dynamic_cast<TLabel*>(designer->FindComponent(QStringLiteral("Label1")))->Font()->Name(), QStringLiteral("DejaVu Serif"));
 }
 
+TEST_F(RoundTrip, AControlPlacedOnANonVisualComponentsPanelComesBackThere)
+{
+    // Every windowed control under the click takes the new control, the
+    // panel of a pop-up menu too; a reference to it must reopen.
+    auto* popup = Place<TPopupMenu>(40, 40);
+    TControl* panel = nullptr;
+    for (int i = 0; i < designer->ControlCount(); ++i)
+        if (auto* p = dynamic_cast<TUnSubComponent*>(designer->Controls(i)); p && p->FPlacedComponent == popup)
+            panel = p;
+    ASSERT_NE(panel, nullptr);
+    auto* inner = Place<TPanel>(45, 45);
+    ASSERT_EQ(inner->Parent(), panel);
+    designer->SetActiveControl(inner);
+    const TDump before = DumpDesign(designer);
+    const QByteArray written = DesignFile::DesignToText(designer);
+    const QString file = FilePath(QStringLiteral("onpanel.fdesign"));
+    document->SaveTo(file);
+    Stop();
+    Start();
+    document->Open(file);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+    ExpectSameDesign(before, DumpDesign(designer));
+    EXPECT_EQ(DesignFile::DesignToText(designer), written);
+    auto* reopened = dynamic_cast<TPanel*>(designer->FindComponent(QStringLiteral("Panel1")));
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_NE(dynamic_cast<TUnSubComponent*>(reopened->Parent()), nullptr);
+    EXPECT_EQ(designer->ActiveControl(), reopened);
+}
+
 TEST_F(RoundTrip, ASetOfComponentsReadsIntoFreshComponents)
 {
     // What the clipboard and the undo history will use: a subtree written
