@@ -126,21 +126,6 @@ QString NameBase(const QString& className)
     return className.startsWith(u'T') ? className.mid(1) : className;
 }
 
-// The properties of a class that name another component.
-const std::vector<const TPropInfo*>& ReferenceProperties(const TClassInfo* cls)
-{
-    static QHash<const TClassInfo*, std::vector<const TPropInfo*>> known;
-    auto it = known.find(cls);
-    if (it == known.end()) {
-        std::vector<const TPropInfo*> refs;
-        for (const TPropInfo* prop : cls->Properties())
-            if (ValueKindOf(prop) == TValueKind::Reference)
-                refs.push_back(prop);
-        it = known.insert(cls, std::move(refs));
-    }
-    return it.value();
-}
-
 // A reference of a pasted component to one that is not pasted: set after
 // the paste to the design's component of that name.
 struct TOutsideReference {

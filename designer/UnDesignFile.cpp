@@ -61,6 +61,20 @@ std::optional<std::pair<qint64, qint64>> ShortStorageRange(TOrdType ord)
 }
 }  // namespace
 
+const std::vector<const TPropInfo*>& ReferenceProperties(const TClassInfo* cls)
+{
+    static QHash<const TClassInfo*, std::vector<const TPropInfo*>> known;
+    auto it = known.find(cls);
+    if (it == known.end()) {
+        std::vector<const TPropInfo*> refs;
+        for (const TPropInfo* prop : cls->Properties())
+            if (ValueKindOf(prop) == TValueKind::Reference)
+                refs.push_back(prop);
+        it = known.insert(cls, std::move(refs));
+    }
+    return it.value();
+}
+
 QString PropertyText(TObject* instance, const TPropInfo* prop)
 {
     if (IsColor(prop))

@@ -81,6 +81,10 @@ enum class TValueKind {
 };
 TValueKind ValueKindOf(const TPropInfo* prop);
 
+// The published properties of a class that name another component
+// (kind Reference), looked up once per class.
+const std::vector<const TPropInfo*>& ReferenceProperties(const TClassInfo* cls);
+
 // The text of a property as the inspector shows it: the property's value
 // text, but the identifier of a colour or a cursor where it has one
 // ("clBtnFace" rather than -2147483633).

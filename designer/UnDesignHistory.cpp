@@ -26,21 +26,6 @@ struct TStale {
 
 QString Describe(const TDesignName& name) { return name.Kind == TDesignName::Form ? QStringLiteral("the form") : name.Name; }
 
-// The published references of a class, looked up once per class.
-const std::vector<const TPropInfo*>& ReferenceProperties(const TClassInfo* cls)
-{
-    static QHash<const TClassInfo*, std::vector<const TPropInfo*>> known;
-    auto it = known.find(cls);
-    if (it == known.end()) {
-        std::vector<const TPropInfo*> refs;
-        for (const TPropInfo* prop : cls->Properties())
-            if (ValueKindOf(prop) == TValueKind::Reference)
-                refs.push_back(prop);
-        it = known.insert(cls, std::move(refs));
-    }
-    return it.value();
-}
-
 // Every name an entry brings into the design: its own, those of the
 // components below it and of a menu's items.
 void CollectNames(const QJsonObject& entry, QStringList& names)
