@@ -67,14 +67,10 @@ public:
     // Picks a row of the inspector and types a value with Enter.
     void TypeValue(const QString& prop, const QString& text)
     {
+        OpenInspectorRow(prop);
+        if (HasFatalFailure())
+            return;
         TfUnObjectInspector* oi = Inspector();
-        ActivateWindow(oi);
-        TUnPropertyDesc* row = oi->FindProp(prop);
-        ASSERT_NE(row, nullptr) << prop.toStdString();
-        oi->ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
-        QApplication::processEvents();
-        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
-        ASSERT_TRUE(oi->eValue->isVisible());
         oi->eValue->selectAll();
         QTest::keyClick(oi->eValue, Qt::Key_Delete);
         QTest::keyClicks(oi->eValue, text);
