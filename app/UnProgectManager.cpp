@@ -30,18 +30,6 @@
 
 TfUnProjectManager* fUnProjectManager = nullptr;
 
-// The resources live in the static library, so nothing registers them
-// before the first window needs a glyph. Outside any namespace: the macro
-// declares the library's registration function where it stands.
-static void InitGlyphResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(glyphs);
-        return true;
-    }();
-    (void)done;
-}
-
 namespace {
 
 const QString kMainSection = QStringLiteral("Main");
@@ -286,7 +274,6 @@ TfUnProjectManager::TfUnProjectManager(QWidget* parent) : QMainWindow(parent)
     // Code that runs while the window is being built (FormCreate and what
     // it creates) reaches the window through the global reference.
     fUnProjectManager = this;
-    InitGlyphResources();
     BuildWindow();
     Guard([this] { FormCreate(nullptr); });
 }

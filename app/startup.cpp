@@ -3,6 +3,7 @@
 #include "app/UnDesignDocument.h"
 #include "app/UnProgectManager.h"
 #include "platform/forms.h"
+#include "platform/icons.h"
 
 #include <QCommandLineParser>
 #include <QIcon>
@@ -39,18 +40,13 @@ void SetSignalHandler(int signal, void (*handler)(int))
 
 }  // namespace
 
-// The icon lives in the static library: registered by hand. Outside any
-// namespace, where the macro declares the registration function.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
-
 int RunFormDesigner(int argc, char** argv)
 {
     TQtApplication qtApp(argc, argv);
     TApplication app;
     // Every window shows the program's icon; the desktop file of the same
     // name ties the running program to its menu entry.
-    InitIconResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/formdesigner.png")));
+    QApplication::setWindowIcon(ThemeIcon(QStringLiteral("formdesigner")));
     QGuiApplication::setDesktopFileName(QStringLiteral("formdesigner"));
 
     QCommandLineParser parser;

@@ -1,6 +1,7 @@
 #include "editors/EditorDialog.h"
 
 #include "platform/controls.h"
+#include "platform/icons.h"
 
 #include <QComboBox>
 #include <QGuiApplication>
@@ -28,14 +29,9 @@ void TEditorDialog::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
 }
 
-static QIcon ButtonIcon(const char* themeName, QStyle::StandardPixmap fallback, const QWidget* widget)
-{
-    return QIcon::fromTheme(QLatin1String(themeName), widget->style()->standardIcon(fallback, nullptr, widget));
-}
-
 QPushButton* TEditorDialog::MakeOkButton(const QRect& bounds)
 {
-    auto* button = new QPushButton(ButtonIcon("dialog-ok", QStyle::SP_DialogOkButton, this), QStringLiteral("OK"), this);
+    auto* button = new QPushButton(ThemeIcon(QStringLiteral("dialog-ok")), QStringLiteral("OK"), this);
     button->setGeometry(bounds);
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
@@ -44,7 +40,7 @@ QPushButton* TEditorDialog::MakeOkButton(const QRect& bounds)
 
 QPushButton* TEditorDialog::MakeCancelButton(const QRect& bounds)
 {
-    auto* button = new QPushButton(ButtonIcon("dialog-cancel", QStyle::SP_DialogCancelButton, this), QStringLiteral("Cancel"), this);
+    auto* button = new QPushButton(ThemeIcon(QStringLiteral("dialog-cancel")), QStringLiteral("Cancel"), this);
     button->setGeometry(bounds);
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;

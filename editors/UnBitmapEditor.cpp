@@ -1,6 +1,7 @@
 #include "editors/UnBitmapEditor.h"
 
 #include "platform/controls.h"
+#include "platform/icons.h"
 #include "platform/imageview.h"
 #include "platform/picturedialog.h"
 
@@ -11,25 +12,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-// The images live in the static library, so nothing registers them before
-// the first dialog needs one. Outside any namespace: the macro declares the
-// library's registration function where it stands.
-static void InitBitmapEditorResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(bitmapeditor);
-        return true;
-    }();
-    (void)done;
-}
-
 namespace {
-
-// The theme's image of that standard name, else the bundled one.
-QIcon Glyph(const QString& name)
-{
-    return QIcon::fromTheme(name, QIcon(QStringLiteral(":/bitmapeditor/%1.png").arg(name)));
-}
 
 const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
 const QString kBitmapExt = QStringLiteral("*.bmp");
@@ -41,7 +24,6 @@ TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
       OpenPictureDialog1(std::make_unique<TOpenPictureDialog>()),
       SavePictureDialog1(std::make_unique<TSavePictureDialog>())
 {
-    InitBitmapEditorResources();
     setWindowTitle(QStringLiteral("Bitmap"));
     // A fixed dialog border: no sizing, no minimising or maximising.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -66,7 +48,7 @@ TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
     Image1->Picture()->Bitmap();
 
     const auto button = [this](const QString& text, const QString& glyph, int top) {
-        auto* b = new QPushButton(Glyph(glyph), text, this);
+        auto* b = new QPushButton(ThemeIcon(glyph), text, this);
         b->setGeometry(344, top, 80, 28);
         b->setAutoDefault(false);
         return b;
@@ -78,7 +60,7 @@ TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
     BitBtn4 = button(QStringLiteral("Save"), QStringLiteral("document-save"), 130);
     BitBtn5 = button(QStringLiteral("Clear"), QStringLiteral("edit-clear"), 164);
     SpeedButton1 = new QToolButton(this);
-    SpeedButton1->setIcon(Glyph(QStringLiteral("zoom-fit-best")));
+    SpeedButton1->setIcon(ThemeIcon(QStringLiteral("zoom-fit-best")));
     SpeedButton1->setCheckable(true);
     SpeedButton1->setAutoRaise(false);
     SpeedButton1->setToolTip(QStringLiteral("Stretch the picture to the view"));

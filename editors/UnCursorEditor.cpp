@@ -2,6 +2,7 @@
 
 #include "platform/colorbox.h"
 #include "platform/controls.h"
+#include "platform/icons.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -37,10 +38,10 @@ TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
     Panel1->setAutoFillBackground(true);
     SetPanelColor(clBtnFace);
 
-    BitBtn1 = new QPushButton(QIcon::fromTheme(QStringLiteral("dialog-ok"), style()->standardIcon(QStyle::SP_DialogOkButton)),
+    BitBtn1 = new QPushButton(ThemeIcon(QStringLiteral("dialog-ok")),
                               QStringLiteral("OK"), this);
     BitBtn1->setDefault(true);
-    BitBtn2 = new QPushButton(QIcon::fromTheme(QStringLiteral("dialog-cancel"), style()->standardIcon(QStyle::SP_DialogCancelButton)),
+    BitBtn2 = new QPushButton(ThemeIcon(QStringLiteral("dialog-cancel")),
                               QStringLiteral("Cancel"), this);
 
     auto* grid = new QGridLayout(this);

@@ -5,6 +5,7 @@
 #include "editors/TunMenuEditor.h"
 #include "inspector/UnObjectInspector.h"
 #include "platform/forms.h"
+#include "platform/icons.h"
 #include "platform/windowbounds.h"
 
 #include <QGuiApplication>
@@ -18,18 +19,6 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <QWindow>
-
-// The pictures live in the static library, so nothing registers them before
-// the window needs one. Outside any namespace: the macro declares the
-// library's registration function where it stands.
-static void InitMenuEditorResources()
-{
-    static const bool done = [] {
-        Q_INIT_RESOURCE(menueditor);
-        return true;
-    }();
-    (void)done;
-}
 
 namespace {
 // The outer size of the window on the screen.
@@ -82,14 +71,12 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     setObjectName(QStringLiteral("fUnMenuEditor"));
     setWindowTitle(QStringLiteral("Menu"));
     resize(kWindowSize);
-    InitMenuEditorResources();
 
-    aAdd = MakeAction(QStringLiteral("Add"), QStringLiteral("list-add"), QStringLiteral(":/menueditor/add.png"));
-    aAddChilde = MakeAction(QStringLiteral("Add Childe"), QStringLiteral("format-indent-more"),
-                            QStringLiteral(":/menueditor/addchilde.png"));
-    aDelete = MakeAction(QStringLiteral("Delete"), QStringLiteral("edit-delete"), QStringLiteral(":/menueditor/delete.png"));
-    aUp = MakeAction(QStringLiteral("Up"), QStringLiteral("go-up"), QStringLiteral(":/menueditor/up.png"));
-    aDown = MakeAction(QStringLiteral("Down"), QStringLiteral("go-down"), QStringLiteral(":/menueditor/down.png"));
+    aAdd = MakeAction(QStringLiteral("Add"), QStringLiteral("list-add"));
+    aAddChilde = MakeAction(QStringLiteral("Add Childe"), QStringLiteral("format-indent-more"));
+    aDelete = MakeAction(QStringLiteral("Delete"), QStringLiteral("edit-delete"));
+    aUp = MakeAction(QStringLiteral("Up"), QStringLiteral("go-up"));
+    aDown = MakeAction(QStringLiteral("Down"), QStringLiteral("go-down"));
     aAdd->setObjectName(QStringLiteral("aAdd"));
     aAddChilde->setObjectName(QStringLiteral("aAddChilde"));
     aDelete->setObjectName(QStringLiteral("aDelete"));
@@ -172,13 +159,13 @@ TfUnMenuEditor::~TfUnMenuEditor()
     ForgetAll();
 }
 
-TAction* TfUnMenuEditor::MakeAction(const QString& caption, const QString& themeIcon, const QString& fallback)
+TAction* TfUnMenuEditor::MakeAction(const QString& caption, const QString& themeIcon)
 {
     auto* action = new TAction(this);
     action->setText(caption);
     action->setToolTip(caption);
     // The normal, highlighted and disabled pictures are the icon's modes.
-    action->setIcon(QIcon::fromTheme(themeIcon, QIcon(fallback)));
+    action->setIcon(ThemeIcon(themeIcon));
     return action;
 }
 

@@ -91,7 +91,7 @@ protected:
 private:
     class TItemWatcher;
 
-    TAction* MakeAction(const QString& caption, const QString& themeIcon, const QString& fallback);
+    TAction* MakeAction(const QString& caption, const QString& themeIcon);
     QToolButton* AddToolButton(TAction* action);
     void UpdateActions();
     // A change of the menu for the design's undo history, its state noted.

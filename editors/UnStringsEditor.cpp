@@ -1,6 +1,6 @@
 #include "editors/UnStringsEditor.h"
 
-#include "editors/StockIcons.h"
+#include "platform/icons.h"
 #include "platform/richedit.h"
 #include "platform/windowbounds.h"
 
@@ -104,7 +104,7 @@ void TfUnStringsEditor::CreateActions()
         if (entry.ShortCut)
             action->setShortcut(QKeySequence(ShortCutToText(entry.ShortCut), QKeySequence::PortableText));
         if (entry.ImageIndex != kNoImage)
-            action->setIcon(StockIcon(QString::fromLatin1(kImageList1[entry.ImageIndex])));
+            action->setIcon(ThemeIcon(QString::fromLatin1(kImageList1[entry.ImageIndex])));
         action->setIconVisibleInMenu(false);
         if (entry.Execute)
             action->OnExecute = [this, handler = entry.Execute](TObject* sender) { (this->*handler)(sender); };

@@ -242,8 +242,8 @@ TEST_F(MenuEditorTest, WindowIsANonModalMenuTreeWithItsToolBar)
     }
     EXPECT_TRUE(form->ToolButton4->isSeparator());
     // The pictures used where the icon theme has none.
-    for (const char* name : {"add", "addchilde", "delete", "up", "down"}) {
-        const QImage picture(QStringLiteral(":/menueditor/%1.png").arg(QString::fromLatin1(name)));
+    for (const char* name : {"list-add", "format-indent-more", "edit-delete", "go-up", "go-down"}) {
+        const QImage picture(QStringLiteral(":/icons/%1-16.png").arg(QString::fromLatin1(name)));
         EXPECT_EQ(picture.size(), QSize(16, 16)) << name;
     }
     // Nothing selected: only adding and moving are offered.

@@ -1,0 +1,12 @@
+// Images by the desktop icon theme's standard names ("document-open",
+// "list-add", ...), with the program's own drawings as the fallback, so that
+// every button shows a clear image on a bare system too.
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+// The theme's image of that name when it paints, else the bundled one
+// (":/icons/<name>-<size>.png" in every size there is); an empty icon for a
+// name neither has.
+QIcon ThemeIcon(const QString& themeName);
