@@ -409,12 +409,43 @@ void TControl::ApplyColor()
 {
     if (!FWidget)
         return;
-    QPalette pal = FWidget->palette();
-    const QColor c = ColorToQColor(FColor);
-    pal.setColor(QPalette::Window, c);
-    pal.setColor(QPalette::Base, c);
-    FWidget->setPalette(pal);
+    ApplyPalette();
     Invalidate();
+}
+
+void TControl::ApplyPalette()
+{
+    QPalette pal = FWidget->palette();
+    const QColor back = ColorToQColor(FColor);
+    pal.setColor(QPalette::Window, back);
+    pal.setColor(QPalette::Base, back);
+    const QColor text = ColorToQColor(FFont->Color());
+    pal.setColor(QPalette::WindowText, text);
+    pal.setColor(QPalette::Text, text);
+    pal.setColor(QPalette::ButtonText, text);
+    SetWidgetPalette(FWidget, pal);
+}
+
+void SetWidgetPalette(QWidget* widget, const QPalette& palette)
+{
+    // A widget whose colours are all those it would take from its parent
+    // keeps no palette of its own: it then shares the parent's, and with it
+    // the pictures the style caches by palette, instead of a copy each.
+    const QWidget* parent = widget->isWindow() ? nullptr : widget->parentWidget();
+    if (parent && !widget->testAttribute(Qt::WA_StyleSheet)) {
+        const QPalette inherited = parent->palette();
+        bool same = true;
+        for (int group = 0; same && group < QPalette::NColorGroups; ++group)
+            for (int role = 0; same && role < QPalette::NColorRoles; ++role)
+                same = palette.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role)) ==
+                       inherited.brush(QPalette::ColorGroup(group), QPalette::ColorRole(role));
+        if (same) {
+            if (widget->testAttribute(Qt::WA_SetPalette))
+                widget->setPalette(QPalette());
+            return;
+        }
+    }
+    widget->setPalette(palette);
 }
 
 void TControl::SetFont(TFont* font)
@@ -447,12 +478,7 @@ void TControl::ApplyFont()
     if (!FWidget)
         return;
     FWidget->setFont(FFont->ToQFont());
-    QPalette pal = FWidget->palette();
-    const QColor c = ColorToQColor(FFont->Color());
-    pal.setColor(QPalette::WindowText, c);
-    pal.setColor(QPalette::Text, c);
-    pal.setColor(QPalette::ButtonText, c);
-    FWidget->setPalette(pal);
+    ApplyPalette();
     AdjustSize();
     Invalidate();
 }

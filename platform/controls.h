@@ -50,6 +50,9 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons button
 // for (back, forward and the other extra buttons), whose presses and
 // releases controls do not see.
 bool MouseButtonFromQt(Qt::MouseButton qtButton, TMouseButton& button);
+// Sets a widget's palette; one equal to what the widget takes from its
+// parent is not kept as its own, so that widgets of equal colours share one.
+void SetWidgetPalette(QWidget* widget, const QPalette& palette);
 
 // The published type information shared by the control classes.
 namespace ti {
@@ -229,6 +232,8 @@ protected:
     virtual bool CaptionFollowsName() const { return false; }
     virtual void ApplyFont();
     virtual void ApplyColor();
+    // Gives the widgets the colours of Color and Font.Color.
+    virtual void ApplyPalette();
     virtual void ApplyCursor();
     virtual void ApplyText() {}
     virtual void ApplyEnabled();
@@ -345,6 +350,7 @@ protected:
     void ParentColorChanged() override;
     void ApplyFont() override;
     void ApplyColor() override;
+    void KeepChildColours(const std::vector<TControl*>& children);
     void RestackChild(TControl* child);
     // RemoveControl; the child's widget stays where it is when it is about
     // to be freed with the child (taking a widget out of a window walks

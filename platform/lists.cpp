@@ -479,15 +479,15 @@ void TComboBox::ApplyFont()
         SetItemHeight(FItemHeight);
 }
 
-void TComboBox::ApplyColor()
+void TComboBox::ApplyPalette()
 {
-    TWinControl::ApplyColor();
+    TWinControl::ApplyPalette();
     if (!FCombo)
         return;
     // A list-only combo box paints its face with the button colour.
     QPalette pal = FCombo->palette();
     pal.setColor(QPalette::Button, ColorToQColor(FColor));
-    FCombo->setPalette(pal);
+    SetWidgetPalette(FCombo, pal);
 }
 
 void TComboBox::ApplyCursor()

@@ -115,7 +115,7 @@ protected:
     bool CaptionFollowsName() const override { return true; }
     void AdjustSize() override;
     void ApplyFont() override;
-    void ApplyColor() override;
+    void ApplyPalette() override;
     void ApplyCursor() override;
     virtual void Change();
 

@@ -64,6 +64,8 @@ void TWinControl::InsertControl(TControl* control)
     (control->IsWindowed() ? FWinControls : FControls).push_back(control);
     if (QWidget* w = control->Widget()) {
         w->setParent(ClientWidget());
+        // Colours equal to the new parent's are now taken from it.
+        control->ApplyPalette();
         control->ApplyGeometry();
         control->ApplyCursor();
         control->SetHint(control->Hint());
@@ -304,6 +306,17 @@ void TWinControl::ApplyFont()
     all.insert(all.end(), FWinControls.begin(), FWinControls.end());
     for (TControl* c : all)
         c->ParentFontChanged();
+    KeepChildColours(all);
+}
+
+void TWinControl::KeepChildColours(const std::vector<TControl*>& children)
+{
+    // A child that shares this control's palette because its colours were
+    // the same took the new one too: one with colours of its own sets them
+    // again.
+    for (TControl* c : children)
+        if (QWidget* w = c->Widget(); w && !w->testAttribute(Qt::WA_SetPalette) && TObject::IsLive(c))
+            c->ApplyPalette();
 }
 
 void TWinControl::ParentColorChanged() { TControl::ParentColorChanged(); }
@@ -315,6 +328,7 @@ void TWinControl::ApplyColor()
     all.insert(all.end(), FWinControls.begin(), FWinControls.end());
     for (TControl* c : all)
         c->ParentColorChanged();
+    KeepChildColours(all);
 }
 
 // ---------------------------------------------------------------- TCustomControl

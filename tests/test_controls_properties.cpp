@@ -569,6 +569,64 @@ TEST_P(EveryControl, ParentFontFollowsTheParentUntilChanged)
     EXPECT_EQ(f.Control->Font()->Size(), 9);
 }
 
+TEST_P(EveryControl, KeepsItsOwnColoursWhenTheParentsChange)
+{
+    // A control whose colours equal the form's shares the form's palette;
+    // it must still show its own colours once the form's change.
+    Fixture f(GetParam()()->ClassName);
+    QWidget* w = f.Control->Widget();
+    const bool hasColor = GetPropInfo(f.Control, "Color") != nullptr;
+    const bool hasFont = GetPropInfo(f.Control, "Font") != nullptr;
+    if (hasColor)
+        Apply(f, "Color", N(f.Form->Color()));
+    if (hasFont)
+        Apply(f, "ParentFont", "False");
+    const QColor back = w->palette().color(QPalette::Window);
+    const QColor text = w->palette().color(QPalette::WindowText);
+    f.Form->SetColor(clRed);
+    f.Form->Font()->SetColor(clLime);
+    if (hasColor) {
+        EXPECT_EQ(w->palette().color(QPalette::Window), back);
+    }
+    if (hasFont) {
+        EXPECT_EQ(w->palette().color(QPalette::WindowText), text);
+    }
+    if (!hasColor)
+        return;
+    // Following the parent again, through ParentColor.
+    Apply(f, "ParentColor", "True");
+    EXPECT_EQ(w->palette().color(QPalette::Window), kRed);
+    f.Form->SetColor(clBlue);
+    EXPECT_EQ(w->palette().color(QPalette::Window), ColorToQColor(clBlue));
+}
+
+TEST(SharedPalettes, ControlsOfTheFormsColoursShareItsPalette)
+{
+    // Qt's style keeps its pictures per palette: equal colours must not
+    // mean a palette (and pictures) of each control's own.
+    TForm* form = Create<TForm>(nullptr);
+    form->SetBounds(20, 20, 300, 200);
+    std::vector<TControl*> controls;
+    for (int i = 0; i < 3; ++i) {
+        controls.push_back(new TButton(form));
+        controls.push_back(new TLabel(form));
+        controls.push_back(new TPanel(form));
+    }
+    for (TControl* c : controls)
+        c->SetParent(form);
+    form->SetVisible(true);
+    const qint64 key = controls.front()->Widget()->palette().cacheKey();
+    for (TControl* c : controls) {
+        EXPECT_FALSE(c->Widget()->testAttribute(Qt::WA_SetPalette)) << c->ClassName().toStdString();
+        EXPECT_EQ(c->Widget()->palette().cacheKey(), key) << c->ClassName().toStdString();
+    }
+    // An edit box's white face is its own.
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    EXPECT_EQ(edit->Widget()->palette().color(QPalette::Base), ColorToQColor(clWindow));
+    delete form;
+}
+
 TEST_P(EveryControl, HiddenAtRunTimeShownInDesignState)
 {
     Fixture f(GetParam()()->ClassName);
