@@ -5,9 +5,12 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
+#include <QTextEdit>
 
 TEditorDialog::TEditorDialog(const QString& caption, int clientWidth, int clientHeight) : QDialog(nullptr)
 {
@@ -39,6 +42,7 @@ QPushButton* TEditorDialog::MakeOkButton(const QRect& bounds)
     button->setGeometry(bounds);
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
+    CtrlEnterAccepts(this, button);
     return button;
 }
 
@@ -67,4 +71,39 @@ void ReplaceItems(QComboBox* box, const QStringList& items)
     box->setCurrentIndex(-1);
     if (box->isEditable())
         box->setEditText(text);
+}
+
+namespace {
+
+template <class Box>
+void TabLeaves(Box* box)
+{
+    box->setTabChangesFocus(true);
+    auto* tab = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), box);
+    tab->setContext(Qt::WidgetShortcut);
+    QObject::connect(tab, &QShortcut::activated, box, [box] {
+        if (!box->isReadOnly())
+            box->insertPlainText(QStringLiteral("\t"));
+    });
+}
+
+}  // namespace
+
+void TabMovesFocus(QPlainTextEdit* box) { TabLeaves(box); }
+
+void TabMovesFocus(QTextEdit* box) { TabLeaves(box); }
+
+void CtrlEnterAccepts(QDialog* dialog, QAbstractButton* ok)
+{
+    // Return on the main keyboard and Enter on the keypad alike.
+    const QKeySequence keys[] = {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                                 QKeySequence(QKeyCombination(Qt::ControlModifier | Qt::KeypadModifier, Qt::Key_Enter))};
+    for (const QKeySequence& key : keys) {
+        auto* shortcut = new QShortcut(key, dialog);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, ok, [ok] {
+            if (ok->isEnabled() && ok->isVisible())
+                ok->click();
+        });
+    }
 }

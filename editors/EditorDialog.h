@@ -5,9 +5,12 @@
 
 #include <QDialog>
 
+class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QTextEdit;
 
 // A dialog with a fixed client size that centres itself on the screen each
 // time it is shown.
@@ -27,3 +30,13 @@ protected:
 // Replaces the entries of a drop-down, selecting none and keeping the text
 // an editable box shows.
 void ReplaceItems(QComboBox* box, const QStringList& items);
+
+// Tab and Shift+Tab leave a multi-line box as they leave every other
+// control, so that the keyboard reaches OK and Cancel; Ctrl+Tab still types
+// a tab character.
+void TabMovesFocus(QPlainTextEdit* box);
+void TabMovesFocus(QTextEdit* box);
+
+// Ctrl+Enter presses OK from any control of the dialog, also from a box in
+// which Enter starts a new line.
+void CtrlEnterAccepts(QDialog* dialog, QAbstractButton* ok);

@@ -1,5 +1,7 @@
 #include "editors/UnBitmapEditor.h"
 
+#include "editors/EditorDialog.h"
+
 #include "platform/controls.h"
 #include "platform/imageview.h"
 #include "platform/picturedialog.h"
@@ -85,6 +87,7 @@ TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
     SpeedButton1->setGeometry(344, 218, 28, 28);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    CtrlEnterAccepts(this, BitBtn1);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn4Click));

@@ -1,5 +1,7 @@
 #include "editors/UnCursorEditor.h"
 
+#include "editors/EditorDialog.h"
+
 #include "platform/colorbox.h"
 #include "platform/controls.h"
 
@@ -62,6 +64,7 @@ TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
     grid->addLayout(buttons, 6, 0, 1, 2);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    CtrlEnterAccepts(this, BitBtn1);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &TfUnCursorEditor::ComboBox1Change));
     connect(ColorBox1, &TColorBox::Changed, this, Guarded(this, &TfUnCursorEditor::ColorBox1Change));

@@ -69,6 +69,7 @@ TfUnFontEditor::TfUnFontEditor()
     Memo1 = new TPlainTextBox(this);
     Memo1->setPlainText(QStringLiteral("Only do not speak me about the French rolls and tea"));
     Memo1->setGeometry(rightX, top + 102, 494 - rightX - 8, 98);
+    TabMovesFocus(Memo1);
 
     BitBtn1 = MakeOkButton(QRect(494 - 2 * 96, 257 - 37, 88, 29));
     BitBtn2 = MakeCancelButton(QRect(494 - 96, 257 - 37, 88, 29));

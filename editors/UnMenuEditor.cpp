@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -161,6 +162,11 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
     layout->addWidget(TreeView1);
+    // Escape closes the window as it cancels every dialog; closing only
+    // hides it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     UpdateActions();
 }
 
@@ -188,6 +194,8 @@ QToolButton* TfUnMenuEditor::AddToolButton(TAction* action)
     auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action));
     button->setFixedSize(kButtonSize, kButtonSize);
     button->setAutoRaise(true);
+    // Tab reaches the buttons too, not only the tree.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "editors/UnStringsEditor.h"
 
+#include "editors/EditorDialog.h"
 #include "editors/StockIcons.h"
 #include "platform/richedit.h"
 #include "platform/windowbounds.h"
@@ -143,6 +144,7 @@ void TfUnStringsEditor::CreateControls()
     RichEdit1 = new TRichEditBox(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabMovesFocus(RichEdit1);
     layout->addWidget(RichEdit1, 1);
 
     Panel2 = new QWidget(this);
@@ -172,6 +174,8 @@ void TfUnStringsEditor::CreateControls()
     bindButton(BitBtn2, aCancel, "BitBtn2");
     // The OK kind of button answers Enter where the focus allows it.
     BitBtn1->setDefault(true);
+    // Enter starts a new line in the edit box: Ctrl+Enter is OK there.
+    CtrlEnterAccepts(this, BitBtn1);
     bottom->addWidget(Panel3);
     layout->addWidget(Panel2);
 }

@@ -266,6 +266,41 @@ TEST_F(MenuEditorTest, WindowIsANonModalMenuTreeWithItsToolBar)
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
+// The keyboard alone works the window: Tab goes from the tree through the
+// tool bar's enabled buttons and back, Shift+Tab the other way, and Escape
+// closes it as it cancels a dialog.
+TEST_F(MenuEditorTest, TabWalksTreeAndToolBarAndEscapeCloses)
+{
+    Open(PlaceMenu<TMainMenu>());
+    tree->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    // With nothing selected Add Childe and Delete are disabled and skipped.
+    const QList<QWidget*> forward = {form->ToolButton1, form->ToolButton5, form->ToolButton6, tree};
+    QList<QWidget*> seen;
+    for (int i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget();
+    }
+    EXPECT_EQ(seen, forward);
+    seen.clear();
+    for (int i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        seen << QApplication::focusWidget();
+    }
+    const QList<QWidget*> backward = {form->ToolButton6, form->ToolButton5, form->ToolButton1, tree};
+    EXPECT_EQ(seen, backward);
+
+    // Space on a focused button runs its action.
+    form->ToolButton1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->ToolButton1, Qt::Key_Space);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(editor->FForm, form);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
 // A click on the design surface raises the designer; the menu editor is
 // the designer's tool window, which the window manager keeps above it, and
 // the click leaves the designer active. The window is no control of the
