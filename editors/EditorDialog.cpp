@@ -3,7 +3,9 @@
 #include "platform/controls.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -12,22 +14,81 @@
 #include <QStyle>
 #include <QTextEdit>
 
-TEditorDialog::TEditorDialog(const QString& caption, int clientWidth, int clientHeight) : QDialog(nullptr)
+namespace {
+
+// Sets the dialog's fixed size to the design size or to what the layout
+// asks, whichever is larger, each time something that can change the
+// layout's needs happens.
+class TDesignSizeKeeper : public QObject {
+public:
+    TDesignSizeKeeper(QDialog* dialog, QSize designSize) : QObject(dialog), FDialog(dialog), FDesignSize(designSize)
+    {
+        dialog->installEventFilter(this);
+        Fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == FDialog) {
+            switch (event->type()) {
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+            case QEvent::LayoutRequest:
+            case QEvent::LanguageChange:
+            case QEvent::Show:
+                Fit();
+                break;
+            default:
+                break;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void Fit()
+    {
+        QSize size = FDesignSize;
+        if (QLayout* layout = FDialog->layout()) {
+            layout->activate();
+            size = size.expandedTo(layout->totalSizeHint());
+        }
+        if (FDialog->minimumSize() != size || FDialog->maximumSize() != size)
+            FDialog->setFixedSize(size);
+    }
+
+    QDialog* FDialog;
+    QSize FDesignSize;
+};
+
+}  // namespace
+
+void KeepDesignSize(QDialog* dialog, QSize designSize) { new TDesignSizeKeeper(dialog, designSize); }
+
+void CentreOnScreen(QWidget* window)
+{
+    Guard([window] {
+        const QScreen* screen = window->screen();
+        if (!screen)
+            screen = QGuiApplication::primaryScreen();
+        if (screen)
+            window->move(screen->availableGeometry().center() - QPoint(window->width() / 2, window->height() / 2));
+    });
+}
+
+TEditorDialog::TEditorDialog(const QString& caption, int clientWidth, int clientHeight, QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(caption);
     // A fixed dialog border: no resizing, no minimise or maximise.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(clientWidth, clientHeight);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
+    setSizeGripEnabled(false);
+    KeepDesignSize(this, QSize(clientWidth, clientHeight));
 }
 
 void TEditorDialog::showEvent(QShowEvent* event)
 {
-    Guard([this] {
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.center() - QPoint(width() / 2, height() / 2));
-        }
-    });
+    CentreOnScreen(this);
     QDialog::showEvent(event);
 }
 
@@ -36,29 +97,31 @@ static QIcon ButtonIcon(const char* themeName, QStyle::StandardPixmap fallback, 
     return QIcon::fromTheme(QLatin1String(themeName), widget->style()->standardIcon(fallback, nullptr, widget));
 }
 
-QPushButton* TEditorDialog::MakeOkButton(const QRect& bounds)
+QPushButton* TEditorDialog::MakeOkButton()
 {
-    auto* button = new QPushButton(ButtonIcon("dialog-ok", QStyle::SP_DialogOkButton, this), QStringLiteral("OK"), this);
-    button->setGeometry(bounds);
+    auto* button = new QPushButton(ButtonIcon("dialog-ok", QStyle::SP_DialogOkButton, this), tr("OK"), this);
+    button->setObjectName(QStringLiteral("BitBtn1"));
     button->setDefault(true);
     connect(button, &QPushButton::clicked, this, &QDialog::accept);
     CtrlEnterAccepts(this, button);
     return button;
 }
 
-QPushButton* TEditorDialog::MakeCancelButton(const QRect& bounds)
+QPushButton* TEditorDialog::MakeCancelButton()
 {
-    auto* button = new QPushButton(ButtonIcon("dialog-cancel", QStyle::SP_DialogCancelButton, this), QStringLiteral("Cancel"), this);
-    button->setGeometry(bounds);
+    auto* button = new QPushButton(ButtonIcon("dialog-cancel", QStyle::SP_DialogCancelButton, this), tr("Cancel"), this);
+    button->setObjectName(QStringLiteral("BitBtn2"));
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;
 }
 
-QLabel* TEditorDialog::MakeLabel(const QString& caption, const QRect& bounds, Qt::Alignment alignment)
+QLabel* TEditorDialog::MakeLabel(const QString& caption, QWidget* control, Qt::Alignment alignment)
 {
     auto* label = new QLabel(caption, this);
-    label->setGeometry(bounds);
     label->setAlignment(alignment | Qt::AlignVCenter);
+    // The buddy: the label's mnemonic focuses the control, and assistive
+    // technology reads the label as the control's name.
+    label->setBuddy(control);
     return label;
 }
 

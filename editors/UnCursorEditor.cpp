@@ -17,33 +17,32 @@
 
 TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("The are cursors"));
+    setWindowTitle(tr("The are cursors"));
     // A fixed dialog border: no resizing, no minimise or maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(456, 272);
 
-    Label1 = new QLabel(QStringLiteral("Cursors :"), this);
+    Label1 = new QLabel(tr("Cursors :"), this);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(16);
     ComboBox1->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     Label1->setBuddy(ComboBox1);
-    Label2 = new QLabel(QStringLiteral("Color of the panel for test :"), this);
+    Label2 = new QLabel(tr("Color of the panel for test :"), this);
     ColorBox1 = new TColorBox(this);
     Label2->setBuddy(ColorBox1);
 
-    Panel1 = new QLabel(QStringLiteral("Test panel"), this);
+    Panel1 = new QLabel(tr("Test panel"), this);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAutoFillBackground(true);
     SetPanelColor(clBtnFace);
 
     BitBtn1 = new QPushButton(QIcon::fromTheme(QStringLiteral("dialog-ok"), style()->standardIcon(QStyle::SP_DialogOkButton)),
-                              QStringLiteral("OK"), this);
+                              tr("OK"), this);
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(QIcon::fromTheme(QStringLiteral("dialog-cancel"), style()->standardIcon(QStyle::SP_DialogCancelButton)),
-                              QStringLiteral("Cancel"), this);
+                              tr("Cancel"), this);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 8);
@@ -69,8 +68,8 @@ TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
     connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &TfUnCursorEditor::ComboBox1Change));
     connect(ColorBox1, &TColorBox::Changed, this, Guarded(this, &TfUnCursorEditor::ColorBox1Change));
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    KeepDesignSize(this, QSize(456, 272));
+    CentreOnScreen(this);
 }
 
 void TfUnCursorEditor::showEvent(QShowEvent* event)

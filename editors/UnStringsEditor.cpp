@@ -149,13 +149,17 @@ void TfUnStringsEditor::CreateControls()
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(41);
+    // The design's height at the default font; taller when the buttons
+    // need more with a larger font.
+    Panel2->setMinimumHeight(41);
+    Panel2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* bottom = new QHBoxLayout(Panel2);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addStretch(1);
     Panel3 = new QWidget(Panel2);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFixedWidth(224);
+    Panel3->setMinimumWidth(224);
+    Panel3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* buttons = new QHBoxLayout(Panel3);
     buttons->setContentsMargins(8, 6, 8, 6);
     const auto bindButton = [this, buttons](QPushButton*& button, TAction* action, const char* name) {

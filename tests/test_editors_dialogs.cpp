@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -39,15 +40,18 @@ OpenDialog Open()
 struct DialogCase {
     const char* Name;
     std::function<OpenDialog()> Make;
+    // The client size at the default font; empty for a window the user
+    // sizes.
+    QSize DesignSize;
 };
 
 const DialogCase kDialogs[] = {
-    {"font", Open<TfUnFontEditor>},
-    {"constraints", Open<TfUnConstraintsEditor>},
-    {"scroll bar", Open<TfUnScrollBarEditor>},
-    {"cursor", Open<TfUnCursorEditor>},
-    {"bitmap", Open<TfUnBitmapEditor>},
-    {"strings", Open<TfUnStringsEditor>},
+    {"font", Open<TfUnFontEditor>, QSize(494, 257)},
+    {"constraints", Open<TfUnConstraintsEditor>, QSize(347, 138)},
+    {"scroll bar", Open<TfUnScrollBarEditor>, QSize(418, 363)},
+    {"cursor", Open<TfUnCursorEditor>, QSize(456, 272)},
+    {"bitmap", Open<TfUnBitmapEditor>, QSize(432, 380)},
+    {"strings", Open<TfUnStringsEditor>, QSize()},
 };
 
 void PrintTo(const DialogCase& c, std::ostream* os) { *os << c.Name; }
@@ -93,6 +97,29 @@ QList<QWidget*> TabChain(QDialog* d)
 }
 
 class DialogKeyboardTest : public ::testing::TestWithParam<DialogCase> {};
+class DialogLayoutTest : public ::testing::TestWithParam<DialogCase> {};
+
+// Every caption in the dialog gets the room its text asks for, and lies
+// wholly inside the dialog.
+void ExpectNothingClipped(QDialog* d)
+{
+    const QRect inside = d->rect();
+    QList<QWidget*> captions;
+    for (QLabel* l : d->findChildren<QLabel*>())
+        captions << l;
+    for (QAbstractButton* b : d->findChildren<QAbstractButton*>())
+        captions << b;
+    for (QWidget* w : captions) {
+        if (!w->isVisibleTo(d) || w->window() != d)
+            continue;
+        const std::string what = Describe(w).toStdString() + " \"" + w->property("text").toString().toStdString() + '"';
+        const QSize need = qobject_cast<QLabel*>(w) ? w->sizeHint() : w->minimumSizeHint().expandedTo(QSize(w->sizeHint().width(), 0));
+        EXPECT_GE(w->width(), need.width()) << what;
+        EXPECT_GE(w->height(), need.height()) << what;
+        const QRect at(w->mapTo(d, QPoint()), w->size());
+        EXPECT_TRUE(inside.contains(at)) << what;
+    }
+}
 
 }  // namespace
 
@@ -189,11 +216,45 @@ TEST_P(DialogKeyboardTest, EnterAcceptsAndEscapeCancelsFromEveryControl)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeyboardTest, ::testing::ValuesIn(kDialogs),
-                         [](const auto& info) {
-                             std::string name = info.param.Name;
-                             for (char& c : name)
-                                 if (c == ' ')
-                                     c = '_';
-                             return name;
-                         });
+TEST_P(DialogLayoutTest, DesignSizeAtTheDefaultFontAndRoomForTwiceTheFont)
+{
+    {
+        OpenDialog open = GetParam().Make();
+        QDialog* d = open.Window.get();
+        ShowActive(d);
+        const QSize design = GetParam().DesignSize;
+        if (design.isValid()) {
+            EXPECT_NEAR(d->width(), design.width(), 4);
+            EXPECT_NEAR(d->height(), design.height(), 4);
+        }
+        ExpectNothingClipped(d);
+    }
+    OpenDialog open = GetParam().Make();
+    QDialog* d = open.Window.get();
+    QFont large = d->font();
+    large.setPointSizeF(large.pointSizeF() * 2);
+    d->setFont(large);
+    ShowActive(d);
+    ExpectNothingClipped(d);
+    // It grew with the font, and grows no further by being shown again.
+    const QSize grown = d->size();
+    if (GetParam().DesignSize.isValid()) {
+        EXPECT_GE(grown.width(), GetParam().DesignSize.width());
+        EXPECT_GE(grown.height(), GetParam().DesignSize.height());
+    }
+    d->hide();
+    ShowActive(d);
+    EXPECT_EQ(d->size(), grown);
+}
+
+std::string CaseName(const ::testing::TestParamInfo<DialogCase>& info)
+{
+    std::string name = info.param.Name;
+    for (char& c : name)
+        if (c == ' ')
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeyboardTest, ::testing::ValuesIn(kDialogs), CaseName);
+INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLayoutTest, ::testing::ValuesIn(kDialogs), CaseName);
