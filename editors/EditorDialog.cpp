@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QStyle>
 #include <QTextEdit>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -113,6 +114,18 @@ QPushButton* TEditorDialog::MakeCancelButton()
     button->setObjectName(QStringLiteral("BitBtn2"));
     connect(button, &QPushButton::clicked, this, &QDialog::reject);
     return button;
+}
+
+QLayout* TEditorDialog::MakeButtonColumn(QPushButton*& ok, QPushButton*& cancel)
+{
+    ok = MakeOkButton();
+    cancel = MakeCancelButton();
+    auto* column = new QVBoxLayout;
+    column->setSpacing(8);
+    column->addWidget(ok);
+    column->addWidget(cancel);
+    column->addStretch(1);
+    return column;
 }
 
 QLabel* TEditorDialog::MakeLabel(const QString& caption, QWidget* control, Qt::Alignment alignment)

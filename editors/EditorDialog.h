@@ -9,6 +9,7 @@
 class QAbstractButton;
 class QComboBox;
 class QLabel;
+class QLayout;
 class QPlainTextEdit;
 class QPushButton;
 class QTextEdit;
@@ -28,6 +29,8 @@ protected:
     // rejects it.
     QPushButton* MakeOkButton();
     QPushButton* MakeCancelButton();
+    // OK above Cancel in a column of their own, to the right of the rows.
+    QLayout* MakeButtonColumn(QPushButton*& ok, QPushButton*& cancel);
     // A row label that names control: its buddy for the mnemonic and for
     // assistive technology.
     QLabel* MakeLabel(const QString& caption, QWidget* control, Qt::Alignment alignment = Qt::AlignLeft);

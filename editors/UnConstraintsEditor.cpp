@@ -5,7 +5,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 TfUnConstraintsEditor::TfUnConstraintsEditor() : TEditorDialog(tr("Constraints"), 347, 138)
 {
@@ -29,12 +28,5 @@ TfUnConstraintsEditor::TfUnConstraintsEditor() : TEditorDialog(tr("Constraints")
     grid->setRowStretch(4, 1);
     grid->setColumnStretch(2, 1);
 
-    BitBtn1 = MakeOkButton();
-    BitBtn2 = MakeCancelButton();
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
-    grid->addLayout(buttons, 0, 3, 5, 1);
+    grid->addLayout(MakeButtonColumn(BitBtn1, BitBtn2), 0, 3, 5, 1);
 }

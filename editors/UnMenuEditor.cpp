@@ -134,6 +134,8 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setFrameShape(QFrame::NoFrame);
     TreeView1->setHeaderHidden(true);
+    // No label names the tree.
+    TreeView1->setAccessibleName(tr("Menu items"));
     TreeView1->setColumnCount(1);
     TreeView1->setIndentation(kIndent);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);

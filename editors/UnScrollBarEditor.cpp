@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <QShowEvent>
 
 TfUnScrollBarEditor::TfUnScrollBarEditor() : TEditorDialog(tr("ScrollBar"), 418, 363)
@@ -62,14 +61,7 @@ TfUnScrollBarEditor::TfUnScrollBarEditor() : TEditorDialog(tr("ScrollBar"), 418,
     grid->setRowStretch(13, 1);
     grid->setColumnStretch(2, 1);
 
-    BitBtn1 = MakeOkButton();
-    BitBtn2 = MakeCancelButton();
-    auto* buttons = new QVBoxLayout;
-    buttons->setSpacing(8);
-    buttons->addWidget(BitBtn1);
-    buttons->addWidget(BitBtn2);
-    buttons->addStretch(1);
-    grid->addLayout(buttons, 0, 3, 14, 1);
+    grid->addLayout(MakeButtonColumn(BitBtn1, BitBtn2), 0, 3, 14, 1);
 
     connect(ColorBox1, &TColorBox::Changed, this, Guarded(this, &TfUnScrollBarEditor::ColorBox1Change));
 }

@@ -145,6 +145,8 @@ void TfUnStringsEditor::CreateControls()
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     TabMovesFocus(RichEdit1);
+    // No label names the box.
+    RichEdit1->setAccessibleName(tr("Lines"));
     layout->addWidget(RichEdit1, 1);
 
     Panel2 = new QWidget(this);

@@ -12,6 +12,9 @@
 #include "editors/UnStringsEditor.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -245,6 +248,13 @@ TEST_P(DialogLayoutTest, DesignSizeAtTheDefaultFontAndRoomForTwiceTheFont)
     d->hide();
     ShowActive(d);
     EXPECT_EQ(d->size(), grown);
+}
+
+TEST_P(DialogLayoutTest, EveryControlHasAnAccessibleName)
+{
+    OpenDialog open = GetParam().Make();
+    ShowActive(open.Window.get());
+    ExpectEveryControlNamed(open.Window.get());
 }
 
 std::string CaseName(const ::testing::TestParamInfo<DialogCase>& info)

@@ -2,7 +2,7 @@
 // designer and the inspector run beside it: building a menu, moving items
 // within and across levels, the hand-over to the inspector, and menus and
 // items freed while the window shows them.
-#include "testutil.h"
+#include "editordialogs.h"
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
@@ -294,6 +294,9 @@ TEST_F(MenuEditorTest, TabWalksTreeAndToolBarAndEscapeCloses)
     form->ToolButton1->setFocus(Qt::TabFocusReason);
     QTest::keyClick(form->ToolButton1, Qt::Key_Space);
     EXPECT_EQ(tree->topLevelItemCount(), 1);
+
+    // The tree and every button, icons alone on the tool bar, have names.
+    ExpectEveryControlNamed(form);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
