@@ -18,9 +18,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -662,6 +664,41 @@ TEST_F(DesignerTest, GridCoversTheScrolledSurface)
                 }
         EXPECT_GT(dots, 1000);
         EXPECT_EQ(missing, 0);
+    }
+}
+
+// At device pixel ratios of 1.5 and 2 every dot of the grid is one square
+// block of whole device pixels, all of one size, where its grid point falls.
+TEST_F(DesignerTest, GridDotsStaySquareAndEvenAtFractionalScales)
+{
+    for (const qreal ratio : {1.0, 1.5, 2.0}) {
+        SCOPED_TRACE(ratio);
+        QWidget* surface = Surface();
+        const QSize logical(120, 80);
+        QImage shot(logical * ratio, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(ratio);
+        shot.fill(Qt::white);
+        {
+            QPainter painter(&shot);
+            surface->render(&painter, QPoint(), QRegion(QRect(QPoint(), logical)), QWidget::DrawWindowBackground);
+        }
+        const int side = std::max(1, int(std::lround(ratio)));
+        const QColor black(Qt::black);
+        int dots = 0;
+        for (int y = 0; y < logical.height() - 4; y += 4)
+            for (int x = 0; x < logical.width() - 4; x += 4) {
+                const int dx = int(std::lround(x * ratio)), dy = int(std::lround(y * ratio));
+                for (int j = 0; j < side; ++j)
+                    for (int i = 0; i < side; ++i)
+                        ASSERT_EQ(shot.pixelColor(dx + i, dy + j), black) << x << ',' << y;
+                // Nothing black just beside or below the block.
+                for (int k = 0; k < side; ++k) {
+                    ASSERT_NE(shot.pixelColor(dx + side, dy + k), black) << x << ',' << y;
+                    ASSERT_NE(shot.pixelColor(dx + k, dy + side), black) << x << ',' << y;
+                }
+                ++dots;
+            }
+        EXPECT_GT(dots, 100);
     }
 }
 
