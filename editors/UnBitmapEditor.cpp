@@ -8,6 +8,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -34,10 +35,46 @@ QIcon Glyph(const QString& name)
     return QIcon::fromTheme(name, QIcon(QStringLiteral(":/bitmapeditor/%1.png").arg(name)));
 }
 
-const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
 const QString kBitmapExt = QStringLiteral("*.bmp");
 
+// A "description|patterns" pair of a dialog filter.
+QString FilterPair(const QString& description, const QStringList& patterns)
+{
+    return description + QLatin1Char('|') + patterns.join(QLatin1Char(';'));
+}
+
+// The patterns of every format the picture reader decodes, bitmaps first.
+QStringList PicturePatterns()
+{
+    QStringList patterns{QStringLiteral("*.bmp")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+        if (!patterns.contains(pattern))
+            patterns << pattern;
+    }
+    return patterns;
+}
+
 }  // namespace
+
+// Load: bitmaps first, then every picture the reader decodes, then any
+// file. Save writes a bitmap whatever the name, so it offers bitmaps and
+// any file only.
+QString TfUnBitmapEditor::LoadFilter()
+{
+    const QStringList pictures = PicturePatterns();
+    return QStringList{FilterPair(tr("Bitmaps (*.bmp)"), {QStringLiteral("*.bmp")}),
+                       FilterPair(tr("Pictures (%1)").arg(pictures.join(QLatin1Char(' '))), pictures),
+                       FilterPair(tr("All files (*)"), {QStringLiteral("*")})}
+        .join(QLatin1Char('|'));
+}
+
+QString TfUnBitmapEditor::SaveFilter()
+{
+    return QStringList{FilterPair(tr("Bitmaps (*.bmp)"), {QStringLiteral("*.bmp")}),
+                       FilterPair(tr("All files (*)"), {QStringLiteral("*")})}
+        .join(QLatin1Char('|'));
+}
 
 TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
     : QDialog(parent),
@@ -117,9 +154,9 @@ TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
     connect(BitBtn5, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn5Click));
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded(this, &TfUnBitmapEditor::SpeedButton1Click));
 
-    OpenPictureDialog1->Filter = kBitmapFilter;
+    OpenPictureDialog1->Filter = LoadFilter();
     OpenPictureDialog1->DefaultExt = kBitmapExt;
-    SavePictureDialog1->Filter = kBitmapFilter;
+    SavePictureDialog1->Filter = SaveFilter();
     SavePictureDialog1->DefaultExt = kBitmapExt;
 
     CentreOnScreen(this);

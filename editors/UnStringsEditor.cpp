@@ -7,6 +7,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -285,9 +286,17 @@ void TfUnStringsEditor::aSaveExecute(TObject*)
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The box is written as rich text, whatever the name says.
+    dialog.setNameFilters({tr("Rich text (*.rtf)"), tr("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
     if (Application->ExecuteModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    RichEdit1->SaveToFile(dialog.selectedFiles().constFirst());
+    // A name typed without a suffix gets one, also where the dialog did not
+    // add it.
+    QString name = dialog.selectedFiles().constFirst();
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".rtf");
+    RichEdit1->SaveToFile(name);
 }
 
 void TfUnStringsEditor::aPrintExecute(TObject*)
