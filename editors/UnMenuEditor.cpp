@@ -81,16 +81,16 @@ private:
 TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWatcher(std::make_unique<TItemWatcher>(this))
 {
     setObjectName(QStringLiteral("fUnMenuEditor"));
-    setWindowTitle(QStringLiteral("Menu"));
+    setWindowTitle(tr("Menu"));
     resize(kWindowSize);
     InitMenuEditorResources();
 
-    aAdd = MakeAction(QStringLiteral("Add"), QStringLiteral("list-add"), QStringLiteral(":/menueditor/add.png"));
-    aAddChilde = MakeAction(QStringLiteral("Add Childe"), QStringLiteral("format-indent-more"),
+    aAdd = MakeAction(tr("Add"), QStringLiteral("list-add"), QStringLiteral(":/menueditor/add.png"));
+    aAddChilde = MakeAction(tr("Add Childe"), QStringLiteral("format-indent-more"),
                             QStringLiteral(":/menueditor/addchilde.png"));
-    aDelete = MakeAction(QStringLiteral("Delete"), QStringLiteral("edit-delete"), QStringLiteral(":/menueditor/delete.png"));
-    aUp = MakeAction(QStringLiteral("Up"), QStringLiteral("go-up"), QStringLiteral(":/menueditor/up.png"));
-    aDown = MakeAction(QStringLiteral("Down"), QStringLiteral("go-down"), QStringLiteral(":/menueditor/down.png"));
+    aDelete = MakeAction(tr("Delete"), QStringLiteral("edit-delete"), QStringLiteral(":/menueditor/delete.png"));
+    aUp = MakeAction(tr("Up"), QStringLiteral("go-up"), QStringLiteral(":/menueditor/up.png"));
+    aDown = MakeAction(tr("Down"), QStringLiteral("go-down"), QStringLiteral(":/menueditor/down.png"));
     aAdd->setObjectName(QStringLiteral("aAdd"));
     aAddChilde->setObjectName(QStringLiteral("aAddChilde"));
     aDelete->setObjectName(QStringLiteral("aDelete"));
@@ -342,7 +342,7 @@ void TfUnMenuEditor::aAddExecute(TObject*)
         return;
     QTreeWidgetItem* selected = Selected();
     QTreeWidgetItem* parentNode = selected ? selected->parent() : nullptr;
-    TDesignChange change = MenuChange(QStringLiteral("Add ") + NewItemName());
+    TDesignChange change = MenuChange(tr("Add %1").arg(NewItemName()));
     TMenuItem* item = CreateItem(selected ? LevelItem(selected) : FMenuItem, NewItemName());
     Select(NewNode(item, parentNode));
     change.Commit();
@@ -354,7 +354,7 @@ void TfUnMenuEditor::aAddChildeExecute(TObject*)
     QTreeWidgetItem* selected = Selected();
     if (!selected || !FDesigner)
         return;
-    TDesignChange change = MenuChange(QStringLiteral("Add Child ") + NewItemName());
+    TDesignChange change = MenuChange(tr("Add Child %1").arg(NewItemName()));
     TMenuItem* item = CreateItem(NodeItem(selected), NewItemName());
     Select(NewNode(item, selected));
     change.Commit();
@@ -368,7 +368,7 @@ void TfUnMenuEditor::aDeleteExecute(TObject*)
         return;
     int index = AbsoluteIndex(selected);
     TMenuItem* item = NodeItem(selected);
-    TDesignChange change = MenuChange(QStringLiteral("Delete ") + item->Name());
+    TDesignChange change = MenuChange(tr("Delete %1").arg(item->Name()));
     {
         // The selection is set below; the one the tree picks on its own in
         // between is of no interest.
@@ -399,7 +399,7 @@ void TfUnMenuEditor::aUpExecute(TObject*)
     const int index = AbsoluteIndex(selected);
     if (index - 1 < 0)
         return;
-    TDesignChange change = MenuChange(QStringLiteral("Move Up ") + NodeItem(selected)->Name());
+    TDesignChange change = MenuChange(tr("Move Up %1").arg(NodeItem(selected)->Name()));
     MoveNode(selected, NodeAt(index - 1));
     change.Commit();
 }
@@ -416,7 +416,7 @@ void TfUnMenuEditor::aDownExecute(TObject*)
     for (QTreeWidgetItem* p = before; p; p = p->parent())
         if (p == selected)
             return;
-    TDesignChange change = MenuChange(QStringLiteral("Move Down ") + NodeItem(selected)->Name());
+    TDesignChange change = MenuChange(tr("Move Down %1").arg(NodeItem(selected)->Name()));
     MoveNode(selected, before);
     change.Commit();
 }

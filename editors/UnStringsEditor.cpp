@@ -48,23 +48,23 @@ struct ActionEntry {
 
 // The action list, one line per action.
 const ActionEntry kActions[] = {
-    {&TfUnStringsEditor::aOpen, "Open", kCtrl + 'O', 0, &TfUnStringsEditor::aOpenExecute, nullptr},
-    {&TfUnStringsEditor::aSave, "Save", kCtrl + 'S', 8, &TfUnStringsEditor::aSaveExecute, nullptr},
-    {&TfUnStringsEditor::aUndo, "Undo", kCtrl + 'Z', kNoImage, &TfUnStringsEditor::aUndoExecute,
+    {&TfUnStringsEditor::aOpen, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Open"), kCtrl + 'O', 0, &TfUnStringsEditor::aOpenExecute, nullptr},
+    {&TfUnStringsEditor::aSave, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Save"), kCtrl + 'S', 8, &TfUnStringsEditor::aSaveExecute, nullptr},
+    {&TfUnStringsEditor::aUndo, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Undo"), kCtrl + 'Z', kNoImage, &TfUnStringsEditor::aUndoExecute,
      &TfUnStringsEditor::aUndoUpdate},
-    {&TfUnStringsEditor::aRedo, "Redo", kCtrl + kShift + 'Z', kNoImage, nullptr, nullptr},
-    {&TfUnStringsEditor::aCopy, "Copy", kCtrl + 'C', 3, &TfUnStringsEditor::aCopyExecute,
+    {&TfUnStringsEditor::aRedo, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Redo"), kCtrl + kShift + 'Z', kNoImage, nullptr, nullptr},
+    {&TfUnStringsEditor::aCopy, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Copy"), kCtrl + 'C', 3, &TfUnStringsEditor::aCopyExecute,
      &TfUnStringsEditor::aCopyUpdate},
-    {&TfUnStringsEditor::aPaste, "Paste", kCtrl + 'V', 5, &TfUnStringsEditor::aPasteExecute,
+    {&TfUnStringsEditor::aPaste, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Paste"), kCtrl + 'V', 5, &TfUnStringsEditor::aPasteExecute,
      &TfUnStringsEditor::aPasteUpdate},
-    {&TfUnStringsEditor::aCut, "Cut", kCtrl + 'X', 4, &TfUnStringsEditor::aCutExecute, &TfUnStringsEditor::aCutUpdate},
-    {&TfUnStringsEditor::aClear, "Clear", 0, 9, &TfUnStringsEditor::aClearExecute, &TfUnStringsEditor::aClearUpdate},
-    {&TfUnStringsEditor::aSelectAll, "SelectAll", kCtrl + 'A', kNoImage, &TfUnStringsEditor::aSelectAllExecute,
+    {&TfUnStringsEditor::aCut, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Cut"), kCtrl + 'X', 4, &TfUnStringsEditor::aCutExecute, &TfUnStringsEditor::aCutUpdate},
+    {&TfUnStringsEditor::aClear, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Clear"), 0, 9, &TfUnStringsEditor::aClearExecute, &TfUnStringsEditor::aClearUpdate},
+    {&TfUnStringsEditor::aSelectAll, QT_TRANSLATE_NOOP("TfUnStringsEditor", "SelectAll"), kCtrl + 'A', kNoImage, &TfUnStringsEditor::aSelectAllExecute,
      nullptr},
-    {&TfUnStringsEditor::aPrint, "Print", 0, 1, &TfUnStringsEditor::aPrintExecute, nullptr},
-    {&TfUnStringsEditor::aPrintsetup, "Printsetup", 0, 2, &TfUnStringsEditor::aPrintsetupExecute, nullptr},
-    {&TfUnStringsEditor::aOk, "Ok", 0, 6, &TfUnStringsEditor::aOkExecute, nullptr},
-    {&TfUnStringsEditor::aCancel, "Cancel", 0, 7, &TfUnStringsEditor::aCancelExecute, nullptr},
+    {&TfUnStringsEditor::aPrint, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Print"), 0, 1, &TfUnStringsEditor::aPrintExecute, nullptr},
+    {&TfUnStringsEditor::aPrintsetup, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Printsetup"), 0, 2, &TfUnStringsEditor::aPrintsetupExecute, nullptr},
+    {&TfUnStringsEditor::aOk, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Ok"), 0, 6, &TfUnStringsEditor::aOkExecute, nullptr},
+    {&TfUnStringsEditor::aCancel, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Cancel"), 0, 7, &TfUnStringsEditor::aCancelExecute, nullptr},
 };
 
 constexpr QSize kOuterSize(696, 480);
@@ -73,7 +73,7 @@ constexpr QSize kOuterSize(696, 480);
 
 TfUnStringsEditor::TfUnStringsEditor(QWidget* parent) : QDialog(parent), FPrinter(QPrinter::HighResolution)
 {
-    setWindowTitle(QStringLiteral("Strings"));
+    setWindowTitle(tr("Strings"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(kOuterSize);
@@ -101,7 +101,7 @@ void TfUnStringsEditor::CreateActions()
     for (const ActionEntry& entry : kActions) {
         auto* action = new TAction(this);
         this->*entry.Field = action;
-        action->setText(QString::fromLatin1(entry.Caption));
+        action->setText(tr(entry.Caption));
         action->setToolTip(action->text());
         if (entry.ShortCut)
             action->setShortcut(QKeySequence(ShortCutToText(entry.ShortCut), QKeySequence::PortableText));
@@ -191,7 +191,7 @@ void TfUnStringsEditor::CreateMenus()
 {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("File"));
+    QMenu* file = MainMenu1->addMenu(tr("File"));
     file->addAction(aOpen);
     file->addAction(aSave);
     file->addSeparator();
@@ -200,7 +200,7 @@ void TfUnStringsEditor::CreateMenus()
     file->addSeparator();
     file->addAction(aOk);
     file->addAction(aCancel);
-    QMenu* edit = MainMenu1->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = MainMenu1->addMenu(tr("Edit"));
     edit->addAction(aCut);
     edit->addAction(aCopy);
     edit->addAction(aPaste);
@@ -318,7 +318,7 @@ void TfUnStringsEditor::aPrintExecute(TObject*)
     RichEdit1->document()->print(&FPrinter);
     if (FPrinter.printerState() == QPrinter::Error) {
         const QString target = FPrinter.outputFileName().isEmpty() ? FPrinter.printerName() : FPrinter.outputFileName();
-        throw EFCreateError(QStringLiteral("Cannot print to \"%1\"").arg(target));
+        throw EFCreateError(tr("Cannot print to \"%1\"").arg(target));
     }
 }
 

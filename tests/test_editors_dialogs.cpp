@@ -8,6 +8,7 @@
 #include "editors/UnConstraintsEditor.h"
 #include "editors/UnCursorEditor.h"
 #include "editors/UnFontEditor.h"
+#include "editors/UnMenuEditor.h"
 #include "editors/UnScrollBarEditor.h"
 #include "editors/UnStringsEditor.h"
 
@@ -17,6 +18,8 @@
 #include <QComboBox>
 #include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QTranslator>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
@@ -255,6 +258,57 @@ TEST_P(DialogLayoutTest, EveryControlHasAnAccessibleName)
     OpenDialog open = GetParam().Make();
     ShowActive(open.Window.get());
     ExpectEveryControlNamed(open.Window.get());
+}
+
+// Marks every text that passes through a translation, so that a text that
+// shows unmarked did not.
+class TMarkingTranslator : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char*, int) const override
+    {
+        return source && *source ? QStringLiteral("[%1]").arg(QString::fromUtf8(source)) : QString();
+    }
+};
+
+// Every caption, title, menu and action text a user reads is translated.
+TEST(EditorTexts, EveryVisibleTextGoesThroughTheTranslation)
+{
+    TMarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+        {"font", [] { return new TfUnFontEditor; }},
+        {"constraints", [] { return new TfUnConstraintsEditor; }},
+        {"scroll bar", [] { return new TfUnScrollBarEditor; }},
+        {"cursor", [] { return new TfUnCursorEditor; }},
+        {"bitmap", [] { return new TfUnBitmapEditor; }},
+        {"strings", [] { return new TfUnStringsEditor; }},
+        {"menu", [] { return new TfUnMenuEditor; }},
+    };
+    const auto marked = [](const QString& text) {
+        const QString plain = QString(text).remove(QLatin1Char('&'));
+        return plain.isEmpty() || (plain.startsWith(QLatin1Char('[')) && plain.endsWith(QLatin1Char(']')));
+    };
+    for (const auto& [name, make] : windows) {
+        SCOPED_TRACE(name);
+        std::unique_ptr<QWidget> w(make());
+        EXPECT_TRUE(marked(w->windowTitle())) << w->windowTitle().toStdString();
+        for (QLabel* l : w->findChildren<QLabel*>())
+            EXPECT_TRUE(marked(l->text())) << l->text().toStdString();
+        for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+            EXPECT_TRUE(marked(b->text())) << b->text().toStdString();
+            EXPECT_TRUE(marked(b->toolTip())) << b->toolTip().toStdString();
+        }
+        for (QAction* a : w->findChildren<QAction*>())
+            EXPECT_TRUE(marked(a->text())) << a->text().toStdString();
+        for (QMenu* m : w->findChildren<QMenu*>())
+            EXPECT_TRUE(marked(m->title())) << m->title().toStdString();
+        for (QPlainTextEdit* e : w->findChildren<QPlainTextEdit*>())
+            EXPECT_TRUE(marked(e->toPlainText())) << e->toPlainText().toStdString();
+        for (QWidget* c : w->findChildren<QWidget*>())
+            EXPECT_TRUE(marked(c->accessibleName())) << c->accessibleName().toStdString();
+    }
+    QCoreApplication::removeTranslator(&marking);
 }
 
 std::string CaseName(const ::testing::TestParamInfo<DialogCase>& info)
