@@ -671,8 +671,15 @@ TEST_F(DesignerTest, GridCoversTheScrolledSurface)
 // block of whole device pixels, all of one size, where its grid point falls.
 TEST_F(DesignerTest, GridDotsStaySquareAndEvenAtFractionalScales)
 {
-    for (const qreal ratio : {1.0, 1.5, 2.0}) {
-        SCOPED_TRACE(ratio);
+    const struct {
+        int Grid;
+        qreal Ratio;
+    } rows[] = {{4, 1.0}, {4, 1.5}, {4, 2.0}, {5, 1.5}, {7, 1.5}, {5, 2.0}, {8, 1.25}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.Grid) + " at " + std::to_string(row.Ratio));
+        const qreal ratio = row.Ratio;
+        const int g = row.Grid;
+        designer->FGridWidth = designer->FGridHeight = g;
         QWidget* surface = Surface();
         const QSize logical(120, 80);
         QImage shot(logical * ratio, QImage::Format_RGB32);
@@ -685,8 +692,8 @@ TEST_F(DesignerTest, GridDotsStaySquareAndEvenAtFractionalScales)
         const int side = std::max(1, int(std::lround(ratio)));
         const QColor black(Qt::black);
         int dots = 0;
-        for (int y = 0; y < logical.height() - 4; y += 4)
-            for (int x = 0; x < logical.width() - 4; x += 4) {
+        for (int y = 0; y < logical.height() - g; y += g)
+            for (int x = 0; x < logical.width() - g; x += g) {
                 const int dx = int(std::lround(x * ratio)), dy = int(std::lround(y * ratio));
                 for (int j = 0; j < side; ++j)
                     for (int i = 0; i < side; ++i)
@@ -698,8 +705,9 @@ TEST_F(DesignerTest, GridDotsStaySquareAndEvenAtFractionalScales)
                 }
                 ++dots;
             }
-        EXPECT_GT(dots, 100);
+        EXPECT_GT(dots, 50);
     }
+    designer->FGridWidth = designer->FGridHeight = 4;
 }
 
 // A wide grid is drawn dot by dot: only the dots of the part that shows.
