@@ -8,6 +8,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <cmath>
+
 TfDesigner* fDesigner = nullptr;
 
 namespace {
@@ -218,20 +221,31 @@ void TfDesigner::FormKeyDown(TObject*, quint16& key, TShiftState)
 int TfDesigner::PaintGridWidth() const { return FGridWidth > 0 ? FGridWidth : kDefaultGrid; }
 int TfDesigner::PaintGridHeight() const { return FGridHeight > 0 ? FGridHeight : kDefaultGrid; }
 
-void TfDesigner::RebuildGridTile()
+void TfDesigner::RebuildGridTile(qreal ratio)
 {
     const int gw = PaintGridWidth(), gh = PaintGridHeight();
     const QColor back = ColorToQColor(Color());
     // Twenty cells each way, as long as that stays a small picture; a wide
-    // spacing is drawn dot by dot instead.
-    FGridTile = QImage(gw * 20, gh * 20, QImage::Format_RGB32);
-    FGridTile.fill(back);
-    for (int x = 0; x < FGridTile.width(); x += gw)
-        for (int y = 0; y < FGridTile.height(); y += gh)
-            FGridTile.setPixel(x, y, qRgb(0, 0, 0));
+    // spacing is drawn dot by dot instead. The tile is in device pixels,
+    // each dot one square block of one size where its grid point falls:
+    // scaled from one logical pixel, a dot at a ratio of 1.5 would come out
+    // one or two pixels wide depending on where it stands.
+    constexpr int kCells = 20;
+    QImage tile(std::max(1, int(std::lround(gw * kCells * ratio))), std::max(1, int(std::lround(gh * kCells * ratio))),
+                QImage::Format_RGB32);
+    tile.fill(back);
+    const int side = std::max(1, int(std::lround(ratio)));
+    QPainter dots(&tile);
+    for (int i = 0; i < kCells; ++i)
+        for (int j = 0; j < kCells; ++j)
+            dots.fillRect(int(std::lround(i * gw * ratio)), int(std::lround(j * gh * ratio)), side, side, Qt::black);
+    dots.end();
+    tile.setDevicePixelRatio(ratio);
+    FGridTile = tile;
     FTileGridWidth = gw;
     FTileGridHeight = gh;
     FTileColor = Color();
+    FTileRatio = ratio;
 }
 
 void TfDesigner::Paint()
@@ -249,8 +263,10 @@ void TfDesigner::Paint()
         return;
     }
     if (qint64(gw) * gh <= 64 * 64) {
-        if (FGridTile.isNull() || FTileGridWidth != gw || FTileGridHeight != gh || FTileColor != Color())
-            RebuildGridTile();
+        const qreal ratio = p->deviceTransform().m11() > 0 ? p->deviceTransform().m11() : 1.0;
+        if (FGridTile.isNull() || FTileGridWidth != gw || FTileGridHeight != gh || FTileColor != Color() ||
+            FTileRatio != ratio)
+            RebuildGridTile(ratio);
         p->setBrushOrigin(0, 0);
         p->fillRect(area, QBrush(FGridTile));
     } else {

@@ -143,7 +143,8 @@ private:
     void NameGivenUp(const QString& name);
     void CreateEditors();
     void DestroyEditors();
-    void RebuildGridTile();
+    // The grid picture for a device pixel ratio.
+    void RebuildGridTile(qreal ratio);
     // The bounds of the held controls when the stretch handle was pressed,
     // to tell a drag that moved them from a click.
     std::vector<QRect> HeldBounds() const;
@@ -166,6 +167,7 @@ private:
     int FTileGridWidth = 0;
     int FTileGridHeight = 0;
     TColor FTileColor = 0;
+    qreal FTileRatio = 0;
 };
 
 // The deepest control under (x, y) of parent, or parent itself; x and y

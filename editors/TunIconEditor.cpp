@@ -5,6 +5,8 @@
 #include "platform/filedialogs.h"
 #include "platform/graphics.h"
 
+#include <QCoreApplication>
+
 void TunIconEditor::GetValues(TUnPropertyDesc*) {}
 
 void TunIconEditor::GetText(TUnPropertyDesc*, QString&) {}
@@ -15,7 +17,8 @@ void TunIconEditor::Edit(TUnPropertyDesc* desc)
 {
     TIcon* icon = EditedObject<TIcon>(desc->Value);
     TOpenDialog dialog;
-    dialog.Filter = QStringLiteral("Icons|*.ico|All|*.*");
+    dialog.Filter = QCoreApplication::translate("TunIconEditor", "Icons") + QStringLiteral("|*.ico|") +
+                    QCoreApplication::translate("TunIconEditor", "All") + QStringLiteral("|*.*");
     dialog.DefaultExt = QStringLiteral("*.ico");
     if (dialog.Execute())
         icon->LoadFromFile(dialog.FileName);

@@ -1,11 +1,15 @@
 #include "editors/UnBitmapEditor.h"
 
+#include "editors/EditorDialog.h"
+
 #include "platform/controls.h"
 #include "platform/icons.h"
 #include "platform/imageview.h"
 #include "platform/picturedialog.h"
 
 #include <QFrame>
+#include <QHBoxLayout>
+#include <QImageReader>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -17,69 +21,128 @@ namespace {
 const QString kBitmapFilter = QStringLiteral("Bitmaps (*.bmp)|*.bmp");
 const QString kBitmapExt = QStringLiteral("*.bmp");
 
+// A "description|patterns" pair of a dialog filter.
+QString FilterPair(const QString& description, const QStringList& patterns)
+{
+    return description + QLatin1Char('|') + patterns.join(QLatin1Char(';'));
+}
+
+// The patterns of every format the picture reader decodes, bitmaps first.
+QStringList PicturePatterns()
+{
+    QStringList patterns{QStringLiteral("*.bmp")};
+    for (const QByteArray& format : QImageReader::supportedImageFormats()) {
+        const QString pattern = QStringLiteral("*.") + QString::fromLatin1(format).toLower();
+        if (!patterns.contains(pattern))
+            patterns << pattern;
+    }
+    return patterns;
+}
+
 }  // namespace
+
+// Load: bitmaps first, then every picture the reader decodes, then any
+// file. Save writes a bitmap whatever the name, so it offers bitmaps and
+// any file only.
+QString TfUnBitmapEditor::LoadFilter()
+{
+    const QStringList pictures = PicturePatterns();
+    return QStringList{FilterPair(tr("Bitmaps (*.bmp)"), {QStringLiteral("*.bmp")}),
+                       FilterPair(tr("Pictures (%1)").arg(pictures.join(QLatin1Char(' '))), pictures),
+                       FilterPair(tr("All files (*)"), {QStringLiteral("*")})}
+        .join(QLatin1Char('|'));
+}
+
+QString TfUnBitmapEditor::SaveFilter()
+{
+    return QStringList{FilterPair(tr("Bitmaps (*.bmp)"), {QStringLiteral("*.bmp")}),
+                       FilterPair(tr("All files (*)"), {QStringLiteral("*")})}
+        .join(QLatin1Char('|'));
+}
 
 TfUnBitmapEditor::TfUnBitmapEditor(QWidget* parent)
     : QDialog(parent),
       OpenPictureDialog1(std::make_unique<TOpenPictureDialog>()),
       SavePictureDialog1(std::make_unique<TSavePictureDialog>())
 {
-    setWindowTitle(QStringLiteral("Bitmap"));
+    setWindowTitle(tr("Bitmap"));
     // A fixed dialog border: no sizing, no minimising or maximising.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
-    setFixedSize(432, 380);
     setSizeGripEnabled(false);
 
     Panel1 = new QFrame(this);
-    Panel1->setGeometry(8, 8, 328, 364);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setLineWidth(4);
     Panel1->setBackgroundRole(QPalette::Base);
     Panel1->setAutoFillBackground(true);
+    // The view takes what the buttons leave; a large picture does not
+    // widen the dialog.
+    Panel1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Panel1->setMinimumSize(64, 64);
     auto* frame = new QVBoxLayout(Panel1);
     frame->setContentsMargins(3, 3, 3, 3);
     Image1 = new TImageView(Panel1);
     Image1->setObjectName(QStringLiteral("Image1"));
     Image1->SetCenter(true);
+    Image1->setAccessibleName(tr("Picture"));
     frame->addWidget(Image1);
     // The working copy is a bitmap from the start, even before anything is
     // loaded into it.
     Image1->Picture()->Bitmap();
 
-    const auto button = [this](const QString& text, const QString& glyph, int top) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    const auto button = [this, column](const QString& text, const QString& glyph, const char* name) {
         auto* b = new QPushButton(ThemeIcon(glyph), text, this);
-        b->setGeometry(344, top, 80, 28);
+        b->setObjectName(QLatin1String(name));
+        b->setMinimumSize(80, 28);
         b->setAutoDefault(false);
+        column->addWidget(b);
         return b;
     };
-    BitBtn1 = button(QStringLiteral("OK"), QStringLiteral("dialog-ok"), 8);
+    BitBtn1 = button(tr("OK"), QStringLiteral("dialog-ok"), "BitBtn1");
     BitBtn1->setDefault(true);
-    BitBtn2 = button(QStringLiteral("Cancel"), QStringLiteral("dialog-cancel"), 42);
-    BitBtn3 = button(QStringLiteral("Load"), QStringLiteral("document-open"), 96);
-    BitBtn4 = button(QStringLiteral("Save"), QStringLiteral("document-save"), 130);
-    BitBtn5 = button(QStringLiteral("Clear"), QStringLiteral("edit-clear"), 164);
+    BitBtn2 = button(tr("Cancel"), QStringLiteral("dialog-cancel"), "BitBtn2");
+    column->addSpacing(20);
+    BitBtn3 = button(tr("Load"), QStringLiteral("document-open"), "BitBtn3");
+    BitBtn4 = button(tr("Save"), QStringLiteral("document-save"), "BitBtn4");
+    BitBtn5 = button(tr("Clear"), QStringLiteral("edit-clear"), "BitBtn5");
+    column->addSpacing(20);
     SpeedButton1 = new QToolButton(this);
+    SpeedButton1->setObjectName(QStringLiteral("SpeedButton1"));
     SpeedButton1->setIcon(ThemeIcon(QStringLiteral("zoom-fit-best")));
     SpeedButton1->setCheckable(true);
     SpeedButton1->setAutoRaise(false);
-    SpeedButton1->setToolTip(QStringLiteral("Stretch the picture to the view"));
-    SpeedButton1->setGeometry(344, 218, 28, 28);
+    SpeedButton1->setToolTip(tr("Stretch the picture to the view"));
+    // An image alone: its name is what its tool tip says.
+    SpeedButton1->setAccessibleName(SpeedButton1->toolTip());
+    SpeedButton1->setMinimumSize(28, 28);
+    column->addWidget(SpeedButton1, 0, Qt::AlignLeft);
+    column->addStretch(1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(8);
+    layout->addWidget(Panel1, 1);
+    layout->addLayout(column);
+    KeepDesignSize(this, QSize(432, 380));
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    CtrlEnterAccepts(this, BitBtn1);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn3Click));
     connect(BitBtn4, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn4Click));
     connect(BitBtn5, &QPushButton::clicked, this, Guarded(this, &TfUnBitmapEditor::BitBtn5Click));
     connect(SpeedButton1, &QToolButton::clicked, this, Guarded(this, &TfUnBitmapEditor::SpeedButton1Click));
 
-    OpenPictureDialog1->Filter = kBitmapFilter;
+    OpenPictureDialog1->Filter = LoadFilter();
     OpenPictureDialog1->DefaultExt = kBitmapExt;
-    SavePictureDialog1->Filter = kBitmapFilter;
+    SavePictureDialog1->Filter = SaveFilter();
     SavePictureDialog1->DefaultExt = kBitmapExt;
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));
+    CentreOnScreen(this);
 }
 
 TfUnBitmapEditor::~TfUnBitmapEditor() = default;

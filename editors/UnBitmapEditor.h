@@ -33,6 +33,10 @@ public:
     // The toggle: stretched to the view when down, own size centred when up.
     void SpeedButton1Click(TObject* sender);
 
+    // The filters of the Load and Save dialogs.
+    static QString LoadFilter();
+    static QString SaveFilter();
+
     QFrame* Panel1;
     // Its picture is the working copy, always a bitmap.
     TImageView* Image1;

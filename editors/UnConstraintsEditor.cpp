@@ -2,22 +2,31 @@
 
 #include "platform/spinedit.h"
 
+#include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 
-TfUnConstraintsEditor::TfUnConstraintsEditor() : TEditorDialog(QStringLiteral("Constraints"), 347, 138)
+TfUnConstraintsEditor::TfUnConstraintsEditor() : TEditorDialog(tr("Constraints"), 347, 138)
 {
-    const int labelX = 8, labelW = 96, spinX = 112, spinW = 110, rowH = 23, rowStep = 31, top = 10;
+    // Four rows of a right-aligned label and its spin edit; OK and Cancel
+    // stacked on the right.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
     const auto row = [&](int index, const QString& caption, QLabel*& label, TSpinEdit*& spin) {
-        label = MakeLabel(caption, QRect(labelX, top + index * rowStep, labelW, rowH), Qt::AlignRight);
         spin = new TSpinEdit(this);
-        spin->setGeometry(spinX, top + index * rowStep, spinW, rowH);
-        label->setBuddy(spin);
+        spin->setMinimumWidth(110);
+        label = MakeLabel(caption, spin, Qt::AlignRight);
+        grid->addWidget(label, index, 0);
+        grid->addWidget(spin, index, 1, Qt::AlignLeft);
     };
-    row(0, QStringLiteral("Max Height :"), Label1, SpinEdit1);
-    row(1, QStringLiteral("Max Width :"), Label2, SpinEdit2);
-    row(2, QStringLiteral("MinHeight :"), Label3, SpinEdit3);
-    row(3, QStringLiteral("Min Width :"), Label4, SpinEdit4);
+    row(0, tr("Max Height :"), Label1, SpinEdit1);
+    row(1, tr("Max Width :"), Label2, SpinEdit2);
+    row(2, tr("MinHeight :"), Label3, SpinEdit3);
+    row(3, tr("Min Width :"), Label4, SpinEdit4);
+    grid->setRowStretch(4, 1);
+    grid->setColumnStretch(2, 1);
 
-    BitBtn1 = MakeOkButton(QRect(347 - 96, top, 88, 29));
-    BitBtn2 = MakeCancelButton(QRect(347 - 96, top + 37, 88, 29));
+    grid->addLayout(MakeButtonColumn(BitBtn1, BitBtn2), 0, 3, 5, 1);
 }

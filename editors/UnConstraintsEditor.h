@@ -4,11 +4,14 @@
 
 #include "editors/EditorDialog.h"
 
+#include <QCoreApplication>
+
 class QLabel;
 class QPushButton;
 class TSpinEdit;
 
 class TfUnConstraintsEditor : public TEditorDialog {
+    Q_DECLARE_TR_FUNCTIONS(TfUnConstraintsEditor)
 public:
     TfUnConstraintsEditor();
 

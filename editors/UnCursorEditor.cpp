@@ -1,5 +1,7 @@
 #include "editors/UnCursorEditor.h"
 
+#include "editors/EditorDialog.h"
+
 #include "platform/colorbox.h"
 #include "platform/controls.h"
 #include "platform/icons.h"
@@ -16,33 +18,32 @@
 
 TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("The are cursors"));
+    setWindowTitle(tr("The are cursors"));
     // A fixed dialog border: no resizing, no minimise or maximise buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFixedSize(456, 272);
 
-    Label1 = new QLabel(QStringLiteral("Cursors :"), this);
+    Label1 = new QLabel(tr("Cursors :"), this);
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(16);
     ComboBox1->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
     Label1->setBuddy(ComboBox1);
-    Label2 = new QLabel(QStringLiteral("Color of the panel for test :"), this);
+    Label2 = new QLabel(tr("Color of the panel for test :"), this);
     ColorBox1 = new TColorBox(this);
     Label2->setBuddy(ColorBox1);
 
-    Panel1 = new QLabel(QStringLiteral("Test panel"), this);
+    Panel1 = new QLabel(tr("Test panel"), this);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel1->setAutoFillBackground(true);
     SetPanelColor(clBtnFace);
 
     BitBtn1 = new QPushButton(ThemeIcon(QStringLiteral("dialog-ok")),
-                              QStringLiteral("OK"), this);
+                              tr("OK"), this);
     BitBtn1->setDefault(true);
     BitBtn2 = new QPushButton(ThemeIcon(QStringLiteral("dialog-cancel")),
-                              QStringLiteral("Cancel"), this);
+                              tr("Cancel"), this);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(8, 8, 8, 8);
@@ -63,12 +64,13 @@ TfUnCursorEditor::TfUnCursorEditor(QWidget* parent) : QDialog(parent)
     grid->addLayout(buttons, 6, 0, 1, 2);
 
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
+    CtrlEnterAccepts(this, BitBtn1);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
     connect(ComboBox1, &QComboBox::activated, this, Guarded(this, &TfUnCursorEditor::ComboBox1Change));
     connect(ColorBox1, &TColorBox::Changed, this, Guarded(this, &TfUnCursorEditor::ColorBox1Change));
 
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
+    KeepDesignSize(this, QSize(456, 272));
+    CentreOnScreen(this);
 }
 
 void TfUnCursorEditor::showEvent(QShowEvent* event)

@@ -8,70 +8,125 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 TfUnFontEditor::TfUnFontEditor()
-    : TEditorDialog(QStringLiteral("The are fonts"), 494, 257), FPreviewFont(std::make_unique<TFont>())
+    : TEditorDialog(tr("The are fonts"), 494, 257), FPreviewFont(std::make_unique<TFont>())
 {
-    // Left column: one row per attribute, label then control.
-    const int labelX = 8, labelW = 60, boxX = 72, boxW = 185, rowH = 23, rowStep = 31, top = 10;
-    const auto rowRect = [&](int row, int x, int w) { return QRect(x, top + row * rowStep, w, rowH); };
+    // A drop-down as wide as a few characters whatever it lists, so that a
+    // long font name does not widen the dialog.
+    const auto narrowBox = [](QComboBox* box, int characters) {
+        box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        box->setMinimumContentsLength(characters);
+    };
 
-    Label1 = MakeLabel(QStringLiteral("Name :"), rowRect(0, labelX, labelW));
     ComboBox1 = new QComboBox(this);
     ComboBox1->setEditable(true);
     ComboBox1->setInsertPolicy(QComboBox::NoInsert);
     ComboBox1->setMaxVisibleItems(16);
-    ComboBox1->setGeometry(rowRect(0, boxX, boxW));
+    narrowBox(ComboBox1, 16);
     ComboBox1->setEditText(QStringLiteral("ComboBox1"));
+    Label1 = MakeLabel(tr("Name :"), ComboBox1);
 
-    Label2 = MakeLabel(QStringLiteral("Charset :"), rowRect(1, labelX, labelW));
     ComboBox2 = new QComboBox(this);
     ComboBox2->setEditable(true);
     ComboBox2->setInsertPolicy(QComboBox::NoInsert);
     ComboBox2->setMaxVisibleItems(18);
-    ComboBox2->setGeometry(rowRect(1, boxX, boxW));
+    narrowBox(ComboBox2, 16);
     ComboBox2->setEditText(QStringLiteral("ComboBox2"));
+    Label2 = MakeLabel(tr("Charset :"), ComboBox2);
 
-    Label3 = MakeLabel(QStringLiteral("Color :"), rowRect(2, labelX, labelW));
     ColorBox1 = new TColorBox(this);
-    ColorBox1->setGeometry(rowRect(2, boxX, boxW));
+    narrowBox(ColorBox1, 14);
+    Label3 = MakeLabel(tr("Color :"), ColorBox1);
 
-    Label4 = MakeLabel(QStringLiteral("Height :"), rowRect(3, labelX, labelW));
     SpinEdit1 = new TSpinEdit(this);
-    SpinEdit1->setGeometry(rowRect(3, boxX, 90));
+    Label4 = MakeLabel(tr("Height :"), SpinEdit1);
 
-    Label5 = MakeLabel(QStringLiteral("Pitch :"), rowRect(4, labelX, labelW));
     ComboBox3 = new QComboBox(this);
     ComboBox3->addItems({QStringLiteral("fpDefault"), QStringLiteral("fpVariable"), QStringLiteral("fpFixed")});
     ComboBox3->setCurrentIndex(-1);
-    ComboBox3->setGeometry(rowRect(4, boxX, 120));
+    Label5 = MakeLabel(tr("Pitch :"), ComboBox3);
 
-    Label6 = MakeLabel(QStringLiteral("Size :"), rowRect(5, labelX, labelW));
     SpinEdit2 = new TSpinEdit(this);
-    SpinEdit2->setGeometry(rowRect(5, boxX, 90));
+    Label6 = MakeLabel(tr("Size :"), SpinEdit2);
 
-    // Right column: the style check boxes in two columns, then the preview.
-    const int rightX = 272;
-    Label7 = MakeLabel(QStringLiteral("Stype :"), QRect(rightX, top, 60, rowH));
-    CheckBox1 = new QCheckBox(QStringLiteral("Bold"), this);
-    CheckBox1->setGeometry(rightX + 8, top + 24, CheckBox1->sizeHint().width(), 22);
-    CheckBox2 = new QCheckBox(QStringLiteral("Italic"), this);
-    CheckBox2->setGeometry(rightX + 8, top + 48, CheckBox2->sizeHint().width(), 22);
-    CheckBox3 = new QCheckBox(QStringLiteral("Underline"), this);
-    CheckBox3->setGeometry(rightX + 112, top + 24, CheckBox3->sizeHint().width(), 22);
-    CheckBox4 = new QCheckBox(QStringLiteral("StrikeOut"), this);
-    CheckBox4->setGeometry(rightX + 112, top + 48, CheckBox4->sizeHint().width(), 22);
+    CheckBox1 = new QCheckBox(tr("Bold"), this);
+    CheckBox2 = new QCheckBox(tr("Italic"), this);
+    CheckBox3 = new QCheckBox(tr("Underline"), this);
+    CheckBox4 = new QCheckBox(tr("StrikeOut"), this);
+    // Heads the check boxes; the first one takes its mnemonic.
+    Label7 = MakeLabel(tr("Stype :"), CheckBox1);
 
-    Label8 = MakeLabel(QStringLiteral("Test :"), QRect(rightX, top + 78, 60, rowH));
     Memo1 = new TPlainTextBox(this);
-    Memo1->setPlainText(QStringLiteral("Only do not speak me about the French rolls and tea"));
-    Memo1->setGeometry(rightX, top + 102, 494 - rightX - 8, 98);
+    Memo1->setPlainText(tr("Only do not speak me about the French rolls and tea"));
+    TabMovesFocus(Memo1);
+    // The preview takes the room that is left; its own preferred size (a
+    // scroll area's is large) does not size the dialog.
+    Memo1->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    Memo1->setMinimumHeight(3 * fontMetrics().height());
+    Label8 = MakeLabel(tr("Test :"), Memo1);
 
-    BitBtn1 = MakeOkButton(QRect(494 - 2 * 96, 257 - 37, 88, 29));
-    BitBtn2 = MakeCancelButton(QRect(494 - 96, 257 - 37, 88, 29));
+    BitBtn1 = MakeOkButton();
+    BitBtn2 = MakeCancelButton();
+
+    // Left: one row per attribute, label then control. Right: the style
+    // check boxes in two columns, then the preview. Below: OK and Cancel.
+    auto* attributes = new QGridLayout;
+    attributes->setHorizontalSpacing(6);
+    attributes->setVerticalSpacing(8);
+    const std::pair<QLabel*, QWidget*> rows[] = {{Label1, ComboBox1}, {Label2, ComboBox2}, {Label3, ColorBox1},
+                                                 {Label4, SpinEdit1}, {Label5, ComboBox3}, {Label6, SpinEdit2}};
+    int row = 0;
+    for (const auto& [label, control] : rows) {
+        attributes->addWidget(label, row, 0);
+        // The spin edits and the pitch list need no more than half the width.
+        const bool narrow = control == SpinEdit1 || control == SpinEdit2 || control == ComboBox3;
+        attributes->addWidget(control, row, 1, narrow ? Qt::AlignLeft : Qt::Alignment());
+        ++row;
+    }
+    attributes->setColumnStretch(1, 1);
+    attributes->setRowStretch(row, 1);
+    SpinEdit1->setMinimumWidth(90);
+    SpinEdit2->setMinimumWidth(90);
+    ComboBox3->setMinimumWidth(120);
+
+    auto* styles = new QGridLayout;
+    styles->setContentsMargins(8, 0, 0, 0);
+    styles->setVerticalSpacing(2);
+    // As wide as their captions: a press beside a caption does not tick it.
+    styles->addWidget(CheckBox1, 0, 0, Qt::AlignLeft);
+    styles->addWidget(CheckBox2, 1, 0, Qt::AlignLeft);
+    styles->addWidget(CheckBox3, 0, 1, Qt::AlignLeft);
+    styles->addWidget(CheckBox4, 1, 1, Qt::AlignLeft);
+    auto* preview = new QVBoxLayout;
+    preview->setSpacing(4);
+    preview->addWidget(Label7);
+    preview->addLayout(styles);
+    preview->addSpacing(4);
+    preview->addWidget(Label8);
+    preview->addWidget(Memo1, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(BitBtn1);
+    buttons->addWidget(BitBtn2);
+
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 8, 8, 8);
+    grid->setHorizontalSpacing(15);
+    grid->setVerticalSpacing(8);
+    grid->addLayout(attributes, 0, 0);
+    grid->addLayout(preview, 0, 1);
+    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->setColumnStretch(0, 48);
+    grid->setColumnStretch(1, 45);
+    grid->setRowStretch(0, 1);
 
     // Typing and choosing an entry both change the edit text.
     connect(ComboBox1, &QComboBox::editTextChanged, this, Guarded(this, &TfUnFontEditor::ComboBox1Change));

@@ -6,6 +6,8 @@
 #include "editors/EditorDialog.h"
 #include "platform/graphics.h"
 
+#include <QCoreApplication>
+
 #include <memory>
 
 class QCheckBox;
@@ -17,6 +19,7 @@ class QPushButton;
 class TSpinEdit;
 
 class TfUnFontEditor : public TEditorDialog {
+    Q_DECLARE_TR_FUNCTIONS(TfUnFontEditor)
 public:
     TfUnFontEditor();
     ~TfUnFontEditor() override;

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QToolBar>
 #include <QToolButton>
@@ -69,14 +70,14 @@ private:
 TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWatcher(std::make_unique<TItemWatcher>(this))
 {
     setObjectName(QStringLiteral("fUnMenuEditor"));
-    setWindowTitle(QStringLiteral("Menu"));
+    setWindowTitle(tr("Menu"));
     resize(kWindowSize);
 
-    aAdd = MakeAction(QStringLiteral("Add"), QStringLiteral("list-add"));
-    aAddChilde = MakeAction(QStringLiteral("Add Childe"), QStringLiteral("format-indent-more"));
-    aDelete = MakeAction(QStringLiteral("Delete"), QStringLiteral("edit-delete"));
-    aUp = MakeAction(QStringLiteral("Up"), QStringLiteral("go-up"));
-    aDown = MakeAction(QStringLiteral("Down"), QStringLiteral("go-down"));
+    aAdd = MakeAction(tr("Add"), QStringLiteral("list-add"));
+    aAddChilde = MakeAction(tr("Add Childe"), QStringLiteral("format-indent-more"));
+    aDelete = MakeAction(tr("Delete"), QStringLiteral("edit-delete"));
+    aUp = MakeAction(tr("Up"), QStringLiteral("go-up"));
+    aDown = MakeAction(tr("Down"), QStringLiteral("go-down"));
     aAdd->setObjectName(QStringLiteral("aAdd"));
     aAddChilde->setObjectName(QStringLiteral("aAddChilde"));
     aDelete->setObjectName(QStringLiteral("aDelete"));
@@ -120,6 +121,8 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     TreeView1->setObjectName(QStringLiteral("TreeView1"));
     TreeView1->setFrameShape(QFrame::NoFrame);
     TreeView1->setHeaderHidden(true);
+    // No label names the tree.
+    TreeView1->setAccessibleName(tr("Menu items"));
     TreeView1->setColumnCount(1);
     TreeView1->setIndentation(kIndent);
     TreeView1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -148,6 +151,11 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     layout->setSpacing(0);
     layout->addWidget(ToolBar1);
     layout->addWidget(TreeView1);
+    // Escape closes the window as it cancels every dialog; closing only
+    // hides it.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     UpdateActions();
 }
 
@@ -175,6 +183,8 @@ QToolButton* TfUnMenuEditor::AddToolButton(TAction* action)
     auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action));
     button->setFixedSize(kButtonSize, kButtonSize);
     button->setAutoRaise(true);
+    // Tab reaches the buttons too, not only the tree.
+    button->setFocusPolicy(Qt::TabFocus);
     return button;
 }
 
@@ -319,7 +329,7 @@ void TfUnMenuEditor::aAddExecute(TObject*)
         return;
     QTreeWidgetItem* selected = Selected();
     QTreeWidgetItem* parentNode = selected ? selected->parent() : nullptr;
-    TDesignChange change = MenuChange(QStringLiteral("Add ") + NewItemName());
+    TDesignChange change = MenuChange(tr("Add %1").arg(NewItemName()));
     TMenuItem* item = CreateItem(selected ? LevelItem(selected) : FMenuItem, NewItemName());
     Select(NewNode(item, parentNode));
     change.Commit();
@@ -331,7 +341,7 @@ void TfUnMenuEditor::aAddChildeExecute(TObject*)
     QTreeWidgetItem* selected = Selected();
     if (!selected || !FDesigner)
         return;
-    TDesignChange change = MenuChange(QStringLiteral("Add Child ") + NewItemName());
+    TDesignChange change = MenuChange(tr("Add Child %1").arg(NewItemName()));
     TMenuItem* item = CreateItem(NodeItem(selected), NewItemName());
     Select(NewNode(item, selected));
     change.Commit();
@@ -345,7 +355,7 @@ void TfUnMenuEditor::aDeleteExecute(TObject*)
         return;
     int index = AbsoluteIndex(selected);
     TMenuItem* item = NodeItem(selected);
-    TDesignChange change = MenuChange(QStringLiteral("Delete ") + item->Name());
+    TDesignChange change = MenuChange(tr("Delete %1").arg(item->Name()));
     {
         // The selection is set below; the one the tree picks on its own in
         // between is of no interest.
@@ -376,7 +386,7 @@ void TfUnMenuEditor::aUpExecute(TObject*)
     const int index = AbsoluteIndex(selected);
     if (index - 1 < 0)
         return;
-    TDesignChange change = MenuChange(QStringLiteral("Move Up ") + NodeItem(selected)->Name());
+    TDesignChange change = MenuChange(tr("Move Up %1").arg(NodeItem(selected)->Name()));
     MoveNode(selected, NodeAt(index - 1));
     change.Commit();
 }
@@ -393,7 +403,7 @@ void TfUnMenuEditor::aDownExecute(TObject*)
     for (QTreeWidgetItem* p = before; p; p = p->parent())
         if (p == selected)
             return;
-    TDesignChange change = MenuChange(QStringLiteral("Move Down ") + NodeItem(selected)->Name());
+    TDesignChange change = MenuChange(tr("Move Down %1").arg(NodeItem(selected)->Name()));
     MoveNode(selected, before);
     change.Commit();
 }

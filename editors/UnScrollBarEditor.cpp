@@ -6,62 +6,62 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QShowEvent>
 
-TfUnScrollBarEditor::TfUnScrollBarEditor() : TEditorDialog(QStringLiteral("ScrollBar"), 418, 363)
+TfUnScrollBarEditor::TfUnScrollBarEditor() : TEditorDialog(tr("ScrollBar"), 418, 363)
 {
     // Thirteen rows: a right-aligned label and its control, or a check box
-    // in the control column.
-    const int labelX = 8, labelW = 92, controlX = 108, rowH = 23, rowStep = 27, top = 6;
-    const auto rowRect = [&](int row, int x, int w) { return QRect(x, top + row * rowStep, w, rowH); };
-    const auto label = [&](int row, const QString& caption) {
-        return MakeLabel(caption, rowRect(row, labelX, labelW), Qt::AlignRight);
+    // in the control column. OK and Cancel stand on the right.
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(8, 6, 8, 6);
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(4);
+    const auto label = [&](int row, const QString& caption, QWidget* control) {
+        QLabel* l = MakeLabel(caption, control, Qt::AlignRight);
+        grid->addWidget(l, row, 0);
+        grid->addWidget(control, row, 1, Qt::AlignLeft);
+        return l;
     };
-    const auto spin = [&](int row, QLabel* caption) {
+    const auto spin = [&](int row, const QString& caption, QLabel*& l) {
         auto* edit = new TSpinEdit(this);
-        edit->setGeometry(rowRect(row, controlX, 110));
-        caption->setBuddy(edit);
+        edit->setMinimumWidth(110);
+        l = label(row, caption, edit);
         return edit;
     };
     const auto check = [&](int row, const QString& caption) {
         auto* box = new QCheckBox(caption, this);
         // As wide as its caption: a press beside the caption does not tick it.
-        box->setGeometry(rowRect(row, controlX, box->sizeHint().width()));
+        grid->addWidget(box, row, 1, Qt::AlignLeft);
         return box;
     };
 
-    Label1 = label(0, QStringLiteral("ButtonSize :"));
-    SpinEdit1 = spin(0, Label1);
-    Label2 = label(1, QStringLiteral("Color :"));
+    SpinEdit1 = spin(0, tr("ButtonSize :"), Label1);
     ColorBox1 = new TColorBox(this);
-    ColorBox1->setGeometry(rowRect(1, controlX, 190));
-    Label2->setBuddy(ColorBox1);
-    Label3 = label(2, QStringLiteral("Increment :"));
-    SpinEdit2 = spin(2, Label3);
-    CheckBox1 = check(3, QStringLiteral("ParentColor"));
-    Label4 = label(4, QStringLiteral("Margin :"));
-    SpinEdit3 = spin(4, Label4);
-    Label5 = label(5, QStringLiteral("Position :"));
-    SpinEdit4 = spin(5, Label5);
-    Label6 = label(6, QStringLiteral("Range :"));
-    SpinEdit5 = spin(6, Label6);
-    CheckBox2 = check(7, QStringLiteral("Smooth"));
-    Label7 = label(8, QStringLiteral("Size :"));
-    SpinEdit7 = spin(8, Label7);
-    Label8 = label(9, QStringLiteral("Style :"));
+    ColorBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ColorBox1->setMinimumContentsLength(16);
+    Label2 = label(1, tr("Color :"), ColorBox1);
+    SpinEdit2 = spin(2, tr("Increment :"), Label3);
+    CheckBox1 = check(3, tr("ParentColor"));
+    SpinEdit3 = spin(4, tr("Margin :"), Label4);
+    SpinEdit4 = spin(5, tr("Position :"), Label5);
+    SpinEdit5 = spin(6, tr("Range :"), Label6);
+    CheckBox2 = check(7, tr("Smooth"));
+    SpinEdit7 = spin(8, tr("Size :"), Label7);
     ComboBox1 = new QComboBox(this);
     ComboBox1->addItems({QStringLiteral("ssRegular"), QStringLiteral("ssFlat"), QStringLiteral("ssHotTrack")});
     ComboBox1->setCurrentIndex(-1);
-    ComboBox1->setGeometry(rowRect(9, controlX, 120));
-    Label8->setBuddy(ComboBox1);
-    Label9 = label(10, QStringLiteral("ThumbSize :"));
-    SpinEdit6 = spin(10, Label9);
-    CheckBox3 = check(11, QStringLiteral("Tracking"));
-    CheckBox4 = check(12, QStringLiteral("Visible"));
+    ComboBox1->setMinimumWidth(120);
+    Label8 = label(9, tr("Style :"), ComboBox1);
+    SpinEdit6 = spin(10, tr("ThumbSize :"), Label9);
+    CheckBox3 = check(11, tr("Tracking"));
+    CheckBox4 = check(12, tr("Visible"));
+    grid->setRowStretch(13, 1);
+    grid->setColumnStretch(2, 1);
 
-    BitBtn1 = MakeOkButton(QRect(418 - 96, top, 88, 29));
-    BitBtn2 = MakeCancelButton(QRect(418 - 96, top + 37, 88, 29));
+    grid->addLayout(MakeButtonColumn(BitBtn1, BitBtn2), 0, 3, 14, 1);
 
     connect(ColorBox1, &TColorBox::Changed, this, Guarded(this, &TfUnScrollBarEditor::ColorBox1Change));
 }

@@ -7,6 +7,8 @@
 #include "editors/EditorDialog.h"
 #include "platform/graphics.h"
 
+#include <QCoreApplication>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -15,6 +17,7 @@ class TColorBox;
 class TSpinEdit;
 
 class TfUnScrollBarEditor : public TEditorDialog {
+    Q_DECLARE_TR_FUNCTIONS(TfUnScrollBarEditor)
 public:
     TfUnScrollBarEditor();
 

@@ -1,11 +1,13 @@
 #include "editors/UnStringsEditor.h"
 
+#include "editors/EditorDialog.h"
 #include "platform/icons.h"
 #include "platform/richedit.h"
 #include "platform/windowbounds.h"
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -46,23 +48,23 @@ struct ActionEntry {
 
 // The action list, one line per action.
 const ActionEntry kActions[] = {
-    {&TfUnStringsEditor::aOpen, "Open", kCtrl + 'O', 0, &TfUnStringsEditor::aOpenExecute, nullptr},
-    {&TfUnStringsEditor::aSave, "Save", kCtrl + 'S', 8, &TfUnStringsEditor::aSaveExecute, nullptr},
-    {&TfUnStringsEditor::aUndo, "Undo", kCtrl + 'Z', kNoImage, &TfUnStringsEditor::aUndoExecute,
+    {&TfUnStringsEditor::aOpen, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Open"), kCtrl + 'O', 0, &TfUnStringsEditor::aOpenExecute, nullptr},
+    {&TfUnStringsEditor::aSave, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Save"), kCtrl + 'S', 8, &TfUnStringsEditor::aSaveExecute, nullptr},
+    {&TfUnStringsEditor::aUndo, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Undo"), kCtrl + 'Z', kNoImage, &TfUnStringsEditor::aUndoExecute,
      &TfUnStringsEditor::aUndoUpdate},
-    {&TfUnStringsEditor::aRedo, "Redo", kCtrl + kShift + 'Z', kNoImage, nullptr, nullptr},
-    {&TfUnStringsEditor::aCopy, "Copy", kCtrl + 'C', 3, &TfUnStringsEditor::aCopyExecute,
+    {&TfUnStringsEditor::aRedo, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Redo"), kCtrl + kShift + 'Z', kNoImage, nullptr, nullptr},
+    {&TfUnStringsEditor::aCopy, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Copy"), kCtrl + 'C', 3, &TfUnStringsEditor::aCopyExecute,
      &TfUnStringsEditor::aCopyUpdate},
-    {&TfUnStringsEditor::aPaste, "Paste", kCtrl + 'V', 5, &TfUnStringsEditor::aPasteExecute,
+    {&TfUnStringsEditor::aPaste, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Paste"), kCtrl + 'V', 5, &TfUnStringsEditor::aPasteExecute,
      &TfUnStringsEditor::aPasteUpdate},
-    {&TfUnStringsEditor::aCut, "Cut", kCtrl + 'X', 4, &TfUnStringsEditor::aCutExecute, &TfUnStringsEditor::aCutUpdate},
-    {&TfUnStringsEditor::aClear, "Clear", 0, 9, &TfUnStringsEditor::aClearExecute, &TfUnStringsEditor::aClearUpdate},
-    {&TfUnStringsEditor::aSelectAll, "SelectAll", kCtrl + 'A', kNoImage, &TfUnStringsEditor::aSelectAllExecute,
+    {&TfUnStringsEditor::aCut, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Cut"), kCtrl + 'X', 4, &TfUnStringsEditor::aCutExecute, &TfUnStringsEditor::aCutUpdate},
+    {&TfUnStringsEditor::aClear, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Clear"), 0, 9, &TfUnStringsEditor::aClearExecute, &TfUnStringsEditor::aClearUpdate},
+    {&TfUnStringsEditor::aSelectAll, QT_TRANSLATE_NOOP("TfUnStringsEditor", "SelectAll"), kCtrl + 'A', kNoImage, &TfUnStringsEditor::aSelectAllExecute,
      nullptr},
-    {&TfUnStringsEditor::aPrint, "Print", 0, 1, &TfUnStringsEditor::aPrintExecute, nullptr},
-    {&TfUnStringsEditor::aPrintsetup, "Printsetup", 0, 2, &TfUnStringsEditor::aPrintsetupExecute, nullptr},
-    {&TfUnStringsEditor::aOk, "Ok", 0, 6, &TfUnStringsEditor::aOkExecute, nullptr},
-    {&TfUnStringsEditor::aCancel, "Cancel", 0, 7, &TfUnStringsEditor::aCancelExecute, nullptr},
+    {&TfUnStringsEditor::aPrint, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Print"), 0, 1, &TfUnStringsEditor::aPrintExecute, nullptr},
+    {&TfUnStringsEditor::aPrintsetup, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Printsetup"), 0, 2, &TfUnStringsEditor::aPrintsetupExecute, nullptr},
+    {&TfUnStringsEditor::aOk, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Ok"), 0, 6, &TfUnStringsEditor::aOkExecute, nullptr},
+    {&TfUnStringsEditor::aCancel, QT_TRANSLATE_NOOP("TfUnStringsEditor", "Cancel"), 0, 7, &TfUnStringsEditor::aCancelExecute, nullptr},
 };
 
 constexpr QSize kOuterSize(696, 480);
@@ -71,7 +73,7 @@ constexpr QSize kOuterSize(696, 480);
 
 TfUnStringsEditor::TfUnStringsEditor(QWidget* parent) : QDialog(parent), FPrinter(QPrinter::HighResolution)
 {
-    setWindowTitle(QStringLiteral("Strings"));
+    setWindowTitle(tr("Strings"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     resize(kOuterSize);
@@ -99,7 +101,7 @@ void TfUnStringsEditor::CreateActions()
     for (const ActionEntry& entry : kActions) {
         auto* action = new TAction(this);
         this->*entry.Field = action;
-        action->setText(QString::fromLatin1(entry.Caption));
+        action->setText(tr(entry.Caption));
         action->setToolTip(action->text());
         if (entry.ShortCut)
             action->setShortcut(QKeySequence(ShortCutToText(entry.ShortCut), QKeySequence::PortableText));
@@ -143,17 +145,24 @@ void TfUnStringsEditor::CreateControls()
     RichEdit1 = new TRichEditBox(this);
     RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
     RichEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
+    TabMovesFocus(RichEdit1);
+    // No label names the box.
+    RichEdit1->setAccessibleName(tr("Lines"));
     layout->addWidget(RichEdit1, 1);
 
     Panel2 = new QWidget(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
-    Panel2->setFixedHeight(41);
+    // The design's height at the default font; taller when the buttons
+    // need more with a larger font.
+    Panel2->setMinimumHeight(41);
+    Panel2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* bottom = new QHBoxLayout(Panel2);
     bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addStretch(1);
     Panel3 = new QWidget(Panel2);
     Panel3->setObjectName(QStringLiteral("Panel3"));
-    Panel3->setFixedWidth(224);
+    Panel3->setMinimumWidth(224);
+    Panel3->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     auto* buttons = new QHBoxLayout(Panel3);
     buttons->setContentsMargins(8, 6, 8, 6);
     const auto bindButton = [this, buttons](QPushButton*& button, TAction* action, const char* name) {
@@ -172,6 +181,8 @@ void TfUnStringsEditor::CreateControls()
     bindButton(BitBtn2, aCancel, "BitBtn2");
     // The OK kind of button answers Enter where the focus allows it.
     BitBtn1->setDefault(true);
+    // Enter starts a new line in the edit box: Ctrl+Enter is OK there.
+    CtrlEnterAccepts(this, BitBtn1);
     bottom->addWidget(Panel3);
     layout->addWidget(Panel2);
 }
@@ -180,7 +191,7 @@ void TfUnStringsEditor::CreateMenus()
 {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* file = MainMenu1->addMenu(QStringLiteral("File"));
+    QMenu* file = MainMenu1->addMenu(tr("File"));
     file->addAction(aOpen);
     file->addAction(aSave);
     file->addSeparator();
@@ -189,7 +200,7 @@ void TfUnStringsEditor::CreateMenus()
     file->addSeparator();
     file->addAction(aOk);
     file->addAction(aCancel);
-    QMenu* edit = MainMenu1->addMenu(QStringLiteral("Edit"));
+    QMenu* edit = MainMenu1->addMenu(tr("Edit"));
     edit->addAction(aCut);
     edit->addAction(aCopy);
     edit->addAction(aPaste);
@@ -275,9 +286,17 @@ void TfUnStringsEditor::aSaveExecute(TObject*)
     QFileDialog dialog(this);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
+    // The box is written as rich text, whatever the name says.
+    dialog.setNameFilters({tr("Rich text (*.rtf)"), tr("All files (*)")});
+    dialog.setDefaultSuffix(QStringLiteral("rtf"));
     if (Application->ExecuteModal(&dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    RichEdit1->SaveToFile(dialog.selectedFiles().constFirst());
+    // A name typed without a suffix gets one, also where the dialog did not
+    // add it.
+    QString name = dialog.selectedFiles().constFirst();
+    if (QFileInfo(name).suffix().isEmpty())
+        name += QStringLiteral(".rtf");
+    RichEdit1->SaveToFile(name);
 }
 
 void TfUnStringsEditor::aPrintExecute(TObject*)
@@ -299,7 +318,7 @@ void TfUnStringsEditor::aPrintExecute(TObject*)
     RichEdit1->document()->print(&FPrinter);
     if (FPrinter.printerState() == QPrinter::Error) {
         const QString target = FPrinter.outputFileName().isEmpty() ? FPrinter.printerName() : FPrinter.outputFileName();
-        throw EFCreateError(QStringLiteral("Cannot print to \"%1\"").arg(target));
+        throw EFCreateError(tr("Cannot print to \"%1\"").arg(target));
     }
 }
 

@@ -5,7 +5,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+
+#include <QApplication>
+#include <QPainter>
 
 namespace {
 
@@ -262,29 +266,85 @@ void TStretchHandle::SetBounds(int left, int top, int width, int height)
         FitToChildren();
 }
 
+namespace {
+
+// The relative luminance of a colour as contrast is measured on screens.
+double Luminance(const QColor& c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
 void TStretchHandle::Paint()
 {
     TCustomControl::Paint();
-    TCanvas* canvas = Canvas();
+    QPainter* p = Canvas()->Painter();
+    if (!p)
+        return;
     const bool single = FChildList.size() == 1;
-    canvas->Brush()->SetColor(single ? FColor : FSecondaryColor);
-    canvas->Brush()->SetStyle(bsSolid);
-    auto square = [canvas](int x, int y) { canvas->FillRect(QRect(x, y, kSquare, kSquare)); };
+    const QColor fill = ColorToQColor(single ? FColor : FSecondaryColor);
+    // What the squares stand on: the parent's colour, which a dark theme
+    // makes dark. A square that does not stand out from it by 4.5 : 1 gets
+    // a one-pixel rim of black or white, whichever stands out more; black
+    // squares on the light default stay plain black.
+    QColor surface = QApplication::palette().color(QPalette::Window);
+    if (const TWinControl* parent = Parent()) {
+        const QColor c = ColorToQColor(parent->Color());
+        if (c.alpha() == 255)
+            surface = c;
+    }
+    QColor rim = fill;
+    if (ContrastRatio(fill, surface) < 4.5)
+        rim = ContrastRatio(Qt::white, surface) >= ContrastRatio(Qt::black, surface) ? QColor(Qt::white) : QColor(Qt::black);
+
+    // Squares in whole device pixels, all of one size, whatever the device
+    // pixel ratio: a 5-pixel square at 1.5 would otherwise come out 7 or 8
+    // pixels wide depending on where it stands.
+    const QTransform toDevice = p->deviceTransform();
+    const qreal dpr = toDevice.m11() > 0 ? toDevice.m11() : 1.0;
+    const int side = std::max(1, int(std::lround(kSquare * dpr)));
+    const int rimWidth = std::max(1, int(std::lround(dpr)));
+    // A square on the right or bottom edge keeps that edge where it is, so
+    // that it ends where the frame ends.
+    const auto deviceX = [&](qreal x, qreal y) { return toDevice.map(QPointF(x, y)); };
+    // Painting in device pixels: the world transform undoes the device's
+    // own scale.
+    const QTransform deviceScale = p->worldTransform().inverted() * toDevice;
+    p->save();
+    p->setWorldTransform(deviceScale.inverted());
+    auto square = [&](int x, int y, bool fromRight = false, bool fromBottom = false) {
+        const QPointF at = deviceX(x, y), end = deviceX(x + kSquare, y + kSquare);
+        const int left = fromRight ? int(std::lround(end.x())) - side : int(std::lround(at.x()));
+        const int top = fromBottom ? int(std::lround(end.y())) - side : int(std::lround(at.y()));
+        const QRect box(left, top, side, side);
+        p->fillRect(box, rim);
+        if (rim != fill)
+            p->fillRect(box.adjusted(rimWidth, rimWidth, -rimWidth, -rimWidth), fill);
+    };
     for (const TControl* k : FChildList) {
         const int l = k->Left() - Left() - 2, t = k->Top() - Top() - 2;
         const int r = k->Left() - Left() + k->Width() + 2, b = k->Top() - Top() + k->Height() + 2;
         const int hx = (r - l) / 2, hy = (b - t) / 2;
         square(l, t);
-        square(r - kSquare, t);
-        square(r - kSquare, b - kSquare);
-        square(l, b - kSquare);
+        square(r - kSquare, t, true);
+        square(r - kSquare, b - kSquare, true, true);
+        square(l, b - kSquare, false, true);
         if (single) {
             square(l + hx - 2, t);
-            square(l + hx - 2, b - kSquare);
+            square(l + hx - 2, b - kSquare, false, true);
             square(l, t + hy - 2);
-            square(r - kSquare, t + hy - 2);
+            square(r - kSquare, t + hy - 2, true);
         }
     }
+    p->restore();
 }
 
 void TStretchHandle::SetHandleColor(TColor c)

@@ -11,6 +11,10 @@ enum TGrabZone : std::uint8_t {
     gzMove, gzTopLeft, gzTopRight, gzBottomLeft, gzBottomRight, gzTop, gzLeft, gzBottom, gzRight
 };
 
+// How far two colours stand apart on a screen, from 1 (the same) to 21
+// (black on white).
+double ContrastRatio(const QColor& a, const QColor& b);
+
 class TStretchHandle : public TCustomControl {
     FD_CLASS(TStretchHandle)
 public:

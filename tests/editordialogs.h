@@ -9,6 +9,11 @@
 #include "platform/colorbox.h"
 #include "platform/typinfo.h"
 
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
 #include <QPointer>
 #include <QTest>
 
@@ -88,3 +93,35 @@ inline TUnPropertyDesc* ClassRow(TUnPropertyDesc& desc, const QString& prop, con
     desc.HasEditor = true;
     return &desc;
 }
+
+// The controls a user reaches: whatever takes the focus by Tab or a click,
+// and every button, also those of a tool bar that take no focus. The parts
+// of a compound control (the line of a drop-down) are the control's.
+inline QList<QWidget*> Controls(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->window() != window)
+            continue;
+        QWidget* parent = w->parentWidget();
+        if (qobject_cast<QComboBox*>(parent) || qobject_cast<QAbstractSpinBox*>(parent))
+            continue;
+        if (qobject_cast<QAbstractScrollArea*>(parent) || (parent && qobject_cast<QAbstractScrollArea*>(parent->parentWidget())))
+            continue;  // viewports and scroll bars
+        if (qobject_cast<QAbstractButton*>(w) || (w->focusPolicy() & Qt::TabFocus))
+            controls << w;
+    }
+    return controls;
+}
+
+inline void ExpectEveryControlNamed(QWidget* window)
+{
+    const QList<QWidget*> controls = Controls(window);
+    EXPECT_FALSE(controls.isEmpty());
+    for (QWidget* w : controls) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
+        ASSERT_NE(face, nullptr) << w->metaObject()->className() << ' ' << w->objectName().toStdString();
+        EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << w->metaObject()->className() << ' ' << w->objectName().toStdString();
+    }
+}
+

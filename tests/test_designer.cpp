@@ -18,9 +18,11 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QPainter>
 #include <QTest>
 #include <QWindow>
 
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -663,6 +665,49 @@ TEST_F(DesignerTest, GridCoversTheScrolledSurface)
         EXPECT_GT(dots, 1000);
         EXPECT_EQ(missing, 0);
     }
+}
+
+// At device pixel ratios of 1.5 and 2 every dot of the grid is one square
+// block of whole device pixels, all of one size, where its grid point falls.
+TEST_F(DesignerTest, GridDotsStaySquareAndEvenAtFractionalScales)
+{
+    const struct {
+        int Grid;
+        qreal Ratio;
+    } rows[] = {{4, 1.0}, {4, 1.5}, {4, 2.0}, {5, 1.5}, {7, 1.5}, {5, 2.0}, {8, 1.25}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.Grid) + " at " + std::to_string(row.Ratio));
+        const qreal ratio = row.Ratio;
+        const int g = row.Grid;
+        designer->FGridWidth = designer->FGridHeight = g;
+        QWidget* surface = Surface();
+        const QSize logical(120, 80);
+        QImage shot(logical * ratio, QImage::Format_RGB32);
+        shot.setDevicePixelRatio(ratio);
+        shot.fill(Qt::white);
+        {
+            QPainter painter(&shot);
+            surface->render(&painter, QPoint(), QRegion(QRect(QPoint(), logical)), QWidget::DrawWindowBackground);
+        }
+        const int side = std::max(1, int(std::lround(ratio)));
+        const QColor black(Qt::black);
+        int dots = 0;
+        for (int y = 0; y < logical.height() - g; y += g)
+            for (int x = 0; x < logical.width() - g; x += g) {
+                const int dx = int(std::lround(x * ratio)), dy = int(std::lround(y * ratio));
+                for (int j = 0; j < side; ++j)
+                    for (int i = 0; i < side; ++i)
+                        ASSERT_EQ(shot.pixelColor(dx + i, dy + j), black) << x << ',' << y;
+                // Nothing black just beside or below the block.
+                for (int k = 0; k < side; ++k) {
+                    ASSERT_NE(shot.pixelColor(dx + side, dy + k), black) << x << ',' << y;
+                    ASSERT_NE(shot.pixelColor(dx + k, dy + side), black) << x << ',' << y;
+                }
+                ++dots;
+            }
+        EXPECT_GT(dots, 50);
+    }
+    designer->FGridWidth = designer->FGridHeight = 4;
 }
 
 // A wide grid is drawn dot by dot: only the dots of the part that shows.

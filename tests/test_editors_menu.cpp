@@ -2,7 +2,7 @@
 // designer and the inspector run beside it: building a menu, moving items
 // within and across levels, the hand-over to the inspector, and menus and
 // items freed while the window shows them.
-#include "testutil.h"
+#include "editordialogs.h"
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
@@ -261,6 +261,44 @@ TEST_F(MenuEditorTest, WindowIsANonModalMenuTreeWithItsToolBar)
 
     // Closing hides the window; it stays for the next Edit.
     form->close();
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(editor->FForm, form);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// The keyboard alone works the window: Tab goes from the tree through the
+// tool bar's enabled buttons and back, Shift+Tab the other way, and Escape
+// closes it as it cancels a dialog.
+TEST_F(MenuEditorTest, TabWalksTreeAndToolBarAndEscapeCloses)
+{
+    Open(PlaceMenu<TMainMenu>());
+    tree->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), tree);
+    // With nothing selected Add Childe and Delete are disabled and skipped.
+    const QList<QWidget*> forward = {form->ToolButton1, form->ToolButton5, form->ToolButton6, tree};
+    QList<QWidget*> seen;
+    for (int i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget();
+    }
+    EXPECT_EQ(seen, forward);
+    seen.clear();
+    for (int i = 0; i < forward.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        seen << QApplication::focusWidget();
+    }
+    const QList<QWidget*> backward = {form->ToolButton6, form->ToolButton5, form->ToolButton1, tree};
+    EXPECT_EQ(seen, backward);
+
+    // Space on a focused button runs its action.
+    form->ToolButton1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form->ToolButton1, Qt::Key_Space);
+    EXPECT_EQ(tree->topLevelItemCount(), 1);
+
+    // The tree and every button, icons alone on the tool bar, have names.
+    ExpectEveryControlNamed(form);
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(editor->FForm, form);
     EXPECT_EQ(ReportedErrors(), QStringList());

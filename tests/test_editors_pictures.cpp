@@ -19,6 +19,7 @@
 #include <QFileDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QImageReader>
 #include <QTest>
 #include <QToolButton>
 
@@ -331,7 +332,15 @@ TEST_F(PictureEditorTest, LoadThenOkGivesTheLoadedPicture)
     });
     Edit();
     EXPECT_TRUE(modals.Done());
-    EXPECT_EQ(filter, "Bitmaps (*.bmp)");
+    // Bitmaps first, then every format the reader decodes, then any file.
+    const QStringList filters = filter.split('|');
+    ASSERT_EQ(filters.size(), 3) << filter.toStdString();
+    EXPECT_EQ(filters[0], "Bitmaps (*.bmp)");
+    EXPECT_TRUE(filters[1].startsWith("Pictures (*.bmp ")) << filters[1].toStdString();
+    const QStringList pictures = filters[1].section('(', 1).chopped(1).split(' ');
+    for (const QByteArray& format : QImageReader::supportedImageFormats())
+        EXPECT_TRUE(pictures.contains(QStringLiteral("*.%1").arg(QString::fromLatin1(format).toLower()))) << format.constData();
+    EXPECT_EQ(filters[2], "All files (*)");
     EXPECT_EQ(suffix, "bmp");
     EXPECT_TRUE(preview);
     EXPECT_EQ(item->Bitmap()->Width(), 20);
@@ -395,7 +404,8 @@ TEST_F(PictureEditorTest, SaveWritesTheWorkingCopyAfterLoadOrClear)
     modals.Then(Pick(dir.filePath("third.bmp")));
     Edit();
     EXPECT_TRUE(modals.Done());
-    EXPECT_EQ(saveFilter, "Bitmaps (*.bmp)");
+    // A bitmap is written whatever the name: no other picture format.
+    EXPECT_EQ(saveFilter, "Bitmaps (*.bmp)|All files (*)");
     TBitmap first, second, third(1, 1);
     first.LoadFromFile(dir.filePath("first.bmp"));
     EXPECT_EQ(first.Width(), 8);

@@ -510,7 +510,7 @@ TEST_F(StringsWindowTest, SaveAndOpenAgainGiveTheSameLinesAndFormatting)
     dialogs.Then([&](QWidget* w) {
         auto* dialog = As<QFileDialog>(w);
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
-        EXPECT_TRUE(dialog->nameFilters().isEmpty() || dialog->nameFilters() == QStringList{"All Files (*)"});
+        EXPECT_EQ(dialog->nameFilters(), (QStringList{"Rich text (*.rtf)", "All files (*)"}));
         return ChooseFile(file)(w);
     });
     Form->aSave->trigger();
@@ -533,6 +533,36 @@ TEST_F(StringsWindowTest, SaveAndOpenAgainGiveTheSameLinesAndFormatting)
     c.setPosition(8);
     EXPECT_EQ(c.charFormat().fontWeight(), QFont::Normal);
     EXPECT_EQ(dialogs.Seen, (QStringList{"QFileDialog", "QFileDialog"}));
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join('\n').toStdString();
+}
+
+// The save dialog offers rich text first; a name typed without a suffix is
+// saved as .rtf, a typed suffix is kept.
+TEST_F(StringsWindowTest, SaveAddsTheRichTextSuffixWhenNoneIsTyped)
+{
+    const struct {
+        const char* Typed;
+        const char* Written;
+    } cases[] = {{"notes", "notes.rtf"}, {"plain.rtf", "plain.rtf"}, {"other.txt", "other.txt"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        ScriptedDialogs dialogs;
+        dialogs.Then([&](QWidget* w) {
+            auto* dialog = As<QFileDialog>(w);
+            EXPECT_EQ(dialog->nameFilters().value(0), "Rich text (*.rtf)");
+            EXPECT_EQ(dialog->defaultSuffix(), "rtf");
+            return ChooseFile(Dir.filePath(QString::fromLatin1(c.Typed)))(w);
+        });
+        Form->aSave->trigger();
+        const QString written = Dir.filePath(QString::fromLatin1(c.Written));
+        ASSERT_TRUE(QFile::exists(written));
+        QFile saved(written);
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(saved.readAll().startsWith("{\\rtf1"));
+        if (QString::fromLatin1(c.Typed) != QString::fromLatin1(c.Written)) {
+            EXPECT_FALSE(QFile::exists(Dir.filePath(QString::fromLatin1(c.Typed))));
+        }
+    }
     EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join('\n').toStdString();
 }
 

@@ -393,17 +393,21 @@ TEST_F(HandleAttach, PaintsOnlyTheGrabSquares)
         const char* Name;
         std::vector<QRect> Controls;
         TColor Color;
+        // The rim a square gets when its colour is too close to the form's.
+        QColor Rim;
         std::vector<QRect> Squares;  // in the handle's client coordinates
     };
     const Row rows[] = {
         {"one control: eight squares in Color",
          {{10, 20, 100, 30}},
          clBlack,
+         QColor(Qt::black),
          {{0, 0, 5, 5}, {99, 0, 5, 5}, {99, 29, 5, 5}, {0, 29, 5, 5},
           {50, 0, 5, 5}, {50, 29, 5, 5}, {0, 15, 5, 5}, {99, 15, 5, 5}}},
-        {"two controls: four squares each in SecondaryColor",
+        {"two controls: four squares each in SecondaryColor, rimmed in black on the light form",
          {{10, 20, 100, 30}, {150, 5, 40, 40}},
          clGray,
+         QColor(Qt::black),
          {{0, 15, 5, 5}, {99, 15, 5, 5}, {99, 44, 5, 5}, {0, 44, 5, 5},
           {140, 0, 5, 5}, {179, 0, 5, 5}, {179, 39, 5, 5}, {140, 39, 5, 5}}},
     };
@@ -421,14 +425,94 @@ TEST_F(HandleAttach, PaintsOnlyTheGrabSquares)
         QImage expected(shot.size(), shot.format());
         expected.fill(Qt::transparent);
         QPainter p(&expected);
-        for (const QRect& s : r.Squares)
-            p.fillRect(s, ColorToQColor(r.Color));
+        for (const QRect& s : r.Squares) {
+            p.fillRect(s, r.Rim);
+            p.fillRect(s.adjusted(1, 1, -1, -1), ColorToQColor(r.Color));
+        }
         p.end();
         EXPECT_TRUE(shot == expected);
         Handle->Detach();
         for (TProbe* c : controls)
             delete c;
     }
+}
+
+// The squares as a user sees them on the form: on the light default and on
+// a dark palette, at device pixel ratios of 1, 1.5 and 2, each square stands
+// out from the surface by at least 4.5 : 1 all round its edge, and all are
+// squares of one size in whole device pixels.
+TEST_F(HandleAttach, SquaresStandOutAndStaySquareOnEveryThemeAndScale)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    struct Row {
+        const char* Name;
+        const QPalette* Palette;
+        qreal Ratio;
+    };
+    const Row rows[] = {{"light 1x", &light, 1.0}, {"light 1.5x", &light, 1.5}, {"light 2x", &light, 2.0},
+                        {"dark 1x", &dark, 1.0},   {"dark 1.5x", &dark, 1.5},   {"dark 2x", &dark, 2.0}};
+    // Where the squares of A (10, 20, 100 x 30) stand, in the handle's
+    // coordinates; the second control adds four secondary squares.
+    const QPoint single[] = {{0, 0}, {99, 0}, {99, 29}, {0, 29}, {50, 0}, {50, 29}, {0, 15}, {99, 15}};
+    const QPoint pair[] = {{0, 15}, {99, 15}, {99, 44}, {0, 44}, {140, 0}, {179, 0}, {179, 39}, {140, 39}};
+    for (const Row& r : rows)
+        for (const bool two : {false, true}) {
+            SCOPED_TRACE(std::string(r.Name) + (two ? ", two controls" : ", one control"));
+            QApplication::setPalette(*r.Palette);
+            Handle->Detach();
+            TProbe* b = two ? Place(150, 5, 40, 40) : nullptr;
+            Handle->Attach(A);
+            if (b)
+                Handle->Attach(b);
+            const QColor surface = ColorToQColor(Form->Color());
+            QImage shot(HW()->size() * r.Ratio, QImage::Format_RGB32);
+            shot.setDevicePixelRatio(r.Ratio);
+            shot.fill(surface);
+            {
+                // Through a painter on the image, as the window system's
+                // backing store at that ratio gives one.
+                QPainter painter(&shot);
+                HW()->render(&painter, QPoint(), QRegion(), QWidget::RenderFlags());
+            }
+            const int side = int(std::lround(5 * r.Ratio));
+            QSet<int> widths, heights;
+            for (const QPoint& at : two ? pair : single) {
+                // The square's extent: the pixels near its place that are
+                // not the surface.
+                const QPoint device(int(std::lround(at.x() * r.Ratio)), int(std::lround(at.y() * r.Ratio)));
+                QRect box;
+                for (int y = device.y() - 3; y < device.y() + side + 3; ++y)
+                    for (int x = device.x() - 3; x < device.x() + side + 3; ++x)
+                        if (shot.rect().contains(x, y) && QColor(shot.pixel(x, y)) != surface)
+                            box |= QRect(x, y, 1, 1);
+                ASSERT_FALSE(box.isEmpty()) << at.x() << ',' << at.y();
+                if (box.width() != side || box.height() != side)
+                    ADD_FAILURE() << at.x() << ',' << at.y() << " -> " << box.x() << ',' << box.y() << ' ' << box.width() << 'x' << box.height() << " in " << shot.width() << 'x' << shot.height();
+                widths << box.width();
+                heights << box.height();
+                for (int x = box.left(); x <= box.right(); ++x)
+                    for (const int y : {box.top(), box.bottom()}) {
+                        EXPECT_GE(ContrastRatio(QColor(shot.pixel(x, y)), surface), 4.5) << x << ',' << y;
+                    }
+                for (int y = box.top(); y <= box.bottom(); ++y)
+                    for (const int x : {box.left(), box.right()})
+                        EXPECT_GE(ContrastRatio(QColor(shot.pixel(x, y)), surface), 4.5) << x << ',' << y;
+                // The light default keeps plain black squares.
+                if (r.Palette == &light && !two) {
+                    EXPECT_EQ(QColor(shot.pixel(box.center())), QColor(Qt::black));
+                }
+            }
+            EXPECT_EQ(widths, QSet<int>{side});
+            EXPECT_EQ(heights, QSet<int>{side});
+            Handle->Detach();
+            delete b;
+        }
+    QApplication::setPalette(light);
 }
 
 TEST_F(HandleAttach, SnapToGridSetsBothSteps)
