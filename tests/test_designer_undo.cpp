@@ -11,6 +11,7 @@
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnPropertyDesc.h"
 #include "platform/registry.h"
+#include "platform/scrollbars.h"
 #include "scriptedmodals.h"
 
 #include <QCheckBox>
@@ -735,5 +736,59 @@ TEST_F(UndoTest, UndoOfTheFormsWidthGivesAnchoredControlsTheirBoundsBack)
     EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(narrow));
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
+
+}  // namespace
+
+namespace {
+
+// A panel placed on a scroll bar (any windowed control holds what is
+// placed on it) moved with an arrow key: the key moves the selection and
+// nothing else, so the bar holding it keeps its position and undo gives
+// back the design as it was.
+struct TArrowCase {
+    const char* Name;
+    TScrollBarKind Kind;
+    Qt::Key Key;
+};
+
+void PrintTo(const TArrowCase& c, std::ostream* os) { *os << c.Name; }
+
+class UndoArrowInAScrollBar : public UndoTest, public ::testing::WithParamInterface<TArrowCase> {};
+
+TEST_P(UndoArrowInAScrollBar, TheArrowMovesTheSelectionAndLeavesTheBarsPosition)
+{
+    const TArrowCase& c = GetParam();
+    auto* bar = Place<TScrollBar>(20, 20);
+    bar->SetKind(c.Kind);
+    bar->SetBounds(20, 20, 200, 200);
+    bar->SetPosition(50);
+    Arm(TPanel::StaticClass());
+    Click(60, 60);
+    auto* panel = Named<TPanel>(QStringLiteral("Panel1"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->Parent(), bar);
+    Select(panel);
+    const QByteArray start = Text();
+    const QRect bounds = panel->BoundsRect();
+    QTest::keyClick(designer->FHandles->Widget(), c.Key);
+    EXPECT_NE(panel->BoundsRect(), bounds) << "the panel moved";
+    EXPECT_EQ(bar->Position(), 50) << "the bar did not scroll";
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Move Panel1"));
+    const QByteArray moved = Text();
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(moved));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UndoArrowInAScrollBar,
+                         ::testing::Values(TArrowCase{"HorizontalDown", sbHorizontal, Qt::Key_Down},
+                                           TArrowCase{"HorizontalUp", sbHorizontal, Qt::Key_Up},
+                                           TArrowCase{"HorizontalRight", sbHorizontal, Qt::Key_Right},
+                                           TArrowCase{"HorizontalLeft", sbHorizontal, Qt::Key_Left},
+                                           TArrowCase{"VerticalDown", sbVertical, Qt::Key_Down},
+                                           TArrowCase{"VerticalUp", sbVertical, Qt::Key_Up}),
+                         [](const ::testing::TestParamInfo<TArrowCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
