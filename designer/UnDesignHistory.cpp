@@ -618,7 +618,7 @@ void TDesignChange::NoteFollowers(TComponent* component, const TDesignHistory::T
         }
 }
 
-void TDesignChange::Moved(TControl* control, const QRect& before)
+void TDesignChange::Moved(TControl* control, const QRect& before, const TDesignHistory::TBoundsNote* followers)
 {
     if (!FHistory || !control)
         return;
@@ -628,6 +628,8 @@ void TDesignChange::Moved(TControl* control, const QRect& before)
     action.BoundsBefore = before;
     FStep.Actions.push_back(std::move(action));
     FPending.push_back({control, control});
+    if (followers)
+        NoteFollowers(control, followers);
 }
 
 void TDesignChange::Removing(TControl* control)

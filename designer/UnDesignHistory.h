@@ -209,8 +209,9 @@ public:
     // followers what FollowersOf gave then (nil: the bounds now).
     void Touched(TComponent* component, const QJsonObject& before,
                  const TDesignHistory::TBoundsNote* followers = nullptr);
-    // The control was moved or resized already from before.
-    void Moved(TControl* control, const QRect& before);
+    // The control was moved or resized already from before; followers what
+    // FollowersOf gave before (nil: none followed).
+    void Moved(TControl* control, const QRect& before, const TDesignHistory::TBoundsNote* followers = nullptr);
     // Before the control (or a non-visual component's panel) is deleted
     // with everything below it.
     void Removing(TControl* control);

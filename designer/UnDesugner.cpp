@@ -7,6 +7,7 @@
 #include "platform/registry.h"
 
 #include <QPainter>
+#include <QSet>
 
 TfDesigner* fDesigner = nullptr;
 
@@ -125,16 +126,16 @@ TfDesigner::TfDesigner(TComponent* owner) : TForm(owner)
     FHandles->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { sh_sh_shMouseUp(s, b, sh, x, y); };
     // A drag that ends where it started changes nothing; the arrow keys
     // move the selection by a pixel.
-    FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FBoundsAtPress = HeldBounds(); };
+    FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FHeldAtPress = HeldState(); };
     // The handle also starts a drag on a move with the left button held
     // when the press went elsewhere; the bounds change only at the release.
     FHandles->OnMouseMove = [this](TObject*, TShiftState shift, int, int) {
         if (shift.Contains(ssLeft))
-            FBoundsAtPress = HeldBounds();
+            FHeldAtPress = HeldState();
     };
     FHandles->OnKeyDown = [this](TObject*, quint16& key, TShiftState) {
         if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FHandles->Attached() && !FHandles->Locked()) {
-            RecordHeldBounds(FBoundsAtKey);
+            RecordHeldBounds(FHeldAtKey);
             DesignChanged();
         }
     };
@@ -203,7 +204,7 @@ void TfDesigner::FormKeyDown(TObject*, quint16& key, TShiftState)
 {
     // The form sees the key before the stretch handle moves the selection.
     if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)
-        FBoundsAtKey = HeldBounds();
+        FHeldAtKey = HeldState();
     if (key != VK_ESCAPE || !FHandles->Attached())
         return;
     // One container up: the parent of the selection, or nothing.
@@ -295,7 +296,7 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
         FHandles->Detach();
         FHandles->Attach(target);
         // The press that selects may go on into a drag.
-        FBoundsAtPress = HeldBounds();
+        FHeldAtPress = HeldState();
         if (fUnObjectInspector)
             fUnObjectInspector->InspectComponent(target);
         selected = true;
@@ -314,11 +315,11 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
 
 void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    if (!FBoundsAtPress.empty() && HeldBounds() != FBoundsAtPress) {
-        RecordHeldBounds(FBoundsAtPress);
+    if (!FHeldAtPress.Bounds.empty() && HeldBounds() != FHeldAtPress.Bounds) {
+        RecordHeldBounds(FHeldAtPress);
         DesignChanged();
     }
-    FBoundsAtPress = HeldBounds();
+    FHeldAtPress = HeldState();
     if (fUnObjectInspector) {
         TComponent* shown = fUnObjectInspector->Component();
         try {
@@ -435,20 +436,21 @@ void TfDesigner::DeleteControl(TControl* control)
     DesignChanged();
 }
 
-void TfDesigner::RecordHeldBounds(const std::vector<QRect>& before)
+void TfDesigner::RecordHeldBounds(const THeldState& before)
 {
     const std::vector<QRect> after = HeldBounds();
-    if (after.size() != before.size() || after.empty())
+    if (after.size() != before.Bounds.size() || after.empty())
         return;
     bool resized = false;
     for (size_t i = 0; i < after.size(); ++i)
-        resized = resized || after[i].size() != before[i].size();
+        resized = resized || after[i].size() != before.Bounds[i].size();
     TControl* first = FHandles->GetChild(0);
     auto* panel = dynamic_cast<TUnSubComponent*>(first);
     const QString name = panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : first->Name();
     TDesignChange change(FHistory.get(), (resized ? QStringLiteral("Resize ") : QStringLiteral("Move ")) + name);
+    // The followers noted once, with the first: they are those of all.
     for (size_t i = 0; i < after.size(); ++i)
-        change.Moved(FHandles->GetChild(int(i)), before[i]);
+        change.Moved(FHandles->GetChild(int(i)), before.Bounds[i], i == 0 ? &before.Followers : nullptr);
     change.Commit();
 }
 
@@ -467,6 +469,22 @@ void TfDesigner::WatchMenu(TMenu* menu)
         if (auto designer = alive.lock())
             (*designer)->DesignChanged();
     });
+}
+
+TfDesigner::THeldState TfDesigner::HeldState() const
+{
+    THeldState state{HeldBounds(), {}};
+    // What follows a held control lies in its parent: one note per parent.
+    QSet<const TWinControl*> parents;
+    for (int i = 0; FHandles && i < FHandles->ChildCount(); ++i) {
+        TControl* held = FHandles->GetChild(i);
+        if (parents.contains(held->Parent()))
+            continue;
+        parents.insert(held->Parent());
+        const TDesignHistory::TBoundsNote note = FHistory->FollowersOf(held);
+        state.Followers.insert(state.Followers.end(), note.begin(), note.end());
+    }
+    return state;
 }
 
 std::vector<QRect> TfDesigner::HeldBounds() const

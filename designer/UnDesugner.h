@@ -145,13 +145,19 @@ private:
     void DestroyEditors();
     void RebuildGridTile();
     // The bounds of the held controls when the stretch handle was pressed,
-    // to tell a drag that moved them from a click.
+    // to tell a drag that moved them from a click, with the bounds of the
+    // controls that follow them (what they hold, aligned siblings) then.
+    struct THeldState {
+        std::vector<QRect> Bounds;
+        std::vector<std::pair<TControl*, QRect>> Followers;
+    };
     std::vector<QRect> HeldBounds() const;
-    std::vector<QRect> FBoundsAtPress;
-    std::vector<QRect> FBoundsAtKey;
+    THeldState HeldState() const;
+    THeldState FHeldAtPress;
+    THeldState FHeldAtKey;
     // One step of the history for the held controls that moved or resized
     // from before.
-    void RecordHeldBounds(const std::vector<QRect>& before);
+    void RecordHeldBounds(const THeldState& before);
     // One step for a component the inspector or an editor changed from
     // FShownState; false when it is as it was.
     bool RecordShownChange();

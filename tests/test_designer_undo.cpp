@@ -65,6 +65,32 @@ public:
         ASSERT_EQ(designer->FHandles->GetChild(0), control);
     }
 
+    // Drags the grab square at the stretch handle's bottom right corner by
+    // the distance.
+    void DragBottomRightSquare(QPoint by)
+    {
+        TStretchHandle* h = designer->FHandles;
+        const QPoint corner(h->Left() + h->Width() - 3, h->Top() + h->Height() - 3);
+        // The zone of a drag is the one hovered last; the events go to the
+        // widget under the point, as a user's do.
+        QWidget* top = Surface()->window();
+        const QPoint inTop = h->Parent()->ClientWidget()->mapTo(top, corner);
+        QWidget* w = top->childAt(inTop);
+        ASSERT_NE(w, nullptr);
+        const QPoint at = w->mapFrom(top, inTop);
+        // A move with no button held (the offscreen platform turns QTest's
+        // into a cursor jump).
+        QMouseEvent hover(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(w, &hover);
+        ASSERT_EQ(h->DragZone(), gzBottomRight);
+        QTest::mousePress(w, Qt::LeftButton, {}, at);
+        QTest::mouseMove(w, at + by / 2);
+        QTest::mouseMove(w, at + by);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at + by);
+        QTest::mouseRelease(w, Qt::LeftButton, {}, at + by);
+    }
+
     // Picks a row of the inspector and types a value with Enter.
     void TypeValue(const QString& prop, const QString& text)
     {
@@ -293,30 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
                     [](UndoTest& t) { t.Drag({25, 25}, {65, 45}); }, "Undo Move Button1"},
         TChangeCase{"ResizeByTheBottomRightSquare",
                     [](UndoTest& t) { t.Select(t.Named<TButton>(QStringLiteral("Button1"))); },
-                    [](UndoTest& t) {
-                        // The grab square at the handle's bottom right corner.
-                        TStretchHandle* h = t.designer->FHandles;
-                        const QPoint corner(h->Left() + h->Width() - 3, h->Top() + h->Height() - 3);
-                        // The zone of a drag is the one hovered last; the
-                        // events go to the widget under the point, as a
-                        // user's do.
-                        QWidget* top = t.Surface()->window();
-                        const QPoint inTop = t.Surface()->mapTo(top, corner);
-                        QWidget* w = top->childAt(inTop);
-                        ASSERT_NE(w, nullptr);
-                        const QPoint at = w->mapFrom(top, inTop);
-                        // A move with no button held (the offscreen
-                        // platform turns QTest's into a cursor jump).
-                        QMouseEvent hover(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton,
-                                          Qt::NoButton, Qt::NoModifier);
-                        QApplication::sendEvent(w, &hover);
-                        ASSERT_EQ(h->DragZone(), gzBottomRight);
-                        QTest::mousePress(w, Qt::LeftButton, {}, at);
-                        QTest::mouseMove(w, at + QPoint(15, 10));
-                        QTest::mouseMove(w, at + QPoint(30, 20));
-                        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(30, 20));
-                        QTest::mouseRelease(w, Qt::LeftButton, {}, at + QPoint(30, 20));
-                    },
+                    [](UndoTest& t) { t.DragBottomRightSquare({30, 20}); },
                     "Undo Resize Button1"},
         TChangeCase{"MoveANonVisualComponentsPanel",
                     [](UndoTest& t) { t.Select(t.PanelOf(t.Named<TPopupMenu>(QStringLiteral("PopupMenu1")))); },
@@ -790,5 +793,58 @@ INSTANTIATE_TEST_SUITE_P(Table, UndoArrowInAScrollBar,
                                            TArrowCase{"VerticalDown", sbVertical, Qt::Key_Down},
                                            TArrowCase{"VerticalUp", sbVertical, Qt::Key_Up}),
                          [](const ::testing::TestParamInfo<TArrowCase>& info) { return std::string(info.param.Name); });
+
+}  // namespace
+
+namespace {
+
+// A panel resized with its grab square far smaller than what it holds:
+// controls anchored to its far sides shrink as far as they go, and undo
+// gives them back the bounds they had, redo the bounds the resize left.
+struct TShrinkCase {
+    const char* Name;
+    TAnchors Anchors;
+    TAlign Align;
+};
+
+void PrintTo(const TShrinkCase& c, std::ostream* os) { *os << c.Name; }
+
+class UndoResizeAContainer : public UndoTest, public ::testing::WithParamInterface<TShrinkCase> {};
+
+TEST_P(UndoResizeAContainer, UndoGivesWhatItHoldsItsBoundsBack)
+{
+    const TShrinkCase& c = GetParam();
+    auto* panel = Place<TPanel>(20, 20);
+    panel->SetBounds(20, 20, 300, 220);
+    auto* inner = Add(TMemo::StaticClass(), panel, 20, 30, 250, 160);
+    inner->SetAnchors(c.Anchors);
+    inner->SetAlign(c.Align);
+    auto* edit = Add(TEdit::StaticClass(), panel, 200, 150, 80, 21);
+    edit->SetAnchors(TAnchors{akRight, akBottom});
+    // Selected as the user does when it is covered: what it holds, then
+    // Escape one container up.
+    Select(edit);
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Escape);
+    ASSERT_EQ(designer->FHandles->GetChild(0), panel);
+    const QByteArray start = Text();
+    DragBottomRightSquare({-260, -190});
+    ASSERT_LT(panel->Width(), 60) << "the panel was shrunk";
+    const QByteArray shrunk = Text();
+    ASSERT_EQ(History()->UndoLabel(), QStringLiteral("Resize Panel1"));
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    pm->aRedo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(shrunk));
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, UndoResizeAContainer,
+    ::testing::Values(TShrinkCase{"AnchoredOnAllSides", TAnchors{akLeft, akTop, akRight, akBottom}, alNone},
+                      TShrinkCase{"AnchoredRightAndBottom", TAnchors{akRight, akBottom}, alNone},
+                      TShrinkCase{"AlignedToTheClient", TAnchors{akLeft, akTop}, alClient}),
+    [](const ::testing::TestParamInfo<TShrinkCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
