@@ -202,9 +202,6 @@ void TfDesigner::FormDestroy(TObject*)
 
 void TfDesigner::FormKeyDown(TObject*, quint16& key, TShiftState)
 {
-    // The form sees the key before the stretch handle moves the selection.
-    if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)
-        FHeldAtKey = HeldState();
     if (key != VK_ESCAPE || !FHandles->Attached())
         return;
     // One container up: the parent of the selection, or nothing.
@@ -268,6 +265,13 @@ void TfDesigner::Paint()
 
 void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
 {
+    // Every key passes here before the stretch handle moves the selection
+    // with it; the form's own key preview is the design's KeyPreview, which
+    // the user may turn off.
+    if (msg.Message == WM_KEYDOWN &&
+        (msg.WParam == VK_LEFT || msg.WParam == VK_RIGHT || msg.WParam == VK_UP || msg.WParam == VK_DOWN) && msg.Window &&
+        msg.Window == HandleOf(FHandles))
+        FHeldAtKey = HeldState();
     const QPoint p = ClientWidget()->mapFromGlobal(Application->CursorPos());
     if (!(p.x() >= 0 && p.y() >= 0 && p.x() <= Width() && p.y() <= Height()))
         return;

@@ -848,3 +848,40 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<TShrinkCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
+
+namespace {
+
+// The form's KeyPreview is the design's: turned off in the inspector, an
+// arrow key on the selection is still one step that undo takes back, also
+// after other keys and moves.
+class UndoArrowKeyPreview : public UndoTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UndoArrowKeyPreview, EachArrowKeyIsOneStep)
+{
+    auto* button = Place<TButton>(20, 20);
+    auto* edit = Place<TEdit>(200, 20);
+    Inspector()->InspectComponent(designer);
+    TypeValue(QStringLiteral("KeyPreview"), GetParam() ? QStringLiteral("True") : QStringLiteral("False"));
+    ASSERT_EQ(designer->KeyPreview(), GetParam());
+    std::vector<QByteArray> states{Text()};
+    for (TControl* control : {static_cast<TControl*>(button), static_cast<TControl*>(edit)}) {
+        Select(control);
+        for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left}) {
+            QTest::keyClick(designer->FHandles->Widget(), key);
+            states.push_back(Text());
+            EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Move ") + control->Name());
+        }
+    }
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        pm->aUndo->trigger();
+        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i - 1])) << "undoing key " << i;
+    }
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, UndoArrowKeyPreview, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "KeyPreviewOn" : "KeyPreviewOff");
+                         });
+
+}  // namespace
