@@ -56,6 +56,25 @@ void CollectSubtree(TControl* control, const TComponent* designOwner, QSet<const
         }
 }
 
+// The references components outside a control's subtree hold into it (the
+// designer form among them): a deletion of the subtree clears them.
+std::vector<std::pair<TComponent*, const TPropInfo*>> ReferencesInto(TControl* control, TfDesigner* designer)
+{
+    QSet<const TComponent*> subtree;
+    CollectSubtree(control, designer, subtree);
+    std::vector<TComponent*> holders = designer->ComponentList();
+    holders.push_back(designer);
+    std::vector<std::pair<TComponent*, const TPropInfo*>> references;
+    for (TComponent* holder : holders) {
+        if (subtree.contains(holder))
+            continue;
+        for (const TPropInfo* prop : ReferenceProperties(holder->ClassInfo()))
+            if (subtree.contains(dynamic_cast<TComponent*>(GetObjectProp(holder, prop))))
+                references.emplace_back(holder, prop);
+    }
+    return references;
+}
+
 // An entry with every value naming one of the components in gone read as
 // empty: a deletion clears the references to what it deletes.
 QJsonValue WithoutReferencesTo(const QJsonValue& value, const QSet<QString>& gone)
@@ -246,6 +265,7 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
     FGone.clear();
     FLater.clear();
     FDeferred.clear();
+    FCleared.clear();
     const int count = int(step.Actions.size());
     for (const TDesignAction& action : step.Actions)
         if (action.Kind == TDesignAction::Subtree && action.Added == forward) {
@@ -279,10 +299,28 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
             } catch (const Exception&) {
             }
         }
+        RestoreClearedReferences();
         ShowResult(step, !forward);
         throw;
     }
     ShowResult(step, forward);
+}
+
+void TDesignHistory::RestoreClearedReferences()
+{
+    for (auto it = FCleared.rbegin(); it != FCleared.rend(); ++it) {
+        TComponent* holder = Find(it->Holder);
+        TComponent* target = FDesigner->FindComponent(it->Target);
+        const TPropInfo* prop = holder ? GetPropInfo(holder, it->Property) : nullptr;
+        if (!target || !prop || GetObjectProp(holder, prop))
+            continue;
+        try {
+            SetObjectProp(holder, prop, target);
+        } catch (const Exception&) {
+            // A setter that refuses it now leaves it as the rollback left it.
+        }
+    }
+    FCleared.clear();
 }
 
 void TDesignHistory::SetDeferredReferences(const QJsonObject& entry, const QSet<QString>& later)
@@ -493,6 +531,11 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             CollectNames(action.Before, names);
             for (const QString& name : names)
                 FGone.insert(name);
+            // A part of the step that holds those references may not come
+            // before the failure of a later one: taking the step back sets
+            // them again.
+            for (const auto& [holder, prop] : ReferencesInto(control, FDesigner))
+                FCleared.push_back({NameOf(holder), prop->Name, static_cast<TComponent*>(GetObjectProp(holder, prop))->Name()});
             if (auto* panel = dynamic_cast<TUnSubComponent*>(control))
                 delete panel->FPlacedComponent;
             delete control;
@@ -639,19 +682,8 @@ void TDesignChange::Removing(TControl* control)
     TfDesigner* designer = FHistory->Designer();
     // The deletion clears the references into the subtree: the components
     // holding them are part of the change.
-    QSet<const TComponent*> subtree;
-    CollectSubtree(control, designer, subtree);
-    std::vector<TComponent*> holders = designer->ComponentList();
-    holders.push_back(designer);
-    for (TComponent* holder : holders) {
-        if (subtree.contains(holder))
-            continue;
-        for (const TPropInfo* prop : ReferenceProperties(holder->ClassInfo()))
-            if (subtree.contains(dynamic_cast<TComponent*>(GetObjectProp(holder, prop)))) {
-                Touch(holder);
-                break;
-            }
-    }
+    for (const auto& [holder, prop] : ReferencesInto(control, designer))
+        Touch(holder);
     TDesignAction action;
     action.Kind = TDesignAction::Subtree;
     action.Who = FHistory->NameOf(control);

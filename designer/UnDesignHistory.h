@@ -170,6 +170,9 @@ private:
     void ShowResult(const TDesignStep& step, bool forward);
     // Sets the references an entry's components hold to components of later.
     void SetDeferredReferences(const QJsonObject& entry, const QSet<QString>& later);
+    // After a step was taken back part-way: the references its deletions
+    // cleared, where holder and target are on the design again.
+    void RestoreClearedReferences();
     void Notify();
     void Trim();
 
@@ -190,6 +193,14 @@ private:
         QSet<QString> Later;
     };
     std::vector<TDeferred> FDeferred;
+    // The references the step being applied cleared by deleting what they
+    // named: holder, property, the name of the component named.
+    struct TClearedReference {
+        TDesignName Holder;
+        QString Property;
+        QString Target;
+    };
+    std::vector<TClearedReference> FCleared;
     std::vector<std::function<void()>> FListeners;
 };
 

@@ -578,6 +578,24 @@ INSTANTIATE_TEST_SUITE_P(
                         t.Click(40, 300);
                     },
                     [](UndoTest& t) { t.Named<TLabel>(QStringLiteral("Label1"))->SetCaption(QStringLiteral("x")); }},
+        TBehindCase{"PastedPairTheReferringOneChanged",
+                    [](UndoTest& t) {
+                        // A label and the edit box its FocusControl names,
+                        // pasted as one step: undoing it deletes the edit
+                        // box first, which clears the label's reference,
+                        // then finds the label changed.
+                        auto* edit = t.Place<TEdit>(20, 100);
+                        auto* label = t.Place<TLabel>(20, 150);
+                        label->SetFocusControl(edit);
+                        t.designer->FHandles->Detach();
+                        t.designer->FHandles->Attach(label);
+                        t.designer->FHandles->Attach(edit);
+                        t.pm->aCopy->trigger();
+                        t.designer->FHandles->Detach();
+                        t.pm->aPaste->trigger();
+                        ASSERT_EQ(t.Named<TLabel>(QStringLiteral("Label2"))->FocusControl(), t.Named<TEdit>(QStringLiteral("Edit2")));
+                    },
+                    [](UndoTest& t) { t.Named<TLabel>(QStringLiteral("Label2"))->SetCaption(QStringLiteral("x")); }},
         TBehindCase{"ComponentGone",
                     [](UndoTest& t) { t.TypeValue(QStringLiteral("Caption"), QStringLiteral("Go")); },
                     [](UndoTest& t) { delete t.Named<TButton>(QStringLiteral("Button1")); }}),
