@@ -1,6 +1,7 @@
 #include "designer/UnDesugner.h"
 
 #include "app/UnProgectManager.h"
+#include "designer/UnDesignFile.h"
 #include "designer/UnDesignHistory.h"
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
@@ -8,6 +9,7 @@
 
 #include <QPainter>
 #include <QSet>
+#include <QTimer>
 
 TfDesigner* fDesigner = nullptr;
 
@@ -140,6 +142,7 @@ TfDesigner::TfDesigner(TComponent* owner) : TForm(owner)
         }
     };
     FHistory = std::make_unique<TDesignHistory>(this);
+    FHistory->AddListener([this] { NoteMenus(); });
     FCursorX = 0;
     FCursorY = 0;
     FGridWidth = kDefaultGrid;
@@ -468,11 +471,47 @@ void TfDesigner::WatchMenu(TMenu* menu)
 {
     if (!menu)
         return;
+    FMenuStates.insert(menu, DesignFile::WriteComponentAlone(menu, this));
     std::weak_ptr<TfDesigner*> alive = FAlive;
     menu->AddChangeListener([alive] {
-        if (auto designer = alive.lock())
-            (*designer)->DesignChanged();
+        auto designer = alive.lock();
+        if (!designer)
+            return;
+        TfDesigner* self = *designer;
+        self->DesignChanged();
+        // A change a step records (the menu editor's, the inspector's, undo)
+        // is noted with the step before the check comes.
+        if (self->FHistory->Applying() || self->FMenuCheckPosted || !self->Widget())
+            return;
+        self->FMenuCheckPosted = true;
+        QTimer::singleShot(0, self->Widget(), [alive] {
+            if (auto designer = alive.lock()) {
+                (*designer)->FMenuCheckPosted = false;
+                (*designer)->RecordMenuChanges();
+            }
+        });
     });
+}
+
+void TfDesigner::NoteMenus()
+{
+    for (auto it = FMenuStates.begin(); it != FMenuStates.end();)
+        if (TObject::IsLive(it.key()) && it.key()->Owner() == this) {
+            it.value() = DesignFile::WriteComponentAlone(it.key(), this);
+            ++it;
+        } else {
+            it = FMenuStates.erase(it);
+        }
+}
+
+void TfDesigner::RecordMenuChanges()
+{
+    TDesignChange change(FHistory.get(), QString());
+    for (auto it = FMenuStates.begin(); it != FMenuStates.end(); ++it)
+        if (TObject::IsLive(it.key()) && it.key()->Owner() == this)
+            change.Touched(it.key(), it.value());
+    // Nothing recorded: the menus are as noted, or a step is being applied.
+    change.Commit();
 }
 
 TfDesigner::THeldState TfDesigner::HeldState() const

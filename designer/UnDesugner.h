@@ -6,6 +6,7 @@
 #include "platform/extctrls.h"
 #include "platform/forms.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QVariant>
 #include <memory>
@@ -85,7 +86,9 @@ public:
     // items. Fires OnDesignChanged (the document marks itself modified).
     void DesignChanged();
     TNotifyEvent OnDesignChanged;
-    // The menu's item changes (the menu editor's) count as design changes.
+    // The menu's item changes count as design changes; those no step of
+    // the history holds (an item changed on the form's own menu bar) become
+    // one once the event that made them is done.
     void WatchMenu(TMenu* menu);
     // Remembers how the component the inspector shows is now, so that a
     // change the inspector reports that left it so (a value typed again, a
@@ -168,6 +171,12 @@ private:
     // Menus hold their listeners past the designer's own part of its
     // destruction; they reach it only while this lives.
     std::shared_ptr<TfDesigner*> FAlive = std::make_shared<TfDesigner*>(this);
+    // The own entries of the watched menus as the history last knew them.
+    QHash<TMenu*, QJsonObject> FMenuStates;
+    bool FMenuCheckPosted = false;
+    void NoteMenus();
+    // One step for the watched menus that changed since they were noted.
+    void RecordMenuChanges();
     QImage FGridTile;
     int FTileGridWidth = 0;
     int FTileGridHeight = 0;

@@ -903,3 +903,85 @@ INSTANTIATE_TEST_SUITE_P(Table, UndoArrowKeyPreview, ::testing::Bool(),
                          });
 
 }  // namespace
+
+namespace {
+
+// A menu item changed on the form's own menu bar (a click on an item that
+// checks itself), not through the menu editor or the inspector: one step,
+// which undo takes back with the modified mark.
+TEST_F(UndoTest, AMenuItemChangedOnTheFormsMenuBarIsOneStep)
+{
+    auto* menu = MenuWithItems();
+    auto* item = Named<TMenuItem>(QStringLiteral("N4"));
+    ASSERT_NE(item, nullptr);
+    ClickNode(QStringLiteral("N4"));
+    TypeValue(QStringLiteral("AutoCheck"), QStringLiteral("True"));
+    ASSERT_TRUE(item->AutoCheck());
+    Inspector()->InspectComponent(designer);
+    TypeValue(QStringLiteral("Menu"), menu->Name());
+    ASSERT_EQ(designer->Menu(), menu);
+    document->SaveTo(FilePath(QStringLiteral("menu.fdesign")));
+    const QByteArray start = Text();
+    const int steps = History()->UndoCount();
+    auto* bar = designer->Widget()->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* command = nullptr;
+    for (QAction* action : bar->actions())
+        if (action->text() == QStringLiteral("N4"))
+            command = action;
+    ASSERT_NE(command, nullptr);
+    ActivateSurface();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(command).center());
+    QApplication::processEvents();
+    ASSERT_TRUE(item->Checked()) << "the click checked the item";
+    const QByteArray checked = Text();
+    EXPECT_TRUE(document->Modified());
+    EXPECT_EQ(History()->UndoCount(), steps + 1) << "one step for the change";
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Change MainMenu1.Items"));
+    pm->aUndo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    EXPECT_FALSE(document->Modified());
+    EXPECT_EQ(History()->RedoCount(), 1) << "undo records nothing of its own";
+    pm->aRedo->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(checked));
+    // A change through the inspector stays one step.
+    ClickNode(QStringLiteral("N2"));
+    TypeValue(QStringLiteral("Caption"), QStringLiteral("Open"));
+    QApplication::processEvents();
+    EXPECT_EQ(History()->UndoCount(), steps + 2);
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Change N2.Caption"));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// The inspector reports a change while it shows a component other than the
+// one the designer noted before the change: what changed of the noted one
+// is one step.
+TEST_F(UndoTest, TheInspectorShowingAnotherComponentThanTheNotedOneRecordsOneStep)
+{
+    auto* button = Place<TButton>(20, 20);
+    auto* edit = Place<TEdit>(20, 100);
+    document->SaveTo(FilePath(QStringLiteral("shown.fdesign")));
+    const QByteArray start = Text();
+    const int steps = History()->UndoCount();
+    designer->RememberShown(button);
+    button->SetCaption(QStringLiteral("Go"));
+    Inspector()->InspectComponent(edit);
+    designer->RefreshActiveEditor();
+    EXPECT_TRUE(document->Modified());
+    EXPECT_EQ(History()->UndoCount(), steps + 1);
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Change Button1.Caption"));
+    // The shown one is noted now: its change is a step of its own.
+    edit->SetText(QStringLiteral("x"));
+    designer->RefreshActiveEditor();
+    EXPECT_EQ(History()->UndoCount(), steps + 2);
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Change Edit1.Text"));
+    pm->aUndo->trigger();
+    pm->aUndo->trigger();
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    EXPECT_FALSE(document->Modified());
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace
