@@ -528,7 +528,6 @@ void TStretchHandle::PassMouseMessage(bool press, TMouseButton button, TShiftSta
 void TStretchHandle::KeyDown(quint16& key, TShiftState shift)
 {
     // One pixel per key, whatever the shift state; the grid does not apply.
-    bool moved = true;
     switch (key) {
     case VK_LEFT:
         Invalidate();
@@ -547,13 +546,12 @@ void TStretchHandle::KeyDown(quint16& key, TShiftState shift)
         SetBounds(Left(), Top() + 1, Width(), Height());
         break;
     default:
-        moved = false;
         break;
     }
     TCustomControl::KeyDown(key, shift);
-    // The key moved the selection and is done with: passed on, it would
-    // reach the control holding the selection too (a scroll bar scrolls, a
-    // list moves its cursor), a change of the design nobody asked for.
-    if (moved)
+    // The key is done with here: passed on, it would reach the control
+    // holding the selection (a scroll bar scrolls, a memo takes the text), a
+    // change of the design nobody asked for. Tab still moves the focus.
+    if (key != VK_TAB)
         key = 0;
 }

@@ -985,3 +985,32 @@ TEST_F(UndoTest, TheInspectorShowingAnotherComponentThanTheNotedOneRecordsOneSte
 }
 
 }  // namespace
+
+namespace {
+
+// Keys on the selection inside a memo: what the stretch handle does not
+// use (Enter, letters) does not reach the memo holding it, whose lines
+// would change with no step.
+TEST_F(UndoTest, KeysOnASelectionInsideAMemoLeaveTheMemosLines)
+{
+    auto* memo = Place<TMemo>(20, 20);
+    memo->SetBounds(20, 20, 300, 200);
+    Arm(TButton::StaticClass());
+    Click(60, 60);
+    auto* button = Named<TButton>(QStringLiteral("Button1"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->Parent(), memo);
+    Select(button);
+    const QStringList lines = memo->Lines()->ToStringList();
+    const QByteArray start = Text();
+    const int steps = History()->UndoCount();
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_X, Qt::Key_Backspace, Qt::Key_Space})
+        QTest::keyClick(designer->FHandles->Widget(), key);
+    QTest::keyClicks(designer->FHandles->Widget(), QStringLiteral("ab"));
+    EXPECT_EQ(memo->Lines()->ToStringList(), lines);
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+    EXPECT_EQ(History()->UndoCount(), steps);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace
