@@ -471,6 +471,16 @@ void TDesignHistory::Check(const TDesignAction& action, bool forward) const
 
 void TDesignHistory::Do(const TDesignAction& action, bool forward)
 {
+    // What may follow the part, as it lies before it is applied: what did
+    // not follow the change itself stays there (a control anchored at no
+    // width, which the change left so, is not to grow when it is undone).
+    TBoundsNote still;
+    if (action.Kind == TDesignAction::Bounds || action.Kind == TDesignAction::Entry) {
+        TDesignName name = action.Who;
+        if (action.Kind == TDesignAction::Entry && !forward)
+            name.Name = action.NameAfter;
+        still = FollowersOf(Find(name));
+    }
     switch (action.Kind) {
     case TDesignAction::Bounds: {
         const QRect r = forward ? action.BoundsAfter : action.BoundsBefore;
@@ -554,6 +564,16 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             const QRect r = forward ? follower.After : follower.Before;
             control->SetBounds(r.left(), r.top(), r.width(), r.height());
         }
+    const auto followed = [&action, this](const TControl* control) {
+        const TDesignName name = NameOf(control);
+        for (const TDesignFollower& follower : action.Followers)
+            if (follower.Who.Kind == name.Kind && follower.Who.Name == name.Name)
+                return true;
+        return false;
+    };
+    for (const auto& [control, bounds] : still)
+        if (TObject::IsLive(control) && control->BoundsRect() != bounds && !followed(control))
+            control->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
 }
 
 void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)

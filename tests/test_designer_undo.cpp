@@ -758,6 +758,37 @@ TEST_F(UndoTest, UndoOfTheFormsWidthGivesAnchoredControlsTheirBoundsBack)
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
+// The form made narrower twice: the second time the anchored panel, at no
+// width already, does not follow; undoing that leaves it so, and undoing
+// the first gives it its width back.
+TEST_F(UndoTest, UndoLeavesWhereTheyAreTheControlsTheChangeDidNotMove)
+{
+    auto* panel = Place<TPanel>(120, 20);
+    panel->SetBounds(120, 20, 180, 100);
+    panel->SetAnchors(TAnchors{akLeft, akTop, akRight});
+    auto* memo = Place<TMemo>(20, 200);
+    memo->SetBounds(20, 200, 300, 150);
+    memo->SetAnchors(TAnchors{akLeft, akTop, akRight, akBottom});
+    std::vector<QByteArray> states{Text()};
+    Inspector()->InspectComponent(designer);
+    for (const char* width : {"91", "60", "400"}) {
+        TypeValue(QStringLiteral("Width"), QString::fromLatin1(width));
+        states.push_back(Text());
+        if (states.size() == 3) {
+            ASSERT_EQ(panel->Width(), 0) << "the panel at no width";
+        }
+    }
+    for (size_t i = states.size() - 1; i > 0; --i) {
+        pm->aUndo->trigger();
+        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i - 1])) << "undoing width " << i;
+    }
+    for (size_t i = 1; i < states.size(); ++i) {
+        pm->aRedo->trigger();
+        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i])) << "redoing width " << i;
+    }
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
 }  // namespace
 
 namespace {
