@@ -474,12 +474,17 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
     // What may follow the part, as it lies before it is applied: what did
     // not follow the change itself stays there (a control anchored at no
     // width, which the change left so, is not to grow when it is undone).
+    // A plain move of a control that is not aligned moves nothing else.
     TBoundsNote still;
-    if (action.Kind == TDesignAction::Bounds || action.Kind == TDesignAction::Entry) {
+    if (action.Kind == TDesignAction::Entry) {
         TDesignName name = action.Who;
-        if (action.Kind == TDesignAction::Entry && !forward)
+        if (!forward)
             name.Name = action.NameAfter;
         still = FollowersOf(Find(name));
+    } else if (action.Kind == TDesignAction::Bounds) {
+        auto* control = dynamic_cast<TControl*>(Find(action.Who));
+        if (control && (action.BoundsBefore.size() != action.BoundsAfter.size() || control->Align() != alNone))
+            still = FollowersOf(control);
     }
     switch (action.Kind) {
     case TDesignAction::Bounds: {
