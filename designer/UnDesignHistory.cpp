@@ -137,6 +137,17 @@ QString EntryLabel(const QJsonObject& before, const QJsonObject& after)
 
 const char* const kWindowGeometry[] = {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"};
 
+// Whether an entry part changed the component's place or size.
+bool PlaceChanged(const TDesignAction& action)
+{
+    const QJsonObject before = action.Before.value(kKeyProperties).toObject();
+    const QJsonObject after = action.After.value(kKeyProperties).toObject();
+    for (const char* key : kWindowGeometry)
+        if (before.value(QLatin1String(key)) != after.value(QLatin1String(key)))
+            return true;
+    return false;
+}
+
 // The form's place and size follow the window system too (the user moves
 // the window by its frame): a step of the form leaves out those the step
 // itself did not change, both where it checks and where it applies.
@@ -474,9 +485,11 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
     // What may follow the part, as it lies before it is applied: what did
     // not follow the change itself stays there (a control anchored at no
     // width, which the change left so, is not to grow when it is undone).
-    // A plain move of a control that is not aligned moves nothing else.
+    // A plain move of a control that is not aligned moves nothing else, nor
+    // does a change that kept the component's place and size and moved
+    // nothing with it.
     TBoundsNote still;
-    if (action.Kind == TDesignAction::Entry) {
+    if (action.Kind == TDesignAction::Entry && (!action.Followers.empty() || PlaceChanged(action))) {
         TDesignName name = action.Who;
         if (!forward)
             name.Name = action.NameAfter;
