@@ -56,6 +56,25 @@ void CollectSubtree(TControl* control, const TComponent* designOwner, QSet<const
         }
 }
 
+// The references components outside a control's subtree hold into it (the
+// designer form among them): a deletion of the subtree clears them.
+std::vector<std::pair<TComponent*, const TPropInfo*>> ReferencesInto(TControl* control, TfDesigner* designer)
+{
+    QSet<const TComponent*> subtree;
+    CollectSubtree(control, designer, subtree);
+    std::vector<TComponent*> holders = designer->ComponentList();
+    holders.push_back(designer);
+    std::vector<std::pair<TComponent*, const TPropInfo*>> references;
+    for (TComponent* holder : holders) {
+        if (subtree.contains(holder))
+            continue;
+        for (const TPropInfo* prop : ReferenceProperties(holder->ClassInfo()))
+            if (subtree.contains(dynamic_cast<TComponent*>(GetObjectProp(holder, prop))))
+                references.emplace_back(holder, prop);
+    }
+    return references;
+}
+
 // An entry with every value naming one of the components in gone read as
 // empty: a deletion clears the references to what it deletes.
 QJsonValue WithoutReferencesTo(const QJsonValue& value, const QSet<QString>& gone)
@@ -117,6 +136,17 @@ QString EntryLabel(const QJsonObject& before, const QJsonObject& after)
 }
 
 const char* const kWindowGeometry[] = {"Left", "Top", "Width", "Height", "ClientWidth", "ClientHeight"};
+
+// Whether an entry part changed the component's place or size.
+bool PlaceChanged(const TDesignAction& action)
+{
+    const QJsonObject before = action.Before.value(kKeyProperties).toObject();
+    const QJsonObject after = action.After.value(kKeyProperties).toObject();
+    for (const char* key : kWindowGeometry)
+        if (before.value(QLatin1String(key)) != after.value(QLatin1String(key)))
+            return true;
+    return false;
+}
 
 // The form's place and size follow the window system too (the user moves
 // the window by its frame): a step of the form leaves out those the step
@@ -246,6 +276,7 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
     FGone.clear();
     FLater.clear();
     FDeferred.clear();
+    FCleared.clear();
     const int count = int(step.Actions.size());
     for (const TDesignAction& action : step.Actions)
         if (action.Kind == TDesignAction::Subtree && action.Added == forward) {
@@ -279,10 +310,28 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
             } catch (const Exception&) {
             }
         }
+        RestoreClearedReferences();
         ShowResult(step, !forward);
         throw;
     }
     ShowResult(step, forward);
+}
+
+void TDesignHistory::RestoreClearedReferences()
+{
+    for (auto it = FCleared.rbegin(); it != FCleared.rend(); ++it) {
+        TComponent* holder = Find(it->Holder);
+        TComponent* target = FDesigner->FindComponent(it->Target);
+        const TPropInfo* prop = holder ? GetPropInfo(holder, it->Property) : nullptr;
+        if (!target || !prop || GetObjectProp(holder, prop))
+            continue;
+        try {
+            SetObjectProp(holder, prop, target);
+        } catch (const Exception&) {
+            // A setter that refuses it now leaves it as the rollback left it.
+        }
+    }
+    FCleared.clear();
 }
 
 void TDesignHistory::SetDeferredReferences(const QJsonObject& entry, const QSet<QString>& later)
@@ -433,6 +482,23 @@ void TDesignHistory::Check(const TDesignAction& action, bool forward) const
 
 void TDesignHistory::Do(const TDesignAction& action, bool forward)
 {
+    // What may follow the part, as it lies before it is applied: what did
+    // not follow the change itself stays there (a control anchored at no
+    // width, which the change left so, is not to grow when it is undone).
+    // A plain move of a control that is not aligned moves nothing else, nor
+    // does a change that kept the component's place and size and moved
+    // nothing with it.
+    TBoundsNote still;
+    if (action.Kind == TDesignAction::Entry && (!action.Followers.empty() || PlaceChanged(action))) {
+        TDesignName name = action.Who;
+        if (!forward)
+            name.Name = action.NameAfter;
+        still = FollowersOf(Find(name));
+    } else if (action.Kind == TDesignAction::Bounds) {
+        auto* control = dynamic_cast<TControl*>(Find(action.Who));
+        if (control && (action.BoundsBefore.size() != action.BoundsAfter.size() || control->Align() != alNone))
+            still = FollowersOf(control);
+    }
     switch (action.Kind) {
     case TDesignAction::Bounds: {
         const QRect r = forward ? action.BoundsAfter : action.BoundsBefore;
@@ -493,6 +559,11 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             CollectNames(action.Before, names);
             for (const QString& name : names)
                 FGone.insert(name);
+            // A part of the step that holds those references may not come
+            // before the failure of a later one: taking the step back sets
+            // them again.
+            for (const auto& [holder, prop] : ReferencesInto(control, FDesigner))
+                FCleared.push_back({NameOf(holder), prop->Name, static_cast<TComponent*>(GetObjectProp(holder, prop))->Name()});
             if (auto* panel = dynamic_cast<TUnSubComponent*>(control))
                 delete panel->FPlacedComponent;
             delete control;
@@ -511,6 +582,16 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             const QRect r = forward ? follower.After : follower.Before;
             control->SetBounds(r.left(), r.top(), r.width(), r.height());
         }
+    const auto followed = [&action, this](const TControl* control) {
+        const TDesignName name = NameOf(control);
+        for (const TDesignFollower& follower : action.Followers)
+            if (follower.Who.Kind == name.Kind && follower.Who.Name == name.Name)
+                return true;
+        return false;
+    };
+    for (const auto& [control, bounds] : still)
+        if (TObject::IsLive(control) && control->BoundsRect() != bounds && !followed(control))
+            control->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
 }
 
 void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)
@@ -618,7 +699,7 @@ void TDesignChange::NoteFollowers(TComponent* component, const TDesignHistory::T
         }
 }
 
-void TDesignChange::Moved(TControl* control, const QRect& before)
+void TDesignChange::Moved(TControl* control, const QRect& before, const TDesignHistory::TBoundsNote* followers)
 {
     if (!FHistory || !control)
         return;
@@ -628,6 +709,8 @@ void TDesignChange::Moved(TControl* control, const QRect& before)
     action.BoundsBefore = before;
     FStep.Actions.push_back(std::move(action));
     FPending.push_back({control, control});
+    if (followers)
+        NoteFollowers(control, followers);
 }
 
 void TDesignChange::Removing(TControl* control)
@@ -637,19 +720,8 @@ void TDesignChange::Removing(TControl* control)
     TfDesigner* designer = FHistory->Designer();
     // The deletion clears the references into the subtree: the components
     // holding them are part of the change.
-    QSet<const TComponent*> subtree;
-    CollectSubtree(control, designer, subtree);
-    std::vector<TComponent*> holders = designer->ComponentList();
-    holders.push_back(designer);
-    for (TComponent* holder : holders) {
-        if (subtree.contains(holder))
-            continue;
-        for (const TPropInfo* prop : ReferenceProperties(holder->ClassInfo()))
-            if (subtree.contains(dynamic_cast<TComponent*>(GetObjectProp(holder, prop)))) {
-                Touch(holder);
-                break;
-            }
-    }
+    for (const auto& [holder, prop] : ReferencesInto(control, designer))
+        Touch(holder);
     TDesignAction action;
     action.Kind = TDesignAction::Subtree;
     action.Who = FHistory->NameOf(control);

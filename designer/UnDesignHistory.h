@@ -170,6 +170,9 @@ private:
     void ShowResult(const TDesignStep& step, bool forward);
     // Sets the references an entry's components hold to components of later.
     void SetDeferredReferences(const QJsonObject& entry, const QSet<QString>& later);
+    // After a step was taken back part-way: the references its deletions
+    // cleared, where holder and target are on the design again.
+    void RestoreClearedReferences();
     void Notify();
     void Trim();
 
@@ -190,6 +193,14 @@ private:
         QSet<QString> Later;
     };
     std::vector<TDeferred> FDeferred;
+    // The references the step being applied cleared by deleting what they
+    // named: holder, property, the name of the component named.
+    struct TClearedReference {
+        TDesignName Holder;
+        QString Property;
+        QString Target;
+    };
+    std::vector<TClearedReference> FCleared;
     std::vector<std::function<void()>> FListeners;
 };
 
@@ -209,8 +220,9 @@ public:
     // followers what FollowersOf gave then (nil: the bounds now).
     void Touched(TComponent* component, const QJsonObject& before,
                  const TDesignHistory::TBoundsNote* followers = nullptr);
-    // The control was moved or resized already from before.
-    void Moved(TControl* control, const QRect& before);
+    // The control was moved or resized already from before; followers what
+    // FollowersOf gave before (nil: none followed).
+    void Moved(TControl* control, const QRect& before, const TDesignHistory::TBoundsNote* followers = nullptr);
     // Before the control (or a non-visual component's panel) is deleted
     // with everything below it.
     void Removing(TControl* control);

@@ -1,12 +1,15 @@
 #include "designer/UnDesugner.h"
 
 #include "app/UnProgectManager.h"
+#include "designer/UnDesignFile.h"
 #include "designer/UnDesignHistory.h"
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
 #include "platform/registry.h"
 
 #include <QPainter>
+#include <QSet>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -128,20 +131,21 @@ TfDesigner::TfDesigner(TComponent* owner) : TForm(owner)
     FHandles->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { sh_sh_shMouseUp(s, b, sh, x, y); };
     // A drag that ends where it started changes nothing; the arrow keys
     // move the selection by a pixel.
-    FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FBoundsAtPress = HeldBounds(); };
+    FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FHeldAtPress = HeldState(); };
     // The handle also starts a drag on a move with the left button held
     // when the press went elsewhere; the bounds change only at the release.
     FHandles->OnMouseMove = [this](TObject*, TShiftState shift, int, int) {
         if (shift.Contains(ssLeft))
-            FBoundsAtPress = HeldBounds();
+            FHeldAtPress = HeldState();
     };
     FHandles->OnKeyDown = [this](TObject*, quint16& key, TShiftState) {
         if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FHandles->Attached() && !FHandles->Locked()) {
-            RecordHeldBounds(FBoundsAtKey);
+            RecordHeldBounds(FHeldAtKey);
             DesignChanged();
         }
     };
     FHistory = std::make_unique<TDesignHistory>(this);
+    FHistory->AddListener([this] { NoteMenus(); });
     FCursorX = 0;
     FCursorY = 0;
     FGridWidth = kDefaultGrid;
@@ -204,9 +208,6 @@ void TfDesigner::FormDestroy(TObject*)
 
 void TfDesigner::FormKeyDown(TObject*, quint16& key, TShiftState)
 {
-    // The form sees the key before the stretch handle moves the selection.
-    if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN)
-        FBoundsAtKey = HeldBounds();
     if (key != VK_ESCAPE || !FHandles->Attached())
         return;
     // One container up: the parent of the selection, or nothing.
@@ -283,6 +284,13 @@ void TfDesigner::Paint()
 
 void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
 {
+    // Every key passes here before the stretch handle moves the selection
+    // with it; the form's own key preview is the design's KeyPreview, which
+    // the user may turn off.
+    if (msg.Message == WM_KEYDOWN &&
+        (msg.WParam == VK_LEFT || msg.WParam == VK_RIGHT || msg.WParam == VK_UP || msg.WParam == VK_DOWN) && msg.Window &&
+        msg.Window == HandleOf(FHandles))
+        FHeldAtKey = HeldState();
     const QPoint p = ClientWidget()->mapFromGlobal(Application->CursorPos());
     if (!(p.x() >= 0 && p.y() >= 0 && p.x() <= Width() && p.y() <= Height()))
         return;
@@ -311,7 +319,7 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
         FHandles->Detach();
         FHandles->Attach(target);
         // The press that selects may go on into a drag.
-        FBoundsAtPress = HeldBounds();
+        FHeldAtPress = HeldState();
         if (fUnObjectInspector)
             fUnObjectInspector->InspectComponent(target);
         selected = true;
@@ -330,11 +338,11 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
 
 void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    if (!FBoundsAtPress.empty() && HeldBounds() != FBoundsAtPress) {
-        RecordHeldBounds(FBoundsAtPress);
+    if (!FHeldAtPress.Bounds.empty() && HeldBounds() != FHeldAtPress.Bounds) {
+        RecordHeldBounds(FHeldAtPress);
         DesignChanged();
     }
-    FBoundsAtPress = HeldBounds();
+    FHeldAtPress = HeldState();
     if (fUnObjectInspector) {
         TComponent* shown = fUnObjectInspector->Component();
         try {
@@ -451,20 +459,21 @@ void TfDesigner::DeleteControl(TControl* control)
     DesignChanged();
 }
 
-void TfDesigner::RecordHeldBounds(const std::vector<QRect>& before)
+void TfDesigner::RecordHeldBounds(const THeldState& before)
 {
     const std::vector<QRect> after = HeldBounds();
-    if (after.size() != before.size() || after.empty())
+    if (after.size() != before.Bounds.size() || after.empty())
         return;
     bool resized = false;
     for (size_t i = 0; i < after.size(); ++i)
-        resized = resized || after[i].size() != before[i].size();
+        resized = resized || after[i].size() != before.Bounds[i].size();
     TControl* first = FHandles->GetChild(0);
     auto* panel = dynamic_cast<TUnSubComponent*>(first);
     const QString name = panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : first->Name();
     TDesignChange change(FHistory.get(), (resized ? QStringLiteral("Resize ") : QStringLiteral("Move ")) + name);
+    // The followers noted once, with the first: they are those of all.
     for (size_t i = 0; i < after.size(); ++i)
-        change.Moved(FHandles->GetChild(int(i)), before[i]);
+        change.Moved(FHandles->GetChild(int(i)), before.Bounds[i], i == 0 ? &before.Followers : nullptr);
     change.Commit();
 }
 
@@ -478,11 +487,63 @@ void TfDesigner::WatchMenu(TMenu* menu)
 {
     if (!menu)
         return;
+    FMenuStates.insert(menu, DesignFile::WriteComponentAlone(menu, this));
     std::weak_ptr<TfDesigner*> alive = FAlive;
     menu->AddChangeListener([alive] {
-        if (auto designer = alive.lock())
-            (*designer)->DesignChanged();
+        auto designer = alive.lock();
+        if (!designer)
+            return;
+        TfDesigner* self = *designer;
+        self->DesignChanged();
+        // A change a step records (the menu editor's, the inspector's, undo)
+        // is noted with the step before the check comes.
+        if (self->FHistory->Applying() || self->FMenuCheckPosted || !self->Widget())
+            return;
+        self->FMenuCheckPosted = true;
+        QTimer::singleShot(0, self->Widget(), [alive] {
+            if (auto designer = alive.lock()) {
+                (*designer)->FMenuCheckPosted = false;
+                (*designer)->RecordMenuChanges();
+            }
+        });
     });
+}
+
+void TfDesigner::NoteMenus()
+{
+    for (auto it = FMenuStates.begin(); it != FMenuStates.end();)
+        if (TObject::IsLive(it.key()) && it.key()->Owner() == this) {
+            it.value() = DesignFile::WriteComponentAlone(it.key(), this);
+            ++it;
+        } else {
+            it = FMenuStates.erase(it);
+        }
+}
+
+void TfDesigner::RecordMenuChanges()
+{
+    TDesignChange change(FHistory.get(), QString());
+    for (auto it = FMenuStates.begin(); it != FMenuStates.end(); ++it)
+        if (TObject::IsLive(it.key()) && it.key()->Owner() == this)
+            change.Touched(it.key(), it.value());
+    // Nothing recorded: the menus are as noted, or a step is being applied.
+    change.Commit();
+}
+
+TfDesigner::THeldState TfDesigner::HeldState() const
+{
+    THeldState state{HeldBounds(), {}};
+    // What follows a held control lies in its parent: one note per parent.
+    QSet<const TWinControl*> parents;
+    for (int i = 0; FHandles && i < FHandles->ChildCount(); ++i) {
+        TControl* held = FHandles->GetChild(i);
+        if (parents.contains(held->Parent()))
+            continue;
+        parents.insert(held->Parent());
+        const TDesignHistory::TBoundsNote note = FHistory->FollowersOf(held);
+        state.Followers.insert(state.Followers.end(), note.begin(), note.end());
+    }
+    return state;
 }
 
 std::vector<QRect> TfDesigner::HeldBounds() const

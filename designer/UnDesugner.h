@@ -6,6 +6,7 @@
 #include "platform/extctrls.h"
 #include "platform/forms.h"
 
+#include <QHash>
 #include <QJsonObject>
 #include <QVariant>
 #include <memory>
@@ -85,7 +86,9 @@ public:
     // items. Fires OnDesignChanged (the document marks itself modified).
     void DesignChanged();
     TNotifyEvent OnDesignChanged;
-    // The menu's item changes (the menu editor's) count as design changes.
+    // The menu's item changes count as design changes; those no step of
+    // the history holds (an item changed on the form's own menu bar) become
+    // one once the event that made them is done.
     void WatchMenu(TMenu* menu);
     // Remembers how the component the inspector shows is now, so that a
     // change the inspector reports that left it so (a value typed again, a
@@ -146,13 +149,19 @@ private:
     // The grid picture for a device pixel ratio.
     void RebuildGridTile(qreal ratio);
     // The bounds of the held controls when the stretch handle was pressed,
-    // to tell a drag that moved them from a click.
+    // to tell a drag that moved them from a click, with the bounds of the
+    // controls that follow them (what they hold, aligned siblings) then.
+    struct THeldState {
+        std::vector<QRect> Bounds;
+        std::vector<std::pair<TControl*, QRect>> Followers;
+    };
     std::vector<QRect> HeldBounds() const;
-    std::vector<QRect> FBoundsAtPress;
-    std::vector<QRect> FBoundsAtKey;
+    THeldState HeldState() const;
+    THeldState FHeldAtPress;
+    THeldState FHeldAtKey;
     // One step of the history for the held controls that moved or resized
     // from before.
-    void RecordHeldBounds(const std::vector<QRect>& before);
+    void RecordHeldBounds(const THeldState& before);
     // One step for a component the inspector or an editor changed from
     // FShownState; false when it is as it was.
     bool RecordShownChange();
@@ -163,6 +172,12 @@ private:
     // Menus hold their listeners past the designer's own part of its
     // destruction; they reach it only while this lives.
     std::shared_ptr<TfDesigner*> FAlive = std::make_shared<TfDesigner*>(this);
+    // The own entries of the watched menus as the history last knew them.
+    QHash<TMenu*, QJsonObject> FMenuStates;
+    bool FMenuCheckPosted = false;
+    void NoteMenus();
+    // One step for the watched menus that changed since they were noted.
+    void RecordMenuChanges();
     QImage FGridTile;
     int FTileGridWidth = 0;
     int FTileGridHeight = 0;

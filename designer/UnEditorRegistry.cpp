@@ -126,13 +126,16 @@ bool TfDesigner::RecordShownChange()
 void TfDesigner::RefreshActiveEditor()
 {
     // The inspector calls this after each change it made to the component
-    // it shows. A component other than the one remembered counts as changed.
+    // it shows. Showing another than the one remembered, what changed of
+    // that one is the step, and the one shown is remembered for the next;
+    // with none remembered the change is not known, but counts as one.
     TComponent* shown = FInspector ? FInspector->Component() : nullptr;
     if (shown && shown == FShownBefore && TObject::IsLive(shown)) {
         if (RecordShownChange())
             DesignChanged();
     } else {
-        DesignChanged();
+        if (RecordShownChange() || !FShownBefore || !TObject::IsLive(FShownBefore))
+            DesignChanged();
         RememberShown(shown);
     }
     if (FActiveEditor)

@@ -609,4 +609,9 @@ void TStretchHandle::KeyDown(quint16& key, TShiftState shift)
         break;
     }
     TCustomControl::KeyDown(key, shift);
+    // The key is done with here: passed on, it would reach the control
+    // holding the selection (a scroll bar scrolls, a memo takes the text), a
+    // change of the design nobody asked for. Tab still moves the focus.
+    if (key != VK_TAB)
+        key = 0;
 }

@@ -160,8 +160,13 @@ void AddUndoActions(TRandomActionTable& table)
                              s.ProjectManager()->aRedo->trigger();
                          CheckState(s, QStringLiteral("after redoing what was undone"));
                          const QByteArray last = DesignText();
-                         while (history->CanUndo())
+                         // Each step on the way checked: a fault names the
+                         // step that went wrong, not only the end.
+                         while (history->CanUndo()) {
+                             const QString label = history->UndoLabel();
                              s.ProjectManager()->aUndo->trigger();
+                             CheckState(s, QStringLiteral("undoing all, after undoing \"%1\"").arg(label));
+                         }
                          const auto first = Watch().Texts.find(history->BaseStateId());
                          if (first == Watch().Texts.end())
                              s.Violate(QStringLiteral("no design was kept for the state the history starts from"));
