@@ -37,12 +37,13 @@ TDesignDocument::TDesignDocument(TfUnProjectManager* manager) : QObject(manager)
     manager->aSave->OnExecute = [this](TObject*) { Save(); };
     aSaveAs = new TAction(manager);
     aSaveAs->Category = QStringLiteral("File");
-    aSaveAs->setText(QStringLiteral("Save As..."));
+    aSaveAs->setText(tr("Save &As..."));
+    SetCommandKeys(aSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     aSaveAs->setObjectName(QStringLiteral("aSaveAs"));
     aSaveAs->OnExecute = [this](TObject*) { SaveAs(); };
     aExportUi = new TAction(manager);
     aExportUi->Category = QStringLiteral("File");
-    aExportUi->setText(QStringLiteral("Export as Qt Designer form..."));
+    aExportUi->setText(tr("&Export as Qt Designer form..."));
     aExportUi->setObjectName(QStringLiteral("aExportUi"));
     aExportUi->OnExecute = [this](TObject*) { ExportUi(); };
 

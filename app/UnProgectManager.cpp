@@ -430,60 +430,73 @@ TAction* TfUnProjectManager::MakeAction(const QString& category, const QString& 
     return a;
 }
 
+void SetCommandKeys(QAction* action, const QList<QKeySequence>& keys)
+{
+    // In every window of the program; a text box that has the focus claims
+    // its own editing keys (Delete, the clipboard's, undo) first.
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+}
+
 void TfUnProjectManager::BuildMenus()
 {
     const QString file = QStringLiteral("File");
     const QString edit = QStringLiteral("Edit");
-    aOpen = MakeAction(file, QStringLiteral("Open"), {});
-    aSave = MakeAction(file, QStringLiteral("Save"), {});
-    aOpenProject = MakeAction(file, QStringLiteral("Open Project"), {});
-    aSaveProject = MakeAction(file, QStringLiteral("Save Project"), {});
-    aCopy = MakeAction(edit, QStringLiteral("Copy"), QStringLiteral("Copy"));
-    aCut = MakeAction(edit, QStringLiteral("Cut"), QStringLiteral("Cut"));
-    aPaste = MakeAction(edit, QStringLiteral("Paste"), QStringLiteral("Paste"));
-    aBringToFromt = MakeAction(edit, QStringLiteral("Bring To Fromt"), QStringLiteral("Bring To Fromt"));
-    aSendToBack = MakeAction(edit, QStringLiteral("Send To Back"), QStringLiteral("Send To Back"));
-    aDelete = MakeAction(edit, QStringLiteral("Delete"), {});
+    aOpen = MakeAction(file, tr("&Open"), {});
+    aSave = MakeAction(file, tr("&Save"), {});
+    aOpenProject = MakeAction(file, tr("Open P&roject"), {});
+    aSaveProject = MakeAction(file, tr("Sa&ve Project"), {});
+    aCopy = MakeAction(edit, tr("&Copy"), tr("Copy"));
+    aCut = MakeAction(edit, tr("Cu&t"), tr("Cut"));
+    aPaste = MakeAction(edit, tr("&Paste"), tr("Paste"));
+    aBringToFromt = MakeAction(edit, tr("&Bring To Fromt"), tr("Bring To Fromt"));
+    aSendToBack = MakeAction(edit, tr("Send To Bac&k"), tr("Send To Back"));
+    aDelete = MakeAction(edit, tr("&Delete"), {});
     aDelete->OnExecute = [this](TObject* sender) { aDeleteExecute(sender); };
     aCopy->OnExecute = [this](TObject* sender) { aCopyExecute(sender); };
     aCut->OnExecute = [this](TObject* sender) { aCutExecute(sender); };
     aPaste->OnExecute = [this](TObject* sender) { aPasteExecute(sender); };
     aBringToFromt->OnExecute = [this](TObject* sender) { aBringToFromtExecute(sender); };
     aSendToBack->OnExecute = [this](TObject* sender) { aSendToBackExecute(sender); };
+    SetCommandKeys(aOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    SetCommandKeys(aSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    SetCommandKeys(aCut, {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    SetCommandKeys(aCopy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    SetCommandKeys(aPaste, {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    SetCommandKeys(aDelete, {QKeySequence(Qt::Key_Delete)});
     // What acts on the selection is offered while something is selected.
     for (TAction* a : {aCopy, aCut, aBringToFromt, aSendToBack})
         a->OnUpdate = [a](TObject*) { a->setEnabled(fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached()); };
-    aUndo = MakeAction(edit, QStringLiteral("Undo"), {});
+    aUndo = MakeAction(edit, tr("Undo"), {});
     aUndo->setObjectName(QStringLiteral("aUndo"));
-    aUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     aUndo->OnExecute = [](TObject*) {
         if (fDesigner)
             fDesigner->FHistory->Undo();
     };
-    aRedo = MakeAction(edit, QStringLiteral("Redo"), {});
+    aRedo = MakeAction(edit, tr("Redo"), {});
     aRedo->setObjectName(QStringLiteral("aRedo"));
-    aRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     aRedo->OnExecute = [](TObject*) {
         if (fDesigner)
             fDesigner->FHistory->Redo();
     };
-    // In every window of the program; a text box that has the focus takes
-    // the keys for its own undo first.
+    SetCommandKeys(aUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    SetCommandKeys(aRedo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     for (TAction* a : {aUndo, aRedo}) {
-        a->setShortcutContext(Qt::ApplicationShortcut);
         a->OnUpdate = [this](TObject*) { UpdateUndoActions(); };
         a->setEnabled(false);
     }
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* mFile = MainMenu1->addMenu(file);
+    QMenu* mFile = MainMenu1->addMenu(tr("&File"));
+    mFile->setObjectName(QStringLiteral("mFile"));
     mFile->addAction(aOpen);
     mFile->addAction(aSave);
     mFile->addSeparator();
     mFile->addAction(aOpenProject);
     mFile->addAction(aSaveProject);
-    QMenu* mEdit = MainMenu1->addMenu(edit);
+    QMenu* mEdit = MainMenu1->addMenu(tr("&Edit"));
+    mEdit->setObjectName(QStringLiteral("mEdit"));
     mEdit->addAction(aUndo);
     mEdit->addAction(aRedo);
     mEdit->addSeparator();
@@ -497,8 +510,8 @@ void TfUnProjectManager::BuildMenus()
     mEdit->addAction(aSendToBack);
     // Menus without entries are plain items of the bar: clicking one opens
     // nothing.
-    for (const char* caption : {"Seach", "View", "Project", "Test", "Tools", "Help"})
-        MainMenu1->addAction(QString::fromLatin1(caption));
+    for (const QString& caption : {tr("&Seach"), tr("&View"), tr("&Project"), tr("&Test"), tr("T&ools"), tr("&Help")})
+        MainMenu1->addAction(caption);
 }
 
 void TfUnProjectManager::FormCreate(TObject*)

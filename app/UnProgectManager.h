@@ -155,3 +155,6 @@ private:
 };
 
 extern TfUnProjectManager* fUnProjectManager;
+
+// Gives a command its keys, which work in every window of the program.
+void SetCommandKeys(QAction* action, const QList<QKeySequence>& keys);
