@@ -1,5 +1,6 @@
 #include "app/UnProgectManager.h"
 
+#include "app/UnAppDialogs.h"
 #include "app/UnDesignDocument.h"
 #include "designer/UnDesignHistory.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -508,10 +510,43 @@ void TfUnProjectManager::BuildMenus()
     mEdit->addSeparator();
     mEdit->addAction(aBringToFromt);
     mEdit->addAction(aSendToBack);
-    // Menus without entries are plain items of the bar: clicking one opens
-    // nothing.
-    for (const QString& caption : {tr("&Seach"), tr("&View"), tr("&Project"), tr("&Test"), tr("T&ools"), tr("&Help")})
-        MainMenu1->addAction(caption);
+
+    const auto command = [this](const QString& name, const QString& category, const QString& caption,
+                                void (TfUnProjectManager::*handler)(TObject*)) {
+        TAction* a = MakeAction(category, caption, {});
+        a->setObjectName(name);
+        a->OnExecute = [this, handler](TObject* sender) { (this->*handler)(sender); };
+        return a;
+    };
+    aFindComponent = command(QStringLiteral("aFindComponent"), QStringLiteral("Search"), tr("&Find component..."),
+                             &TfUnProjectManager::aFindComponentExecute);
+    SetCommandKeys(aFindComponent, {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    aViewInspector = command(QStringLiteral("aViewInspector"), QStringLiteral("View"), tr("Object &Inspector"),
+                             &TfUnProjectManager::aViewInspectorExecute);
+    SetCommandKeys(aViewInspector, {QKeySequence(Qt::Key_F11)});
+    aViewDesigner = command(QStringLiteral("aViewDesigner"), QStringLiteral("View"), tr("&Designer"),
+                            &TfUnProjectManager::aViewDesignerExecute);
+    SetCommandKeys(aViewDesigner, {QKeySequence(Qt::Key_F12)});
+    aPreview = command(QStringLiteral("aPreview"), QStringLiteral("Test"), tr("&Preview"), &TfUnProjectManager::aPreviewExecute);
+    SetCommandKeys(aPreview, {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    aKeyboardShortcuts = command(QStringLiteral("aKeyboardShortcuts"), QStringLiteral("Help"), tr("&Keyboard shortcuts"),
+                                 &TfUnProjectManager::aKeyboardShortcutsExecute);
+    aAbout = command(QStringLiteral("aAbout"), QStringLiteral("Help"), tr("&About"), &TfUnProjectManager::aAboutExecute);
+
+    const auto menu = [this](const QString& title, const char* name, std::initializer_list<QAction*> entries) {
+        QMenu* m = MainMenu1->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        for (QAction* a : entries)
+            m->addAction(a);
+    };
+    menu(tr("&Seach"), "mSearch", {aFindComponent});
+    menu(tr("&View"), "mView", {aViewInspector, aViewDesigner});
+    // Menus without entries are plain items of the bar, disabled: clicking
+    // one opens nothing.
+    MainMenu1->addAction(tr("&Project"))->setEnabled(false);
+    menu(tr("&Test"), "mTest", {aPreview});
+    MainMenu1->addAction(tr("T&ools"))->setEnabled(false);
+    menu(tr("&Help"), "mHelp", {aKeyboardShortcuts, aAbout});
 }
 
 void TfUnProjectManager::FormCreate(TObject*)
@@ -544,6 +579,7 @@ void TfUnProjectManager::FormShow(TObject*) { RefreshPalette(); }
 
 void TfUnProjectManager::FormDestroy(TObject*)
 {
+    FPreview.reset();
     // Both pointers are cleared at once: the designer's destruction must not
     // reach the inspector that is gone, and nothing may reach either later.
     TfUnObjectInspector* inspector = fUnObjectInspector;
@@ -575,6 +611,88 @@ void TfUnProjectManager::aDeleteExecute(TObject*)
 {
     if (fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached())
         fDesigner->DeleteControl(fDesigner->FHandles->GetChild(0));
+}
+
+void TfUnProjectManager::aFindComponentExecute(TObject*)
+{
+    if (!fDesigner)
+        return;
+    QStringList names;
+    for (TComponent* c : fDesigner->ComponentList())
+        if (!c->Name().isEmpty())
+            names << c->Name();
+    names.sort(Qt::CaseInsensitive);
+    TfFindComponent dialog(this, names);
+    if (Application->ExecuteModal(&dialog) != QDialog::Accepted)
+        return;
+    const QString name = dialog.Name();
+    if (name.isEmpty())
+        return;
+    TComponent* found = SameText(name, fDesigner->Name()) ? fDesigner : fDesigner->FindComponent(name);
+    if (!found) {
+        Application->MessageBox(tr("The design has no component named \"%1\".").arg(name), Application->Title);
+        return;
+    }
+    fDesigner->SelectComponent(found);
+    aViewDesignerExecute(nullptr);
+}
+
+void TfUnProjectManager::aViewInspectorExecute(TObject*)
+{
+    if (!fUnObjectInspector)
+        return;
+    fUnObjectInspector->show();
+    fUnObjectInspector->raise();
+    fUnObjectInspector->activateWindow();
+}
+
+void TfUnProjectManager::aViewDesignerExecute(TObject*)
+{
+    if (!fDesigner)
+        return;
+    fDesigner->Show();
+    QWidget* window = fDesigner->Widget()->window();
+    window->raise();
+    window->activateWindow();
+}
+
+void TfUnProjectManager::aPreviewExecute(TObject*)
+{
+    if (!fDesigner || !FDocument)
+        return;
+    // The new preview is built before the old one goes, so a design that
+    // cannot be read back leaves the last preview as it was.
+    std::unique_ptr<TForm> preview = PreviewDesign(fDesigner, FDocument->ReadOptions());
+    FPreview = std::move(preview);
+    FPreview->Show();
+    QWidget* window = FPreview->Widget()->window();
+    window->raise();
+    window->activateWindow();
+}
+
+QString TfUnProjectManager::AboutText() const
+{
+    return tr("<h3>Form designer</h3>"
+              "<p>Version %1</p>"
+              "<p>A visual form designer for the Linux desktop.</p>"
+              "<p>Licence: MIT</p>"
+              "<p>Qt version %2 (built with %3)</p>")
+        .arg(ProgramVersion(), QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
+}
+
+void TfUnProjectManager::aAboutExecute(TObject*)
+{
+    QMessageBox box(QMessageBox::Information, tr("About Form designer"), AboutText(), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("fAbout"));
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    Application->ExecuteModal(&box);
+}
+
+void TfUnProjectManager::aKeyboardShortcutsExecute(TObject*)
+{
+    TfKeyboardShortcuts dialog(this, KeyboardShortcuts(MainMenu1));
+    Application->ExecuteModal(&dialog);
 }
 
 void TfUnProjectManager::aCopyExecute(TObject*) { DesignClipboard::CopySelection(fDesigner); }

@@ -130,6 +130,29 @@ public:
     TAction* aRedo = nullptr;
     void UpdateUndoActions();
 
+    // Search > Find component...: selects the component named in a dialog
+    // on the surface, so that the inspector shows it.
+    TAction* aFindComponent = nullptr;
+    // View > Object Inspector and Designer: bring the window back (closing
+    // one only hides it).
+    TAction* aViewInspector = nullptr;
+    TAction* aViewDesigner = nullptr;
+    // Test > Preview: the design as a running form in a window of its own.
+    TAction* aPreview = nullptr;
+    // Help > About and Keyboard shortcuts.
+    TAction* aAbout = nullptr;
+    TAction* aKeyboardShortcuts = nullptr;
+    void aFindComponentExecute(TObject* sender);
+    void aViewInspectorExecute(TObject* sender);
+    void aViewDesignerExecute(TObject* sender);
+    void aPreviewExecute(TObject* sender);
+    void aAboutExecute(TObject* sender);
+    void aKeyboardShortcutsExecute(TObject* sender);
+    // The About box's text.
+    QString AboutText() const;
+    // The window of the last preview; nil before the first.
+    TForm* Preview() const { return FPreview.get(); }
+
     // The design's file: the File commands, the modified mark, the recent
     // files (app/UnDesignDocument).
     TDesignDocument* FDocument = nullptr;
@@ -149,6 +172,7 @@ private:
     TAction* MakeAction(const QString& category, const QString& caption, const QString& hint);
     void ButtonClicked(TComponentButton* button);
 
+    std::unique_ptr<TForm> FPreview;
     std::vector<TComponentcreator*> FCreators;
     const TClassInfo* FSelectedClass = nullptr;
     std::array<QLabel*, 4> FPanels{};

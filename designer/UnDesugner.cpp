@@ -414,6 +414,20 @@ void TfDesigner::NameGivenUp(const QString& name)
     }
 }
 
+void TfDesigner::SelectComponent(TComponent* component)
+{
+    TControl* control = dynamic_cast<TControl*>(component);
+    if (!control)
+        for (TComponent* c : ComponentList())
+            if (auto* panel = dynamic_cast<TUnSubComponent*>(c); panel && panel->FPlacedComponent == component)
+                control = panel;
+    FHandles->Detach();
+    if (control && control != this)
+        FHandles->Attach(control);
+    if (FInspector)
+        FInspector->InspectComponent(component);
+}
+
 void TfDesigner::DeleteControl(TControl* control)
 {
     if (!control)

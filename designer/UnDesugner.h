@@ -79,6 +79,10 @@ public:
     // Hides a property on cls and its descendants (every class when nil).
     void AddHiddenProperty(const QString& propName, const TClassInfo* cls = nullptr);
     void DeleteControl(TControl* control);
+    // Selects a component of the design as a click on it does and shows it
+    // in the inspector: a control is framed by the handle, a non-visual
+    // component by way of its panel; the form itself clears the selection.
+    void SelectComponent(TComponent* component);
 
     // The design changed: a component placed or deleted, moved or resized
     // with the stretch handle, a property or an editor's change, a menu's

@@ -4,9 +4,14 @@
 #include "designfixture.h"
 #include "scriptedmodals.h"
 
+#include "app/UnAppDialogs.h"
 #include "designer/UnDesignHistory.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QMessageBox>
+#include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -240,6 +245,257 @@ TEST_F(DesktopTest, MnemonicsOpenTheMenus)
         if (QWidget* popup = QApplication::activePopupWidget())
             popup->close();
     }
+}
+
+
+// ---------------------------------------------------------------- menus
+
+// Opens a menu of the bar with a click and clicks the entry, as the user does.
+void ClickMenuEntry(TfUnProjectManager* pm, const QString& menuTitle, QAction* entry)
+{
+    // Wide enough for every menu of the bar to show.
+    if (pm->width() < pm->MainMenu1->sizeHint().width())
+        pm->resize(pm->MainMenu1->sizeHint().width(), pm->height());
+    for (QAction* top : pm->MainMenu1->actions())
+        if (QString(top->text()).remove(u'&') == menuTitle) {
+            QTest::mouseClick(pm->MainMenu1, Qt::LeftButton, {}, pm->MainMenu1->actionGeometry(top).center());
+            QMenu* menu = top->menu();
+            ASSERT_NE(menu, nullptr);
+            ASSERT_TRUE(menu->isVisible()) << menuTitle.toStdString();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(entry).center());
+            EXPECT_FALSE(menu->isVisible());
+            return;
+        }
+    ADD_FAILURE() << "no menu " << menuTitle.toStdString();
+}
+
+TEST_F(DesktopTest, TheMenusHoldTheirEntriesWithKeys)
+{
+    std::map<QString, QStringList> entries;
+    for (QAction* top : pm->MainMenu1->actions()) {
+        QStringList list;
+        if (top->menu())
+            for (QAction* a : top->menu()->actions())
+                list << a->text() + (a->shortcut().isEmpty() ? QString() : u'\t' + a->shortcut().toString(QKeySequence::PortableText));
+        entries[QString(top->text()).remove(u'&')] = list;
+        EXPECT_EQ(top->isEnabled(), !list.isEmpty()) << "an empty menu is disabled: " << top->text().toStdString();
+    }
+    EXPECT_EQ(entries["Seach"], QStringList{"&Find component...\tCtrl+F"});
+    EXPECT_EQ(entries["View"], (QStringList{"Object &Inspector\tF11", "&Designer\tF12"}));
+    EXPECT_EQ(entries["Test"], QStringList{"&Preview\tCtrl+R"});
+    EXPECT_EQ(entries["Help"], (QStringList{"&Keyboard shortcuts", "&About"}));
+    EXPECT_EQ(entries["Project"], QStringList());
+    EXPECT_EQ(entries["Tools"], QStringList());
+}
+
+struct ViewCase {
+    const char* Name;
+    TAction* TfUnProjectManager::*Field;
+    Qt::Key Key;
+    QWidget* (*Window)();
+};
+void PrintTo(const ViewCase& c, std::ostream* os) { *os << c.Name; }
+
+class ViewMenu : public DesktopTest, public ::testing::WithParamInterface<ViewCase> {};
+
+// A closed window comes back from the View menu, and from its key in any
+// window, active.
+TEST_P(ViewMenu, BringsBackAClosedWindow)
+{
+    const ViewCase& c = GetParam();
+    QWidget* window = c.Window();
+    ASSERT_TRUE(window->isVisible());
+    window->close();
+    ASSERT_FALSE(window->isVisible());
+    ActivateWindow(pm);
+    ClickMenuEntry(pm, QStringLiteral("View"), pm->*c.Field);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+
+    window->close();
+    ActivateWindow(pm);
+    QTest::keyClick(pm, c.Key);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ViewMenu,
+                         ::testing::Values(ViewCase{"Inspector", &TfUnProjectManager::aViewInspector, Qt::Key_F11,
+                                                    [] { return static_cast<QWidget*>(fUnObjectInspector); }},
+                                           ViewCase{"Designer", &TfUnProjectManager::aViewDesigner, Qt::Key_F12,
+                                                    [] { return fDesigner->Widget()->window(); }}),
+                         [](const ::testing::TestParamInfo<ViewCase>& info) { return std::string(info.param.Name); });
+
+// Ctrl+R shows the design as a running form: its controls out of design
+// state take input; the design is untouched; Escape closes the window.
+TEST_F(DesktopTest, PreviewShowsTheDesignRunningAndEscapeClosesIt)
+{
+    auto* edit = Place<TEdit>(16, 16);
+    auto* check = Place<TCheckBox>(16, 60);
+    auto* menu = Place<TMainMenu>(200, 16);
+    ASSERT_TRUE(edit && check && menu);
+    designer->SetCaption(QStringLiteral("Order form"));
+    const QByteArray before = Text();
+
+    Activate();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : designer->Widget(), Qt::Key_R,
+                    Qt::ControlModifier);
+    ASSERT_EQ(ReportedErrors(), QStringList());
+    TForm* preview = pm->Preview();
+    ASSERT_NE(preview, nullptr);
+    QWidget* window = preview->Widget()->window();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Order form"));
+    EXPECT_FALSE(preview->IsDesigning());
+
+    auto* runningEdit = dynamic_cast<TEdit*>(preview->FindComponent(QStringLiteral("Edit1")));
+    auto* runningCheck = dynamic_cast<TCheckBox*>(preview->FindComponent(QStringLiteral("CheckBox1")));
+    ASSERT_TRUE(runningEdit && runningCheck);
+    EXPECT_FALSE(runningEdit->IsDesigning());
+    EXPECT_EQ(runningEdit->Left(), edit->Left());
+    EXPECT_EQ(runningEdit->Top(), edit->Top());
+    EXPECT_NE(preview->FindComponent(QStringLiteral("MainMenu1")), nullptr);
+    for (TControl* c : {static_cast<TControl*>(runningEdit), static_cast<TControl*>(runningCheck)})
+        EXPECT_EQ(c->Parent(), preview);
+    for (int i = 0; i < preview->ControlCount(); ++i)
+        EXPECT_EQ(dynamic_cast<TUnSubComponent*>(preview->Controls(i)), nullptr) << "no stand-in panels";
+
+    ActivateWindow(window);
+    auto* line = qobject_cast<QLineEdit*>(runningEdit->Widget());
+    ASSERT_NE(line, nullptr);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClick(line, Qt::Key_End);
+    QTest::keyClicks(line, QStringLiteral("xy"));
+    EXPECT_EQ(runningEdit->Text(), QStringLiteral("Edit1xy")) << "the running edit box takes typing";
+    QTest::mouseClick(runningCheck->Widget(), Qt::LeftButton, {}, QPoint(6, runningCheck->Height() / 2));
+    EXPECT_EQ(runningCheck->Checked(), true) << "the running check box takes a click";
+    EXPECT_EQ(Text(), before) << "the design is untouched";
+
+    QTest::keyClick(line, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+struct FindCase {
+    const char* Name;
+    const char* Typed;
+    const char* Selected;   // framed by the handle; "" for none
+    const char* Inspected;  // what the inspector shows
+    bool Message;
+};
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.Name; }
+
+class FindComponent : public DesktopTest, public ::testing::WithParamInterface<FindCase> {};
+
+// Search > Find component selects the component typed (letter case does
+// not matter) on the surface, so the inspector shows it; an unknown name is
+// one message and changes nothing.
+TEST_P(FindComponent, SelectsTheComponentTyped)
+{
+    const FindCase& c = GetParam();
+    auto* panel = Place<TPanel>(100, 10);
+    Add(TButton::StaticClass(), panel, 8, 8);
+    Place<TButton>(10, 10);
+    Place<TPopupMenu>(10, 200);
+    auto* button2 = designer->FindComponent(QStringLiteral("Button2"));
+    ASSERT_NE(button2, nullptr);
+    Select(static_cast<TControl*>(button2));
+
+    ScriptedModals modals;
+    QStringList offered;
+    modals.Then([&](QWidget* w) {
+        auto* dialog = dynamic_cast<TfFindComponent*>(w);
+        if (!dialog) {
+            ADD_FAILURE() << "expected the Find component dialog";
+            return 0;
+        }
+        for (int i = 0; i < dialog->cbName->count(); ++i)
+            offered << dialog->cbName->itemText(i);
+        dialog->show();
+        QTest::keyClicks(dialog->cbName, QLatin1String(c.Typed));
+        QTest::keyClick(dialog->cbName, Qt::Key_Return);
+        return dialog->result();
+    });
+    QString message;
+    if (c.Message) {
+        modals.Then([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                message = box->text();
+            return int(QMessageBox::Ok);
+        });
+    }
+    ActivateWindow(pm);
+    ClickMenuEntry(pm, QStringLiteral("Seach"), pm->aFindComponent);
+    EXPECT_TRUE(modals.Done());
+    EXPECT_EQ(offered, (QStringList{"Button1", "Button2", "Panel1", "PopupMenu1"}));
+    const QString selected = designer->FHandles->Attached() ? designer->FHandles->GetChild(0)->Name() : QString();
+    EXPECT_EQ(selected, QLatin1String(c.Selected));
+    ASSERT_NE(Inspector()->Component(), nullptr);
+    EXPECT_EQ(Inspector()->Component()->Name(), QLatin1String(c.Inspected));
+    EXPECT_EQ(message, c.Message ? QStringLiteral("The design has no component named \"Nothing9\".") : QString());
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, FindComponent,
+    ::testing::Values(FindCase{"InsideAPanel", "button1", "Button1", "Button1", false},
+                      FindCase{"OnTheForm", "Panel1", "Panel1", "Panel1", false},
+                      FindCase{"NonVisual", "PopupMenu1", "", "PopupMenu1", false},
+                      FindCase{"TheForm", "fDesigner", "", "fDesigner", false},
+                      FindCase{"Unknown", "Nothing9", "Button2", "Button2", true}),
+    [](const ::testing::TestParamInfo<FindCase>& info) { return std::string(info.param.Name); });
+
+// Help > About names the program's version, its licence and the Qt it runs
+// on; Help > Keyboard shortcuts lists every command's keys and the surface's.
+TEST_F(DesktopTest, HelpShowsAboutAndTheKeyboardShortcuts)
+{
+    ScriptedModals modals;
+    QString about;
+    modals.Then([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w))
+            about = box->text();
+        return int(QMessageBox::Ok);
+    });
+    std::map<QString, QString> keys;
+    modals.Then([&](QWidget* w) {
+        auto* dialog = dynamic_cast<TfKeyboardShortcuts*>(w);
+        if (!dialog) {
+            ADD_FAILURE() << "expected the keyboard shortcuts";
+            return 0;
+        }
+        for (int i = 0; i < dialog->tvKeys->topLevelItemCount(); ++i)
+            keys[dialog->tvKeys->topLevelItem(i)->text(0)] = dialog->tvKeys->topLevelItem(i)->text(1);
+        return int(QDialog::Rejected);
+    });
+    ActivateWindow(pm);
+    ClickMenuEntry(pm, QStringLiteral("Help"), pm->aAbout);
+    ClickMenuEntry(pm, QStringLiteral("Help"), pm->aKeyboardShortcuts);
+    EXPECT_TRUE(modals.Done());
+
+    for (const QString& part : {QStringLiteral("Version ") + ProgramVersion(), QStringLiteral("MIT"),
+                                QStringLiteral("Qt version ") + QLatin1String(qVersion())})
+        EXPECT_TRUE(about.contains(part)) << part.toStdString() << " in " << about.toStdString();
+    EXPECT_FALSE(ProgramVersion().isEmpty());
+
+    const std::map<QString, QString> expected = {
+        {"File \u25B8 Open", "Ctrl+O"},           {"File \u25B8 Save", "Ctrl+S"},
+        {"File \u25B8 Save As...", "Ctrl+Shift+S"}, {"Edit \u25B8 Undo", "Ctrl+Z, Ctrl+Y"},
+        {"Edit \u25B8 Cut", "Ctrl+X"},            {"Edit \u25B8 Delete", "Del"},
+        {"Seach \u25B8 Find component...", "Ctrl+F"}, {"View \u25B8 Object Inspector", "F11"},
+        {"View \u25B8 Designer", "F12"},          {"Test \u25B8 Preview", "Ctrl+R"},
+    };
+    for (const auto& [what, k] : expected) {
+        const auto it = keys.find(QString::fromUtf8(what.toUtf8()));
+        if (what.endsWith(QLatin1String("Undo"))) {
+            ASSERT_NE(it, keys.end()) << what.toStdString();
+            EXPECT_EQ(it->second, QStringLiteral("Ctrl+Z"));
+            continue;
+        }
+        ASSERT_NE(it, keys.end()) << what.toStdString();
+        EXPECT_EQ(it->second, k) << what.toStdString();
+    }
+    EXPECT_EQ(keys[QStringLiteral("Edit \u25B8 Redo")], QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
+    EXPECT_EQ(keys[QStringLiteral("Design surface: place the armed class")], QStringLiteral("Enter"));
 }
 
 }  // namespace

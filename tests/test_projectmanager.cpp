@@ -353,7 +353,11 @@ TEST_F(ProjectManagerTest, MenuBarHasTheCaptionsAndEntries)
     EXPECT_EQ(entries["File"], (QStringList{"&Open", "&Save", "Save &As...", "&Export as Qt Designer form...", "-", "Open P&roject", "Sa&ve Project"}));
     EXPECT_EQ(entries["Edit"],
               (QStringList{"Undo", "Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Delete", "-", "&Bring To Fromt", "Send To Bac&k"}));
-    for (const char* empty : {"Seach", "View", "Project", "Test", "Tools", "Help"})
+    EXPECT_EQ(entries["Seach"], QStringList{"&Find component..."});
+    EXPECT_EQ(entries["View"], (QStringList{"Object &Inspector", "&Designer"}));
+    EXPECT_EQ(entries["Test"], QStringList{"&Preview"});
+    EXPECT_EQ(entries["Help"], (QStringList{"&Keyboard shortcuts", "&About"}));
+    for (const char* empty : {"Project", "Tools"})
         EXPECT_EQ(entries[QLatin1String(empty)], QStringList()) << empty;
 }
 
@@ -361,8 +365,9 @@ TEST_F(ProjectManagerTest, EmptyMenusOpenNothing)
 {
     Open();
     for (QAction* top : FPm->MainMenu1->actions()) {
-        if (!QStringList{"Seach", "View", "Project", "Test", "Tools", "Help"}.contains(QString(top->text()).remove(u'&')))
+        if (!QStringList{"Project", "Tools"}.contains(QString(top->text()).remove(u'&')))
             continue;
+        EXPECT_FALSE(top->isEnabled());
         QTest::mouseClick(FPm->MainMenu1, Qt::LeftButton, {}, FPm->MainMenu1->actionGeometry(top).center());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << top->text().toStdString();
         if (QWidget* popup = QApplication::activePopupWidget())
