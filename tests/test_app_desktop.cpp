@@ -5,6 +5,7 @@
 #include "scriptedmodals.h"
 
 #include "app/UnAppDialogs.h"
+#include "app/startup.h"
 #include "designer/UnDesignHistory.h"
 
 #include <QApplication>
@@ -496,6 +497,122 @@ TEST_F(DesktopTest, HelpShowsAboutAndTheKeyboardShortcuts)
     }
     EXPECT_EQ(keys[QStringLiteral("Edit \u25B8 Redo")], QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
     EXPECT_EQ(keys[QStringLiteral("Design surface: place the armed class")], QStringLiteral("Enter"));
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- command line and settings
+
+namespace {
+
+struct CommandLineCase {
+    const char* Name;
+    const char* Option;
+    std::vector<const char*> Expected;  // lines the output holds
+};
+void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.Name; }
+
+class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
+
+// --help and --version answer on the standard output and end the program
+// without opening a window.
+TEST_P(CommandLine, AnswersAndEnds)
+{
+    const CommandLineCase& c = GetParam();
+    TempConfig config;
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
+    program.setProcessEnvironment(env);
+    program.start(QStringLiteral(FD_PROGRAM), {QLatin1String(c.Option)});
+    ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    for (const char* line : c.Expected)
+        EXPECT_TRUE(out.contains(QLatin1String(line))) << line << " in:\n" << out.toStdString();
+    EXPECT_FALSE(QFile::exists(config.IniPath())) << "no window was opened, so none saved its place";
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
+                         ::testing::Values(CommandLineCase{"Version", "--version", {"formdesigner " FD_VERSION}},
+                                           CommandLineCase{"Help", "--help",
+                                                           {"Usage:", "[options] [file]", "--help", "--version",
+                                                            "A design file (.fdesign) to open.",
+                                                            "visual form designer"}}),
+                         [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.Name); });
+
+// A settings store that cannot be written: every window fails to save its
+// settings at exit, and the user hears of it once, with the file and why.
+TEST(SettingsAtExit, AStoreThatCannotBeWrittenIsOneMessageNamingTheFileAndWhy)
+{
+    TempConfig config;
+    ReportedErrors().clear();
+    // The configuration folder lies below a plain file: nothing can be
+    // created there.
+    QFile blocker(QDir(config.Dir()).filePath(QStringLiteral("blocker")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+    const QString configDir = blocker.fileName() + QStringLiteral("/config");
+    qputenv("XDG_CONFIG_HOME", configDir.toLocal8Bit());
+
+    ScriptedModals modals;
+    QStringList messages;
+    for (int i = 0; i < 4; ++i)
+        modals.Then([&](QWidget* w) {
+            if (auto* box = qobject_cast<QMessageBox*>(w))
+                messages << box->text();
+            return int(QMessageBox::Ok);
+        });
+    const bool stuck = LoopStuck(
+        5000, 20, [] { if (fUnProjectManager) fUnProjectManager->close(); }, [] { RunMainWindow(*Application); });
+    qputenv("XDG_CONFIG_HOME", old);
+    EXPECT_FALSE(stuck);
+    ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
+    EXPECT_EQ(messages.first(), QStringLiteral("The settings could not be saved to \"%1/UnObjectInspectorIni.ini\": \"%2\" is "
+                                               "not a folder.\nThe windows will open where they did before.")
+                                    .arg(configDir, blocker.fileName()));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// The reason given for each way the store can be out of reach.
+TEST(SettingsAtExit, TheMessageSaysWhyTheFileCannotBeWritten)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const QString readOnlyFolder = QDir(folder).filePath(QStringLiteral("locked"));
+    ASSERT_TRUE(QDir().mkpath(readOnlyFolder));
+    QFile::setPermissions(readOnlyFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    const QString readOnlyFile = QDir(folder).filePath(QStringLiteral("ro.ini"));
+    {
+        QFile f(readOnlyFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QFile::setPermissions(readOnlyFile, QFileDevice::ReadOwner);
+    const QString aFolder = QDir(folder).filePath(QStringLiteral("sub.ini"));
+    ASSERT_TRUE(QDir().mkpath(aFolder));
+    const bool root = QFileInfo(readOnlyFile).isWritable();  // root writes anything
+
+    struct Case {
+        QString File;
+        QString Reason;
+    };
+    std::vector<Case> cases = {
+        {aFolder, QStringLiteral("it is not a file")},
+    };
+    if (!root) {
+        cases.push_back({readOnlyFile, QStringLiteral("the file is read-only")});
+        cases.push_back({QDir(readOnlyFolder).filePath(QStringLiteral("a/b.ini")),
+                         QStringLiteral("the folder \"%1\" is not writable").arg(readOnlyFolder)});
+    }
+    for (const Case& c : cases)
+        EXPECT_EQ(SettingsNotSavedText(c.File),
+                  QStringLiteral("The settings could not be saved to \"%1\": %2.\nThe windows will open where they did before.")
+                      .arg(c.File, c.Reason));
+    QFile::setPermissions(readOnlyFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace
