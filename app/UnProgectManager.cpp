@@ -47,8 +47,12 @@ static void InitGlyphResources()
 namespace {
 
 const QString kMainSection = QStringLiteral("Main");
-const QString kBadGlyph = QStringLiteral("Width or height of a picture of a component is not equal 24 points !");
-const QString kBadCast = QStringLiteral("Invalid class typecast");
+// Translated when raised, once the program's translations are loaded.
+QString BadGlyph()
+{
+    return TfUnProjectManager::tr("Width or height of a picture of a component is not equal 24 points !");
+}
+QString BadCast() { return TfUnProjectManager::tr("Invalid class typecast"); }
 
 constexpr int kGlyphSize = 24;
 constexpr int kButtonSize = 26;
@@ -304,7 +308,7 @@ TfUnProjectManager::~TfUnProjectManager()
 void TfUnProjectManager::BuildWindow()
 {
     setObjectName(QStringLiteral("fUnProjectManager"));
-    setWindowTitle(QStringLiteral("Project manager"));
+    setWindowTitle(tr("Project manager"));
 
     BuildMenus();
 
@@ -334,7 +338,7 @@ void TfUnProjectManager::BuildWindow()
     sbCursor = new TPaletteButton(panel1);
     sbCursor->setObjectName(QStringLiteral("sbCursor"));
     sbCursor->setGeometry(4, 2, kButtonSize, kButtonSize);
-    sbCursor->setToolTip(QStringLiteral("Select"));
+    sbCursor->setToolTip(tr("Select"));
     {
         TBitmap arrow;
         arrow.LoadFromResourceName(QStringLiteral(":/glyphs/ARROW"));
@@ -398,7 +402,7 @@ void TfUnProjectManager::BuildWindow()
         FPanels[size_t(i)] = label;
         x += widths[i] + 2;
     }
-    FPanels[0]->setText(QStringLiteral("Cursor :"));
+    FPanels[0]->setText(tr("Cursor :"));
     // The caption panel is 45 wide; a font wider than the one the width was
     // chosen for widens it so that the caption is not cut off.
     const int captionWidth = FPanels[0]->fontMetrics().horizontalAdvance(FPanels[0]->text()) + 2 * FPanels[0]->indent();
@@ -601,9 +605,9 @@ void TfUnProjectManager::UpdateUndoActions()
     const TDesignHistory* history = fDesigner ? fDesigner->FHistory.get() : nullptr;
     const QString undo = history ? history->UndoLabel() : QString();
     const QString redo = history ? history->RedoLabel() : QString();
-    aUndo->setText(undo.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + undo);
+    aUndo->setText(undo.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo));
     aUndo->setEnabled(!undo.isEmpty());
-    aRedo->setText(redo.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + redo);
+    aRedo->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
     aRedo->setEnabled(!redo.isEmpty());
 }
 
@@ -716,7 +720,7 @@ bool TfUnProjectManager::RegisterComponentClass(const TClassInfo* componentClass
         if (c->ComponentClass == componentClass)
             return false;
     if (!glyph || glyph->Height() != kGlyphSize || glyph->Width() != kGlyphSize)
-        throw Exception(kBadGlyph);
+        throw Exception(BadGlyph());
 
     bool pageExists = false;
     for (int i = 0; i < tcPalette->count() && !pageExists; ++i)
@@ -740,7 +744,7 @@ void TfUnProjectManager::RefreshPalette()
     const QList<QWidget*> old = pComponntsButton->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* w : old) {
         if (!qobject_cast<TComponentButton*>(w))
-            throw Exception(kBadCast);
+            throw Exception(BadCast());
         delete w;
     }
 
@@ -781,10 +785,10 @@ void TfUnProjectManager::ComponentButtonClick(QObject* sender)
 {
     auto* button = qobject_cast<TComponentButton*>(sender);
     if (!button)
-        throw Exception(kBadCast);
+        throw Exception(BadCast());
     sbCursor->setChecked(false);
     if (button->Tag < 0 || size_t(button->Tag) >= FCreators.size())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(button->Tag));
+        throw EListError(tr("List index out of bounds (%1)").arg(button->Tag));
     FSelectedClass = FCreators[size_t(button->Tag)]->ComponentClass;
 }
 

@@ -92,16 +92,17 @@ QString SettingsNotSavedText(const QString& fileName)
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
-void LoadTranslations(QCoreApplication& app)
+QTranslator* LoadTranslations(QCoreApplication& app)
 {
     // Qt's own texts (the standard dialogs' buttons and questions) in the
     // user's language.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
 }
 
 // The icon lives in the static library: registered by hand. Outside any

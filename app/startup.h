@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QTranslator;
 class TApplication;
 
 // Runs the whole program; returns the exit code. A design file named on
@@ -23,5 +24,6 @@ QString SettingsNotSavedText(const QString& fileName);
 
 // Installs Qt's own translations (qtbase_<language>.qm from Qt's
 // translations folder) for the user's language, so that Qt's standard
-// dialogs speak it.
-void LoadTranslations(QCoreApplication& app);
+// dialogs speak it. Returns the translator installed (owned by app), nil
+// when there is none for the language.
+QTranslator* LoadTranslations(QCoreApplication& app);

@@ -6,6 +6,7 @@
 #include "inspector/UnObjectInspector.h"
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 TfDesigner* fDesigner = nullptr;
@@ -352,7 +353,7 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
         control->SetTop(y);
         control->SetName(UniqueComponentName(control->ClassName(), this));
         control->SetParent(container);
-        TDesignChange change(FHistory.get(), QStringLiteral("Place ") + control->Name());
+        TDesignChange change(FHistory.get(), QCoreApplication::translate("TfDesigner", "Place %1").arg(control->Name()));
         change.Added(control);
         change.Commit();
         DesignChanged();
@@ -370,7 +371,7 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
     created->FreeNotification(panel);
     if (auto* menu = dynamic_cast<TMenu*>(created))
         WatchMenu(menu);
-    TDesignChange change(FHistory.get(), QStringLiteral("Place ") + created->Name());
+    TDesignChange change(FHistory.get(), QCoreApplication::translate("TfDesigner", "Place %1").arg(created->Name()));
     change.Added(panel);
     change.Commit();
     DesignChanged();
@@ -433,8 +434,8 @@ void TfDesigner::DeleteControl(TControl* control)
     if (!control)
         return;
     auto* panel = dynamic_cast<TUnSubComponent*>(control);
-    TDesignChange change(FHistory.get(), QStringLiteral("Delete ") +
-                                             (panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : control->Name()));
+    TDesignChange change(FHistory.get(), QCoreApplication::translate("TfDesigner", "Delete %1")
+                                             .arg(panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : control->Name()));
     change.Removing(control);
     if (panel)
         delete panel->FPlacedComponent;
@@ -460,7 +461,7 @@ void TfDesigner::RecordHeldBounds(const std::vector<QRect>& before)
     TControl* first = FHandles->GetChild(0);
     auto* panel = dynamic_cast<TUnSubComponent*>(first);
     const QString name = panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : first->Name();
-    TDesignChange change(FHistory.get(), (resized ? QStringLiteral("Resize ") : QStringLiteral("Move ")) + name);
+    TDesignChange change(FHistory.get(), (resized ? QCoreApplication::translate("TfDesigner", "Resize %1") : QCoreApplication::translate("TfDesigner", "Move %1")).arg(name));
     for (size_t i = 0; i < after.size(); ++i)
         change.Moved(FHandles->GetChild(int(i)), before[i]);
     change.Commit();

@@ -15,7 +15,9 @@
 #include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QLibraryInfo>
 #include <QProcess>
+#include <QTranslator>
 
 namespace {
 
@@ -613,6 +615,42 @@ TEST(SettingsAtExit, TheMessageSaysWhyTheFileCannotBeWritten)
                   QStringLiteral("The settings could not be saved to \"%1\": %2.\nThe windows will open where they did before.")
                       .arg(c.File, c.Reason));
     QFile::setPermissions(readOnlyFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+}  // namespace
+
+namespace {
+
+// Qt's own translations for the user's language: the standard buttons of
+// the program's questions speak it; the program's own texts stay English.
+TEST_F(DesktopTest, QtsOwnTextsSpeakTheUsersLanguage)
+{
+    const QLocale old;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    QTranslator* translator = LoadTranslations(*qApp);
+    QLocale::setDefault(old);
+    ASSERT_NE(translator, nullptr) << "qtbase_de.qm in " << QLibraryInfo::path(QLibraryInfo::TranslationsPath).toStdString();
+
+    Place<TButton>(10, 10);
+    ScriptedModals modals;
+    QStringList buttons;
+    QString text;
+    modals.Then([&](QWidget* w) {
+        if (auto* box = qobject_cast<QMessageBox*>(w)) {
+            text = box->text();
+            for (QAbstractButton* b : box->buttons())
+                buttons << b->text();
+        }
+        return int(QMessageBox::Cancel);
+    });
+    const bool leave = document->QuerySaveChanges();
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+
+    EXPECT_FALSE(leave);
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Abbrechen", "Speichern", "Verwerfen"}));
+    EXPECT_EQ(text, QStringLiteral("The design \"Untitled\" has changes that are not saved.\nSave them?"));
 }
 
 }  // namespace
