@@ -14,6 +14,8 @@
 #include "platform/windowsettings.h"
 
 #include <QCloseEvent>
+#include <algorithm>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -249,7 +251,35 @@ TPaletteButton::TPaletteButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and the arrow keys; a click leaves the focus where
+    // it was (on the design surface).
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TPaletteButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Arms the button's class; a button that is down stays down.
+        if (!isChecked())
+            click();
+        event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (OnStep) {
+            OnStep(this, event->key() == Qt::Key_Left || event->key() == Qt::Key_Up ? -1 : 1);
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 void TPaletteButton::SetGlyph(TBitmap* glyph)
@@ -324,7 +354,8 @@ void TfUnProjectManager::BuildWindow()
     tcPalette->setDrawBase(false);
     tcPalette->setExpanding(false);
     tcPalette->setUsesScrollButtons(true);
-    tcPalette->setFocusPolicy(Qt::NoFocus);
+    // The arrow keys switch pages once Tab has reached the tabs.
+    tcPalette->setFocusPolicy(Qt::TabFocus);
     tcPalette->addTab(QStringLiteral("Standard"));
     tcPalette->setCurrentIndex(0);
 
@@ -339,6 +370,8 @@ void TfUnProjectManager::BuildWindow()
     sbCursor->setObjectName(QStringLiteral("sbCursor"));
     sbCursor->setGeometry(4, 2, kButtonSize, kButtonSize);
     sbCursor->setToolTip(tr("Select"));
+    sbCursor->setAccessibleName(tr("Select"));
+    sbCursor->OnStep = [this](TPaletteButton* from, int step) { StepPalette(from, step); };
     {
         TBitmap arrow;
         arrow.LoadFromResourceName(QStringLiteral(":/glyphs/ARROW"));
@@ -761,11 +794,28 @@ void TfUnProjectManager::RefreshPalette()
         connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { ButtonClicked(button); }); });
         button->setObjectName(QStringLiteral("ComponentButton%1").arg(i));
         button->setToolTip(creator->ComponentClass ? creator->ComponentClass->ClassName.mid(1) : QString());
+        button->setAccessibleName(button->toolTip());
+        button->OnStep = [this](TPaletteButton* from, int step) { StepPalette(from, step); };
         button->setGeometry(x, 2, kButtonSize, kButtonSize);
         button->show();
         x += kButtonStep;
     }
     pComponntsButton->resize(x, pComponntsButton->height());
+}
+
+void TfUnProjectManager::StepPalette(TPaletteButton* from, int step)
+{
+    std::vector<TPaletteButton*> buttons{sbCursor};
+    for (TComponentButton* b : ComponentButtons())
+        buttons.push_back(b);
+    const auto it = std::find(buttons.begin(), buttons.end(), from);
+    if (it == buttons.end())
+        return;
+    const auto at = std::clamp<std::ptrdiff_t>((it - buttons.begin()) + step, 0, std::ptrdiff_t(buttons.size()) - 1);
+    TPaletteButton* next = buttons[size_t(at)];
+    next->setFocus(Qt::TabFocusReason);
+    if (next != sbCursor)
+        PageScroller1->ensureWidgetVisible(next, 0, 0);
 }
 
 void TfUnProjectManager::ButtonClicked(TComponentButton* button)

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,9 +42,13 @@ public:
     explicit TPaletteButton(QWidget* parent);
     // The picture drawn on the button; the button keeps its own copy.
     void SetGlyph(TBitmap* glyph);
+    // The arrow keys: the palette moves the focus step buttons on (-1 back).
+    std::function<void(TPaletteButton* from, int step)> OnStep;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter arms the button's class; the arrow keys move along the palette.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap FGlyph;
@@ -171,6 +176,9 @@ private:
     void BuildMenus();
     TAction* MakeAction(const QString& category, const QString& caption, const QString& hint);
     void ButtonClicked(TComponentButton* button);
+    // Moves the focus from a palette button to the one step buttons on
+    // (the cursor button first, then the page's buttons), scrolled into view.
+    void StepPalette(TPaletteButton* from, int step);
 
     std::unique_ptr<TForm> FPreview;
     std::vector<TComponentcreator*> FCreators;

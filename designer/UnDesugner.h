@@ -56,6 +56,17 @@ public:
     void sh_sh_shMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
     TControl* CreateComponentAt(const TClassInfo* componentClass, int x, int y);
+    // Creates and places a component as CreateComponentAt does, in a
+    // container chosen already: a control at `at` in the container's client
+    // coordinates, a non-visual component's panel at onForm on the designer.
+    // One step of the history.
+    TControl* PlaceComponent(const TClassInfo* componentClass, TWinControl* container, const QPoint& at, const QPoint& onForm);
+    // Enter on the surface: places the palette's armed class without the
+    // mouse (one step, as a click does) and selects it; nil when no class
+    // is armed.
+    TControl* PlaceArmedClass();
+    // Panels and group boxes: what Enter places into when it is selected.
+    static bool IsContainer(const TControl* control);
 
     // The property-editor registry. Registration order counts: among the
     // editors of a row's kind and type name (both exact), the last one limited

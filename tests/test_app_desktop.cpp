@@ -654,3 +654,153 @@ TEST_F(DesktopTest, QtsOwnTextsSpeakTheUsersLanguage)
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- palette without a mouse
+
+namespace {
+
+class PaletteKeys : public DesktopTest {
+protected:
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    void FocusCursorButton()
+    {
+        ActivateWindow(pm);
+        pm->sbCursor->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(Focused(), pm->sbCursor);
+    }
+    // Arms a class from the keyboard: the arrow keys to its button, Enter.
+    void ArmWithKeys(const QString& name)
+    {
+        FocusCursorButton();
+        for (int i = 0; i < 20 && Focused() && Focused()->accessibleName() != name; ++i)
+            QTest::keyClick(Focused(), Qt::Key_Right);
+        ASSERT_EQ(Focused()->accessibleName(), name);
+        QTest::keyClick(Focused(), Qt::Key_Return);
+    }
+    // Enter on the surface, the designer being the active window.
+    void EnterOnTheSurface()
+    {
+        Activate();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : designer->Widget(), Qt::Key_Return);
+    }
+};
+
+// Tab reaches the palette's buttons; each has its class's name for screen
+// readers; the arrow keys walk along them and stop at the ends; Enter arms.
+TEST_F(PaletteKeys, ArrowKeysWalkTheNamedButtonsAndEnterArms)
+{
+    FocusCursorButton();
+    EXPECT_EQ(pm->sbCursor->accessibleName(), QStringLiteral("Select"));
+    QStringList walked;
+    for (int i = 0; i < 16; ++i) {
+        QTest::keyClick(Focused(), Qt::Key_Right);
+        if (walked.isEmpty() || walked.last() != Focused()->accessibleName())
+            walked << Focused()->accessibleName();
+    }
+    EXPECT_EQ(walked, (QStringList{"MainMenu", "PopupMenu", "Label", "Edit", "Memo", "Button", "CheckBox", "RadioButton",
+                                   "ListBox", "ComboBox", "ScrollBar", "GroupBox", "RadioGroup"}));
+    // The last button is scrolled into view.
+    QWidget* last = Focused();
+    EXPECT_TRUE(pm->PageScroller1->viewport()->rect().contains(
+        last->mapTo(pm->PageScroller1->viewport(), last->rect().center())));
+    for (int i = 0; i < 12; ++i)
+        QTest::keyClick(Focused(), Qt::Key_Left);
+    EXPECT_EQ(Focused()->accessibleName(), QStringLiteral("MainMenu"));
+    QTest::keyClick(Focused(), Qt::Key_Left);
+    EXPECT_EQ(Focused(), pm->sbCursor);
+    QTest::keyClick(Focused(), Qt::Key_Left);
+    EXPECT_EQ(Focused(), pm->sbCursor) << "the walk stops at the first button";
+
+    ArmWithKeys(QStringLiteral("Label"));
+    EXPECT_EQ(pm->SelectedClass(), TLabel::StaticClass());
+    EXPECT_TRUE(static_cast<QAbstractButton*>(Focused())->isChecked());
+    EXPECT_FALSE(pm->sbCursor->isChecked());
+    QTest::keyClick(Focused(), Qt::Key_Return);
+    EXPECT_EQ(pm->SelectedClass(), TLabel::StaticClass()) << "Enter again keeps the class armed";
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+struct EnterCase {
+    const char* Name;
+    const char* Class;     // the button's name on the palette
+    const char* Selected;  // what is selected before Enter; "" for nothing
+    const char* Placed;    // the new component's name
+    const char* Parent;    // the new control's parent
+    QPoint At;             // the new control's place in its parent
+};
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.Name; }
+
+class EnterKey : public PaletteKeys, public ::testing::WithParamInterface<EnterCase> {};
+
+// Enter on the surface places the armed class as a click would: in a
+// selected container at its top-left, below a selected control, at the
+// surface's top-left with nothing selected; selected, one step of the
+// history, and the palette disarmed.
+TEST_P(EnterKey, PlacesTheArmedClass)
+{
+    const EnterCase& c = GetParam();
+    auto* panel = Place<TPanel>(100, 60);
+    Add(TButton::StaticClass(), panel, 10, 40);
+    Place<TEdit>(20, 200);
+    if (c.Selected[0])
+        designer->SelectComponent(designer->FindComponent(QLatin1String(c.Selected)));
+    else
+        designer->SelectComponent(nullptr);
+    const QByteArray before = Text();
+
+    ArmWithKeys(QLatin1String(c.Class));
+    EnterOnTheSurface();
+    EXPECT_EQ(pm->SelectedClass(), nullptr);
+    EXPECT_TRUE(pm->sbCursor->isChecked());
+    auto* placed = dynamic_cast<TControl*>(designer->FindComponent(QLatin1String(c.Placed)));
+    ASSERT_NE(placed, nullptr);
+    EXPECT_EQ(placed->Parent()->Name(), QLatin1String(c.Parent));
+    EXPECT_EQ(QPoint(placed->Left(), placed->Top()), c.At);
+    EXPECT_EQ(designer->FHandles->GetChild(0), placed);
+    EXPECT_EQ(Inspector()->Component(), placed);
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Place ") + QLatin1String(c.Placed));
+    History()->Undo();
+    EXPECT_EQ(Text(), before) << "the placing was one step";
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnterKey,
+    ::testing::Values(EnterCase{"NothingSelected", "Label", "", "Label1", "fDesigner", QPoint(8, 8)},
+                      EnterCase{"InASelectedPanel", "CheckBox", "Panel1", "CheckBox1", "Panel1", QPoint(8, 8)},
+                      EnterCase{"BelowASelectedControl", "Memo", "Edit1", "Memo1", "fDesigner", QPoint(20, 200 + 21 + 8)},
+                      EnterCase{"BelowAControlInAPanel", "Label", "Button1", "Label1", "Panel1", QPoint(10, 40 + 25 + 8)}),
+    [](const ::testing::TestParamInfo<EnterCase>& info) { return std::string(info.param.Name); });
+
+// A non-visual class goes onto the surface itself, at the selected
+// container's top-left as the surface sees it.
+TEST_F(PaletteKeys, EnterPlacesANonVisualComponentOnTheSurface)
+{
+    auto* panel = Place<TPanel>(100, 60);
+    designer->SelectComponent(panel);
+    ArmWithKeys(QStringLiteral("PopupMenu"));
+    EnterOnTheSurface();
+    auto* menu = designer->FindComponent(QStringLiteral("PopupMenu1"));
+    ASSERT_NE(menu, nullptr);
+    auto* stand = dynamic_cast<TUnSubComponent*>(designer->FHandles->GetChild(0));
+    ASSERT_NE(stand, nullptr);
+    EXPECT_EQ(stand->FPlacedComponent, menu);
+    EXPECT_EQ(stand->Parent(), designer);
+    const QPoint expected = HandleOf(panel)->mapTo(designer->ClientWidget(), QPoint(8, 8));
+    EXPECT_EQ(QPoint(stand->Left(), stand->Top()), expected);
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Place PopupMenu1"));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// Enter with nothing armed is no placing.
+TEST_F(PaletteKeys, EnterWithNothingArmedPlacesNothing)
+{
+    Place<TButton>(10, 10);
+    const QByteArray before = Text();
+    const QString label = History()->UndoLabel();
+    EnterOnTheSurface();
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(History()->UndoLabel(), label);
+}
+
+}  // namespace
