@@ -135,6 +135,11 @@ std::unique_ptr<TForm> PreviewDesign(TfDesigner* designer, const TDesignReadOpti
     reader.ApplyFormTo(form.get(), true);
     QWidget* window = form->Widget();
     window->setObjectName(QStringLiteral("fPreview"));
+    // Told apart from the designer it would otherwise cover exactly: its
+    // title says what it is, and it stands a little off.
+    window->window()->setWindowTitle(
+        QCoreApplication::translate("TfUnProjectManager", "%1 - Preview").arg(form->Caption()));
+    form->SetBounds(form->Left() + 32, form->Top() + 32, form->Width(), form->Height());
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
     escape->setContext(Qt::WindowShortcut);
     TForm* raw = form.get();

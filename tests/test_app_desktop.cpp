@@ -348,7 +348,8 @@ TEST_F(DesktopTest, PreviewShowsTheDesignRunningAndEscapeClosesIt)
     ASSERT_NE(preview, nullptr);
     QWidget* window = preview->Widget()->window();
     ASSERT_TRUE(window->isVisible());
-    EXPECT_EQ(window->windowTitle(), QStringLiteral("Order form"));
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Order form - Preview"));
+    EXPECT_EQ(preview->Caption(), QStringLiteral("Order form"));
     EXPECT_FALSE(preview->IsDesigning());
 
     auto* runningEdit = dynamic_cast<TEdit*>(preview->FindComponent(QStringLiteral("Edit1")));
