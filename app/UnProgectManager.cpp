@@ -13,6 +13,7 @@
 #include "platform/stdctrls.h"
 #include "platform/windowsettings.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
 #include <QKeyEvent>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -469,12 +471,42 @@ TAction* TfUnProjectManager::MakeAction(const QString& category, const QString& 
     return a;
 }
 
-void SetCommandKeys(QAction* action, const QList<QKeySequence>& keys)
+namespace {
+
+bool IsMainWindow(const QWidget* window)
 {
-    // In every window of the program; a text box that has the focus claims
-    // its own editing keys (Delete, the clipboard's, undo) first.
+    return window && (window == fUnProjectManager || window == fUnObjectInspector ||
+                      (fDesigner && fDesigner->Widget() && window == fDesigner->Widget()->window()));
+}
+
+// Drops a command's key pressed in a window other than the three main ones:
+// such a window (the menu editor, a preview) has keys of its own, and a
+// command there would reach the design behind the user's back.
+class TMainWindowsOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::Shortcut && !IsMainWindow(QApplication::activeWindow());
+    }
+};
+
+}  // namespace
+
+void SetCommandKeys(QAction* action, const QList<QKeySequence>& keys, bool everyWindow)
+{
+    // In the three windows (or every window of the program); a text box
+    // that has the focus claims its own editing keys (Delete, the
+    // clipboard's, undo) first.
     action->setShortcuts(keys);
     action->setShortcutContext(Qt::ApplicationShortcut);
+    static QPointer<TMainWindowsOnly> filter;
+    if (!filter)
+        filter = new TMainWindowsOnly(qApp);
+    if (!everyWindow)
+        action->installEventFilter(filter);
 }
 
 void TfUnProjectManager::BuildMenus()
@@ -518,8 +550,9 @@ void TfUnProjectManager::BuildMenus()
         if (fDesigner)
             fDesigner->FHistory->Redo();
     };
-    SetCommandKeys(aUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    SetCommandKeys(aRedo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // Undo and Redo act in every window, the menu editor's too.
+    SetCommandKeys(aUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, true);
+    SetCommandKeys(aRedo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, true);
     for (TAction* a : {aUndo, aRedo}) {
         a->OnUpdate = [this](TObject*) { UpdateUndoActions(); };
         a->setEnabled(false);

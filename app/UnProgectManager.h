@@ -188,5 +188,6 @@ private:
 
 extern TfUnProjectManager* fUnProjectManager;
 
-// Gives a command its keys, which work in every window of the program.
-void SetCommandKeys(QAction* action, const QList<QKeySequence>& keys);
+// Gives a command its keys, which work in the project manager, the designer
+// and the inspector, or with everyWindow in every window of the program.
+void SetCommandKeys(QAction* action, const QList<QKeySequence>& keys, bool everyWindow = false);

@@ -122,6 +122,29 @@ INSTANTIATE_TEST_SUITE_P(Windows, CommandKeys,
                                            KeyWindowCase{"ProjectManager", TWindow::ProjectManager}),
                          [](const ::testing::TestParamInfo<KeyWindowCase>& info) { return std::string(info.param.Name); });
 
+// Another window of the program (as the menu editor is) keeps its keys:
+// the design's commands do not act there, while Undo does.
+TEST_F(DesktopTest, CommandKeysDoNotActInOtherWindowsButUndoDoes)
+{
+    auto* button = Place<TButton>(20, 20);
+    Select(button);
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("Another window"));
+    other.resize(200, 100);
+    ActivateWindow(&other);
+    const QByteArray before = Text();
+    for (const QKeyCombination key : {QKeyCombination(Qt::Key_Delete), Qt::CTRL | Qt::Key_X, Qt::CTRL | Qt::Key_V,
+                                      Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_R, Qt::CTRL | Qt::Key_F})
+        QTest::keyClick(&other, key.key(), key.keyboardModifiers());
+    EXPECT_EQ(Text(), before);
+    EXPECT_EQ(designer->FHandles->GetChild(0), button);
+    EXPECT_EQ(pm->Preview(), nullptr);
+    EXPECT_TRUE(ModalDialogs().isEmpty());
+    QTest::keyClick(&other, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(designer->FindComponent(QStringLiteral("Button1")), nullptr) << "Undo took back the placing";
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
 // The Delete key on the surface is Edit > Delete: the selected control goes
 // as one step, and Undo brings it back where it was.
 TEST_F(DesktopTest, DeleteOnTheSurfaceDeletesTheSelectionAsOneStep)
