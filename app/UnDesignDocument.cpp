@@ -19,13 +19,15 @@
 namespace {
 
 const QString kRecentSection = QStringLiteral("RecentFiles");
-const QString kUntitled = QStringLiteral("Untitled");
 
 QString Native(const QString& fileName) { return QDir::toNativeSeparators(fileName); }
 
+// The name a design without a file goes by.
+QString Untitled() { return TDesignDocument::tr("Untitled"); }
+
 QString DialogFilter()
 {
-    return QStringLiteral("Form designs|*.%1|All files|*.*").arg(DesignFile::kExtension);
+    return TDesignDocument::tr("Form designs|*.%1|All files|*.*").arg(DesignFile::kExtension);
 }
 
 }  // namespace
@@ -37,12 +39,13 @@ TDesignDocument::TDesignDocument(TfUnProjectManager* manager) : QObject(manager)
     manager->aSave->OnExecute = [this](TObject*) { Save(); };
     aSaveAs = new TAction(manager);
     aSaveAs->Category = QStringLiteral("File");
-    aSaveAs->setText(QStringLiteral("Save As..."));
+    aSaveAs->setText(tr("Save &As..."));
+    SetCommandKeys(aSaveAs, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     aSaveAs->setObjectName(QStringLiteral("aSaveAs"));
     aSaveAs->OnExecute = [this](TObject*) { SaveAs(); };
     aExportUi = new TAction(manager);
     aExportUi->Category = QStringLiteral("File");
-    aExportUi->setText(QStringLiteral("Export as Qt Designer form..."));
+    aExportUi->setText(tr("&Export as Qt Designer form..."));
     aExportUi->setObjectName(QStringLiteral("aExportUi"));
     aExportUi->OnExecute = [this](TObject*) { ExportUi(); };
 
@@ -105,9 +108,9 @@ void TDesignDocument::SetModified(bool value)
 
 void TDesignDocument::UpdateStatus()
 {
-    const QString name = FFileName.isEmpty() ? kUntitled : QFileInfo(FFileName).fileName();
+    const QString name = FFileName.isEmpty() ? Untitled() : QFileInfo(FFileName).fileName();
     lDesignFile->setText(FModified ? name + QStringLiteral(" *") : name);
-    lDesignFile->setToolTip(FFileName.isEmpty() ? QString() : Native(FFileName) + (FModified ? QStringLiteral(" (modified)") : QString()));
+    lDesignFile->setToolTip(FFileName.isEmpty() ? QString() : Native(FFileName) + (FModified ? tr(" (modified)") : QString()));
 }
 
 // ---------------------------------------------------------------- reading and writing
@@ -134,12 +137,12 @@ void TDesignDocument::Open(const QString& fileName)
     const QFileInfo info(fileName);
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw EDesignFileError(QStringLiteral("Cannot open the design \"%1\": %2.").arg(Native(fileName), file.errorString()));
+        throw EDesignFileError(tr("Cannot open the design \"%1\": %2.").arg(Native(fileName), file.errorString()));
     // A file longer than any design is not read in: the reader refuses it
     // by its length.
     const QByteArray text = file.read(DesignFile::kMaxFileSize + 1);
     if (file.error() != QFileDevice::NoError)
-        throw EDesignFileError(QStringLiteral("Cannot read the design \"%1\": %2.").arg(Native(fileName), file.errorString()));
+        throw EDesignFileError(tr("Cannot read the design \"%1\": %2.").arg(Native(fileName), file.errorString()));
     TDesignReader reader(Native(info.absoluteFilePath()), ReadOptions());
     reader.ReadDesign(text);
     ReplaceDesign(fDesigner, reader);
@@ -152,8 +155,8 @@ void TDesignDocument::Open(const QString& fileName)
     if (!reader.Warnings().isEmpty()) {
         QStringList lines = reader.Warnings().mid(0, 10);
         if (reader.Warnings().size() > lines.size())
-            lines << QStringLiteral("... and %1 more").arg(reader.Warnings().size() - lines.size());
-        Application->MessageBox(QStringLiteral("The design \"%1\" was written by a newer version of the program. What this "
+            lines << tr("... and %1 more").arg(reader.Warnings().size() - lines.size());
+        Application->MessageBox(tr("The design \"%1\" was written by a newer version of the program. What this "
                                                "version does not know was skipped:\n%2")
                                     .arg(Native(FFileName), lines.join(u'\n')),
                                 Application->Title, QMessageBox::Ok);
@@ -168,7 +171,7 @@ void TDesignDocument::SaveTo(const QString& fileName)
         return;
     const QString absolute = QFileInfo(fileName).absoluteFilePath();
     const auto fail = [&](const QString& reason) {
-        throw EDesignFileError(QStringLiteral("Cannot save the design to \"%1\": %2.").arg(Native(absolute), reason));
+        throw EDesignFileError(tr("Cannot save the design to \"%1\": %2.").arg(Native(absolute), reason));
     };
     const QByteArray text = DesignFile::DesignToText(fDesigner);
     // Written beside the file and renamed over it only when complete: a
@@ -186,7 +189,7 @@ void TDesignDocument::SaveTo(const QString& fileName)
         QFile::remove(backup);
         if (!QFile::copy(absolute, backup)) {
             file.cancelWriting();
-            fail(QStringLiteral("the previous version cannot be kept as \"%1\"").arg(Native(backup)));
+            fail(tr("the previous version cannot be kept as \"%1\"").arg(Native(backup)));
         }
     }
     if (!file.commit())
@@ -209,11 +212,11 @@ bool TDesignDocument::Save()
 bool TDesignDocument::SaveAs()
 {
     TSaveDialog dialog;
-    dialog.Title = QStringLiteral("Save the design as");
+    dialog.Title = tr("Save the design as");
     dialog.Filter = DialogFilter();
     dialog.DefaultExt = DesignFile::kExtension;
     dialog.InitialDir = StartFolder();
-    dialog.FileName = FFileName.isEmpty() ? kUntitled + u'.' + DesignFile::kExtension : FFileName;
+    dialog.FileName = FFileName.isEmpty() ? Untitled() + u'.' + DesignFile::kExtension : FFileName;
     if (!dialog.Execute())
         return false;
     SaveTo(dialog.FileName);
@@ -225,8 +228,8 @@ bool TDesignDocument::ExportUi()
     if (!fDesigner)
         return false;
     TSaveDialog dialog;
-    dialog.Title = QStringLiteral("Export the design as a Qt Designer form");
-    dialog.Filter = QStringLiteral("Qt Designer form|*.%1").arg(UiExport::kExtension);
+    dialog.Title = tr("Export the design as a Qt Designer form");
+    dialog.Filter = tr("Qt Designer form|*.%1").arg(UiExport::kExtension);
     dialog.DefaultExt = UiExport::kExtension;
     dialog.InitialDir = StartFolder();
     const QString base = FFileName.isEmpty() ? fDesigner->Name() : QFileInfo(FFileName).completeBaseName();
@@ -245,7 +248,7 @@ void TDesignDocument::OpenWithDialog()
     if (!QuerySaveChanges())
         return;
     TOpenDialog dialog;
-    dialog.Title = QStringLiteral("Open a design");
+    dialog.Title = tr("Open a design");
     dialog.Filter = DialogFilter();
     dialog.DefaultExt = DesignFile::kExtension;
     dialog.InitialDir = StartFolder();
@@ -260,7 +263,7 @@ void TDesignDocument::OpenRecent(const QString& fileName)
     if (!QFileInfo::exists(fileName)) {
         // A file that went is no longer offered.
         RemoveRecent(fileName);
-        throw EDesignFileError(QStringLiteral("Cannot open the design \"%1\": the file no longer exists.").arg(Native(fileName)));
+        throw EDesignFileError(tr("Cannot open the design \"%1\": the file no longer exists.").arg(Native(fileName)));
     }
     Open(fileName);
 }
@@ -269,9 +272,9 @@ bool TDesignDocument::QuerySaveChanges()
 {
     if (!FModified)
         return true;
-    const QString name = FFileName.isEmpty() ? kUntitled : Native(FFileName);
+    const QString name = FFileName.isEmpty() ? Untitled() : Native(FFileName);
     const int answer = Application->MessageBox(
-        QStringLiteral("The design \"%1\" has changes that are not saved.\nSave them?").arg(name), Application->Title,
+        tr("The design \"%1\" has changes that are not saved.\nSave them?").arg(name), Application->Title,
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
     if (answer == QMessageBox::Save)
         return Save();

@@ -1,5 +1,6 @@
 #include "app/UnProgectManager.h"
 
+#include "app/UnAppDialogs.h"
 #include "app/UnDesignDocument.h"
 #include "designer/UnDesignHistory.h"
 
@@ -12,10 +13,15 @@
 #include "platform/stdctrls.h"
 #include "platform/windowsettings.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <algorithm>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
@@ -33,8 +39,12 @@ TfUnProjectManager* fUnProjectManager = nullptr;
 namespace {
 
 const QString kMainSection = QStringLiteral("Main");
-const QString kBadGlyph = QStringLiteral("Width or height of a picture of a component is not equal 24 points !");
-const QString kBadCast = QStringLiteral("Invalid class typecast");
+// Translated when raised, once the program's translations are loaded.
+QString BadGlyph()
+{
+    return TfUnProjectManager::tr("Width or height of a picture of a component is not equal 24 points !");
+}
+QString BadCast() { return TfUnProjectManager::tr("Invalid class typecast"); }
 
 constexpr int kGlyphSize = 24;
 constexpr int kButtonSize = 26;
@@ -231,7 +241,35 @@ TPaletteButton::TPaletteButton(QWidget* parent) : QToolButton(parent)
 {
     setAutoRaise(true);
     setCheckable(true);
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab and the arrow keys; a click leaves the focus where
+    // it was (on the design surface).
+    setFocusPolicy(Qt::TabFocus);
+}
+
+void TPaletteButton::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        // Arms the button's class; a button that is down stays down.
+        if (!isChecked())
+            click();
+        event->accept();
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (OnStep) {
+            OnStep(this, event->key() == Qt::Key_Left || event->key() == Qt::Key_Up ? -1 : 1);
+            event->accept();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    QToolButton::keyPressEvent(event);
 }
 
 void TPaletteButton::SetGlyph(TBitmap* glyph)
@@ -289,7 +327,7 @@ TfUnProjectManager::~TfUnProjectManager()
 void TfUnProjectManager::BuildWindow()
 {
     setObjectName(QStringLiteral("fUnProjectManager"));
-    setWindowTitle(QStringLiteral("Project manager"));
+    setWindowTitle(tr("Project manager"));
 
     BuildMenus();
 
@@ -305,7 +343,8 @@ void TfUnProjectManager::BuildWindow()
     tcPalette->setDrawBase(false);
     tcPalette->setExpanding(false);
     tcPalette->setUsesScrollButtons(true);
-    tcPalette->setFocusPolicy(Qt::NoFocus);
+    // The arrow keys switch pages once Tab has reached the tabs.
+    tcPalette->setFocusPolicy(Qt::TabFocus);
     tcPalette->addTab(QStringLiteral("Standard"));
     tcPalette->setCurrentIndex(0);
 
@@ -319,7 +358,9 @@ void TfUnProjectManager::BuildWindow()
     sbCursor = new TPaletteButton(panel1);
     sbCursor->setObjectName(QStringLiteral("sbCursor"));
     sbCursor->setGeometry(4, 2, kButtonSize, kButtonSize);
-    sbCursor->setToolTip(QStringLiteral("Select"));
+    sbCursor->setToolTip(tr("Select"));
+    sbCursor->setAccessibleName(tr("Select"));
+    sbCursor->OnStep = [this](TPaletteButton* from, int step) { StepPalette(from, step); };
     {
         TBitmap arrow;
         arrow.LoadFromResourceName(QStringLiteral(":/glyphs/ARROW"));
@@ -383,7 +424,7 @@ void TfUnProjectManager::BuildWindow()
         FPanels[size_t(i)] = label;
         x += widths[i] + 2;
     }
-    FPanels[0]->setText(QStringLiteral("Cursor :"));
+    FPanels[0]->setText(tr("Cursor :"));
     // The caption panel is 45 wide; a font wider than the one the width was
     // chosen for widens it so that the caption is not cut off.
     const int captionWidth = FPanels[0]->fontMetrics().horizontalAdvance(FPanels[0]->text()) + 2 * FPanels[0]->indent();
@@ -417,60 +458,104 @@ TAction* TfUnProjectManager::MakeAction(const QString& category, const QString& 
     return a;
 }
 
+namespace {
+
+bool IsMainWindow(const QWidget* window)
+{
+    return window && (window == fUnProjectManager || window == fUnObjectInspector ||
+                      (fDesigner && fDesigner->Widget() && window == fDesigner->Widget()->window()));
+}
+
+// Drops a command's key pressed in a window other than the three main ones:
+// such a window (the menu editor, a preview) has keys of its own, and a
+// command there would reach the design behind the user's back.
+class TMainWindowsOnly : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::Shortcut && !IsMainWindow(QApplication::activeWindow());
+    }
+};
+
+}  // namespace
+
+void SetCommandKeys(QAction* action, const QList<QKeySequence>& keys, bool everyWindow)
+{
+    // In the three windows (or every window of the program); a text box
+    // that has the focus claims its own editing keys (Delete, the
+    // clipboard's, undo) first.
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::ApplicationShortcut);
+    static QPointer<TMainWindowsOnly> filter;
+    if (!filter)
+        filter = new TMainWindowsOnly(qApp);
+    if (!everyWindow)
+        action->installEventFilter(filter);
+}
+
 void TfUnProjectManager::BuildMenus()
 {
     const QString file = QStringLiteral("File");
     const QString edit = QStringLiteral("Edit");
-    aOpen = MakeAction(file, QStringLiteral("Open"), {});
-    aSave = MakeAction(file, QStringLiteral("Save"), {});
-    aOpenProject = MakeAction(file, QStringLiteral("Open Project"), {});
-    aSaveProject = MakeAction(file, QStringLiteral("Save Project"), {});
-    aCopy = MakeAction(edit, QStringLiteral("Copy"), QStringLiteral("Copy"));
-    aCut = MakeAction(edit, QStringLiteral("Cut"), QStringLiteral("Cut"));
-    aPaste = MakeAction(edit, QStringLiteral("Paste"), QStringLiteral("Paste"));
-    aBringToFromt = MakeAction(edit, QStringLiteral("Bring To Fromt"), QStringLiteral("Bring To Fromt"));
-    aSendToBack = MakeAction(edit, QStringLiteral("Send To Back"), QStringLiteral("Send To Back"));
-    aDelete = MakeAction(edit, QStringLiteral("Delete"), {});
+    aOpen = MakeAction(file, tr("&Open"), {});
+    aSave = MakeAction(file, tr("&Save"), {});
+    aOpenProject = MakeAction(file, tr("Open P&roject"), {});
+    aSaveProject = MakeAction(file, tr("Sa&ve Project"), {});
+    aCopy = MakeAction(edit, tr("&Copy"), tr("Copy"));
+    aCut = MakeAction(edit, tr("Cu&t"), tr("Cut"));
+    aPaste = MakeAction(edit, tr("&Paste"), tr("Paste"));
+    aBringToFromt = MakeAction(edit, tr("&Bring To Fromt"), tr("Bring To Fromt"));
+    aSendToBack = MakeAction(edit, tr("Send To Bac&k"), tr("Send To Back"));
+    aDelete = MakeAction(edit, tr("&Delete"), {});
     aDelete->OnExecute = [this](TObject* sender) { aDeleteExecute(sender); };
     aCopy->OnExecute = [this](TObject* sender) { aCopyExecute(sender); };
     aCut->OnExecute = [this](TObject* sender) { aCutExecute(sender); };
     aPaste->OnExecute = [this](TObject* sender) { aPasteExecute(sender); };
     aBringToFromt->OnExecute = [this](TObject* sender) { aBringToFromtExecute(sender); };
     aSendToBack->OnExecute = [this](TObject* sender) { aSendToBackExecute(sender); };
+    SetCommandKeys(aOpen, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    SetCommandKeys(aSave, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    SetCommandKeys(aCut, {QKeySequence(Qt::CTRL | Qt::Key_X)});
+    SetCommandKeys(aCopy, {QKeySequence(Qt::CTRL | Qt::Key_C)});
+    SetCommandKeys(aPaste, {QKeySequence(Qt::CTRL | Qt::Key_V)});
+    SetCommandKeys(aDelete, {QKeySequence(Qt::Key_Delete)});
     // What acts on the selection is offered while something is selected.
     for (TAction* a : {aCopy, aCut, aBringToFromt, aSendToBack})
         a->OnUpdate = [a](TObject*) { a->setEnabled(fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached()); };
-    aUndo = MakeAction(edit, QStringLiteral("Undo"), {});
+    aUndo = MakeAction(edit, tr("Undo"), {});
     aUndo->setObjectName(QStringLiteral("aUndo"));
-    aUndo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     aUndo->OnExecute = [](TObject*) {
         if (fDesigner)
             fDesigner->FHistory->Undo();
     };
-    aRedo = MakeAction(edit, QStringLiteral("Redo"), {});
+    aRedo = MakeAction(edit, tr("Redo"), {});
     aRedo->setObjectName(QStringLiteral("aRedo"));
-    aRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     aRedo->OnExecute = [](TObject*) {
         if (fDesigner)
             fDesigner->FHistory->Redo();
     };
-    // In every window of the program; a text box that has the focus takes
-    // the keys for its own undo first.
+    // Undo and Redo act in every window, the menu editor's too.
+    SetCommandKeys(aUndo, {QKeySequence(Qt::CTRL | Qt::Key_Z)}, true);
+    SetCommandKeys(aRedo, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, true);
     for (TAction* a : {aUndo, aRedo}) {
-        a->setShortcutContext(Qt::ApplicationShortcut);
         a->OnUpdate = [this](TObject*) { UpdateUndoActions(); };
         a->setEnabled(false);
     }
 
     MainMenu1 = menuBar();
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    QMenu* mFile = MainMenu1->addMenu(file);
+    QMenu* mFile = MainMenu1->addMenu(tr("&File"));
+    mFile->setObjectName(QStringLiteral("mFile"));
     mFile->addAction(aOpen);
     mFile->addAction(aSave);
     mFile->addSeparator();
     mFile->addAction(aOpenProject);
     mFile->addAction(aSaveProject);
-    QMenu* mEdit = MainMenu1->addMenu(edit);
+    QMenu* mEdit = MainMenu1->addMenu(tr("&Edit"));
+    mEdit->setObjectName(QStringLiteral("mEdit"));
     mEdit->addAction(aUndo);
     mEdit->addAction(aRedo);
     mEdit->addSeparator();
@@ -482,10 +567,43 @@ void TfUnProjectManager::BuildMenus()
     mEdit->addSeparator();
     mEdit->addAction(aBringToFromt);
     mEdit->addAction(aSendToBack);
-    // Menus without entries are plain items of the bar: clicking one opens
-    // nothing.
-    for (const char* caption : {"Seach", "View", "Project", "Test", "Tools", "Help"})
-        MainMenu1->addAction(QString::fromLatin1(caption));
+
+    const auto command = [this](const QString& name, const QString& category, const QString& caption,
+                                void (TfUnProjectManager::*handler)(TObject*)) {
+        TAction* a = MakeAction(category, caption, {});
+        a->setObjectName(name);
+        a->OnExecute = [this, handler](TObject* sender) { (this->*handler)(sender); };
+        return a;
+    };
+    aFindComponent = command(QStringLiteral("aFindComponent"), QStringLiteral("Search"), tr("&Find component..."),
+                             &TfUnProjectManager::aFindComponentExecute);
+    SetCommandKeys(aFindComponent, {QKeySequence(Qt::CTRL | Qt::Key_F)});
+    aViewInspector = command(QStringLiteral("aViewInspector"), QStringLiteral("View"), tr("Object &Inspector"),
+                             &TfUnProjectManager::aViewInspectorExecute);
+    SetCommandKeys(aViewInspector, {QKeySequence(Qt::Key_F11)});
+    aViewDesigner = command(QStringLiteral("aViewDesigner"), QStringLiteral("View"), tr("&Designer"),
+                            &TfUnProjectManager::aViewDesignerExecute);
+    SetCommandKeys(aViewDesigner, {QKeySequence(Qt::Key_F12)});
+    aPreview = command(QStringLiteral("aPreview"), QStringLiteral("Test"), tr("&Preview"), &TfUnProjectManager::aPreviewExecute);
+    SetCommandKeys(aPreview, {QKeySequence(Qt::CTRL | Qt::Key_R)});
+    aKeyboardShortcuts = command(QStringLiteral("aKeyboardShortcuts"), QStringLiteral("Help"), tr("&Keyboard shortcuts"),
+                                 &TfUnProjectManager::aKeyboardShortcutsExecute);
+    aAbout = command(QStringLiteral("aAbout"), QStringLiteral("Help"), tr("&About"), &TfUnProjectManager::aAboutExecute);
+
+    const auto menu = [this](const QString& title, const char* name, std::initializer_list<QAction*> entries) {
+        QMenu* m = MainMenu1->addMenu(title);
+        m->setObjectName(QLatin1String(name));
+        for (QAction* a : entries)
+            m->addAction(a);
+    };
+    menu(tr("&Seach"), "mSearch", {aFindComponent});
+    menu(tr("&View"), "mView", {aViewInspector, aViewDesigner});
+    // Menus without entries are plain items of the bar, disabled: clicking
+    // one opens nothing.
+    MainMenu1->addAction(tr("&Project"))->setEnabled(false);
+    menu(tr("&Test"), "mTest", {aPreview});
+    MainMenu1->addAction(tr("T&ools"))->setEnabled(false);
+    menu(tr("&Help"), "mHelp", {aKeyboardShortcuts, aAbout});
 }
 
 void TfUnProjectManager::FormCreate(TObject*)
@@ -518,6 +636,7 @@ void TfUnProjectManager::FormShow(TObject*) { RefreshPalette(); }
 
 void TfUnProjectManager::FormDestroy(TObject*)
 {
+    FPreview.reset();
     // Both pointers are cleared at once: the designer's destruction must not
     // reach the inspector that is gone, and nothing may reach either later.
     TfUnObjectInspector* inspector = fUnObjectInspector;
@@ -539,9 +658,9 @@ void TfUnProjectManager::UpdateUndoActions()
     const TDesignHistory* history = fDesigner ? fDesigner->FHistory.get() : nullptr;
     const QString undo = history ? history->UndoLabel() : QString();
     const QString redo = history ? history->RedoLabel() : QString();
-    aUndo->setText(undo.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + undo);
+    aUndo->setText(undo.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undo));
     aUndo->setEnabled(!undo.isEmpty());
-    aRedo->setText(redo.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + redo);
+    aRedo->setText(redo.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redo));
     aRedo->setEnabled(!redo.isEmpty());
 }
 
@@ -549,6 +668,88 @@ void TfUnProjectManager::aDeleteExecute(TObject*)
 {
     if (fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached())
         fDesigner->DeleteControl(fDesigner->FHandles->GetChild(0));
+}
+
+void TfUnProjectManager::aFindComponentExecute(TObject*)
+{
+    if (!fDesigner)
+        return;
+    QStringList names;
+    for (TComponent* c : fDesigner->ComponentList())
+        if (!c->Name().isEmpty())
+            names << c->Name();
+    names.sort(Qt::CaseInsensitive);
+    TfFindComponent dialog(this, names);
+    if (Application->ExecuteModal(&dialog) != QDialog::Accepted)
+        return;
+    const QString name = dialog.Name();
+    if (name.isEmpty())
+        return;
+    TComponent* found = SameText(name, fDesigner->Name()) ? fDesigner : fDesigner->FindComponent(name);
+    if (!found) {
+        Application->MessageBox(tr("The design has no component named \"%1\".").arg(name), Application->Title);
+        return;
+    }
+    fDesigner->SelectComponent(found);
+    aViewDesignerExecute(nullptr);
+}
+
+void TfUnProjectManager::aViewInspectorExecute(TObject*)
+{
+    if (!fUnObjectInspector)
+        return;
+    fUnObjectInspector->show();
+    fUnObjectInspector->raise();
+    fUnObjectInspector->activateWindow();
+}
+
+void TfUnProjectManager::aViewDesignerExecute(TObject*)
+{
+    if (!fDesigner)
+        return;
+    fDesigner->Show();
+    QWidget* window = fDesigner->Widget()->window();
+    window->raise();
+    window->activateWindow();
+}
+
+void TfUnProjectManager::aPreviewExecute(TObject*)
+{
+    if (!fDesigner || !FDocument)
+        return;
+    // The new preview is built before the old one goes, so a design that
+    // cannot be read back leaves the last preview as it was.
+    std::unique_ptr<TForm> preview = PreviewDesign(fDesigner, FDocument->ReadOptions());
+    FPreview = std::move(preview);
+    FPreview->Show();
+    QWidget* window = FPreview->Widget()->window();
+    window->raise();
+    window->activateWindow();
+}
+
+QString TfUnProjectManager::AboutText() const
+{
+    return tr("<h3>Form designer</h3>"
+              "<p>Version %1</p>"
+              "<p>A visual form designer for the Linux desktop.</p>"
+              "<p>Licence: MIT</p>"
+              "<p>Qt version %2 (built with %3)</p>")
+        .arg(ProgramVersion(), QString::fromLatin1(qVersion()), QStringLiteral(QT_VERSION_STR));
+}
+
+void TfUnProjectManager::aAboutExecute(TObject*)
+{
+    QMessageBox box(QMessageBox::Information, tr("About Form designer"), AboutText(), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("fAbout"));
+    box.setTextFormat(Qt::RichText);
+    box.setIconPixmap(windowIcon().pixmap(64, 64));
+    Application->ExecuteModal(&box);
+}
+
+void TfUnProjectManager::aKeyboardShortcutsExecute(TObject*)
+{
+    TfKeyboardShortcuts dialog(this, KeyboardShortcuts(MainMenu1));
+    Application->ExecuteModal(&dialog);
 }
 
 void TfUnProjectManager::aCopyExecute(TObject*) { DesignClipboard::CopySelection(fDesigner); }
@@ -572,7 +773,7 @@ bool TfUnProjectManager::RegisterComponentClass(const TClassInfo* componentClass
         if (c->ComponentClass == componentClass)
             return false;
     if (!glyph || glyph->Height() != kGlyphSize || glyph->Width() != kGlyphSize)
-        throw Exception(kBadGlyph);
+        throw Exception(BadGlyph());
 
     bool pageExists = false;
     for (int i = 0; i < tcPalette->count() && !pageExists; ++i)
@@ -596,7 +797,7 @@ void TfUnProjectManager::RefreshPalette()
     const QList<QWidget*> old = pComponntsButton->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* w : old) {
         if (!qobject_cast<TComponentButton*>(w))
-            throw Exception(kBadCast);
+            throw Exception(BadCast());
         delete w;
     }
 
@@ -613,11 +814,28 @@ void TfUnProjectManager::RefreshPalette()
         connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { ButtonClicked(button); }); });
         button->setObjectName(QStringLiteral("ComponentButton%1").arg(i));
         button->setToolTip(creator->ComponentClass ? creator->ComponentClass->ClassName.mid(1) : QString());
+        button->setAccessibleName(button->toolTip());
+        button->OnStep = [this](TPaletteButton* from, int step) { StepPalette(from, step); };
         button->setGeometry(x, 2, kButtonSize, kButtonSize);
         button->show();
         x += kButtonStep;
     }
     pComponntsButton->resize(x, pComponntsButton->height());
+}
+
+void TfUnProjectManager::StepPalette(TPaletteButton* from, int step)
+{
+    std::vector<TPaletteButton*> buttons{sbCursor};
+    for (TComponentButton* b : ComponentButtons())
+        buttons.push_back(b);
+    const auto it = std::find(buttons.begin(), buttons.end(), from);
+    if (it == buttons.end())
+        return;
+    const auto at = std::clamp<std::ptrdiff_t>((it - buttons.begin()) + step, 0, std::ptrdiff_t(buttons.size()) - 1);
+    TPaletteButton* next = buttons[size_t(at)];
+    next->setFocus(Qt::TabFocusReason);
+    if (next != sbCursor)
+        PageScroller1->ensureWidgetVisible(next, 0, 0);
 }
 
 void TfUnProjectManager::ButtonClicked(TComponentButton* button)
@@ -637,10 +855,10 @@ void TfUnProjectManager::ComponentButtonClick(QObject* sender)
 {
     auto* button = qobject_cast<TComponentButton*>(sender);
     if (!button)
-        throw Exception(kBadCast);
+        throw Exception(BadCast());
     sbCursor->setChecked(false);
     if (button->Tag < 0 || size_t(button->Tag) >= FCreators.size())
-        throw EListError(QStringLiteral("List index out of bounds (%1)").arg(button->Tag));
+        throw EListError(tr("List index out of bounds (%1)").arg(button->Tag));
     FSelectedClass = FCreators[size_t(button->Tag)]->ComponentClass;
 }
 

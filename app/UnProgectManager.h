@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QToolButton>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -41,9 +42,13 @@ public:
     explicit TPaletteButton(QWidget* parent);
     // The picture drawn on the button; the button keeps its own copy.
     void SetGlyph(TBitmap* glyph);
+    // The arrow keys: the palette moves the focus step buttons on (-1 back).
+    std::function<void(TPaletteButton* from, int step)> OnStep;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // Enter arms the button's class; the arrow keys move along the palette.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap FGlyph;
@@ -130,6 +135,29 @@ public:
     TAction* aRedo = nullptr;
     void UpdateUndoActions();
 
+    // Search > Find component...: selects the component named in a dialog
+    // on the surface, so that the inspector shows it.
+    TAction* aFindComponent = nullptr;
+    // View > Object Inspector and Designer: bring the window back (closing
+    // one only hides it).
+    TAction* aViewInspector = nullptr;
+    TAction* aViewDesigner = nullptr;
+    // Test > Preview: the design as a running form in a window of its own.
+    TAction* aPreview = nullptr;
+    // Help > About and Keyboard shortcuts.
+    TAction* aAbout = nullptr;
+    TAction* aKeyboardShortcuts = nullptr;
+    void aFindComponentExecute(TObject* sender);
+    void aViewInspectorExecute(TObject* sender);
+    void aViewDesignerExecute(TObject* sender);
+    void aPreviewExecute(TObject* sender);
+    void aAboutExecute(TObject* sender);
+    void aKeyboardShortcutsExecute(TObject* sender);
+    // The About box's text.
+    QString AboutText() const;
+    // The window of the last preview; nil before the first.
+    TForm* Preview() const { return FPreview.get(); }
+
     // The design's file: the File commands, the modified mark, the recent
     // files (app/UnDesignDocument).
     TDesignDocument* FDocument = nullptr;
@@ -148,10 +176,18 @@ private:
     void BuildMenus();
     TAction* MakeAction(const QString& category, const QString& caption, const QString& hint);
     void ButtonClicked(TComponentButton* button);
+    // Moves the focus from a palette button to the one step buttons on
+    // (the cursor button first, then the page's buttons), scrolled into view.
+    void StepPalette(TPaletteButton* from, int step);
 
+    std::unique_ptr<TForm> FPreview;
     std::vector<TComponentcreator*> FCreators;
     const TClassInfo* FSelectedClass = nullptr;
     std::array<QLabel*, 4> FPanels{};
 };
 
 extern TfUnProjectManager* fUnProjectManager;
+
+// Gives a command its keys, which work in the project manager, the designer
+// and the inspector, or with everyWindow in every window of the program.
+void SetCommandKeys(QAction* action, const QList<QKeySequence>& keys, bool everyWindow = false);

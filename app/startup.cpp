@@ -1,11 +1,18 @@
 #include "app/startup.h"
 
+#include "app/UnAppDialogs.h"
 #include "app/UnDesignDocument.h"
 #include "app/UnProgectManager.h"
 #include "platform/forms.h"
 #include "platform/icons.h"
+#include "platform/registry.h"
 
 #include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QIcon>
 #include <QTimer>
 #include <QSocketNotifier>
@@ -38,21 +45,85 @@ void SetSignalHandler(int signal, void (*handler)(int))
     sigaction(signal, &action, nullptr);
 }
 
+// Every window writes its settings to the one store as it goes: when the
+// store cannot be written, each would say so. The user hears once, at the
+// end, which file it is and why.
+void DestroySavingSettings(TApplication& app, TfUnProjectManager* projectManager)
+{
+    bool failed = false;
+    const TExceptionEvent old = app.OnException;
+    app.OnException = [&](TObject* sender, const Exception& e) {
+        if (dynamic_cast<const ERegistryException*>(&e)) {
+            failed = true;
+            return;
+        }
+        if (old)
+            old(sender, e);
+        else
+            app.ShowException(e);
+    };
+    delete projectManager;
+    app.OnException = old;
+    if (failed)
+        app.MessageBox(SettingsNotSavedText(TRegIniFile(kSettingsKey).FileName()), app.Title);
+}
+
 }  // namespace
+
+QString SettingsNotSavedText(const QString& fileName)
+{
+    const QFileInfo file(fileName);
+    // The nearest folder on the way that exists says why the file cannot be
+    // there.
+    QFileInfo folder(file.absolutePath());
+    while (!folder.exists() && folder.absoluteFilePath() != folder.absolutePath())
+        folder = QFileInfo(folder.absolutePath());
+    QString reason;
+    if (file.exists() && !file.isFile())
+        reason = QCoreApplication::translate("main", "it is not a file");
+    else if (file.exists() && !file.isWritable())
+        reason = QCoreApplication::translate("main", "the file is read-only");
+    else if (!folder.isDir())
+        reason = QCoreApplication::translate("main", "\"%1\" is not a folder").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    else if (!folder.isWritable())
+        reason = QCoreApplication::translate("main", "the folder \"%1\" is not writable").arg(QDir::toNativeSeparators(folder.absoluteFilePath()));
+    else
+        reason = QCoreApplication::translate("main", "it cannot be written");
+    return QCoreApplication::translate("main", "The settings could not be saved to \"%1\": %2.\nThe windows will open where they did before.")
+        .arg(QDir::toNativeSeparators(fileName), reason);
+}
+
+QTranslator* LoadTranslations(QCoreApplication& app)
+{
+    // Qt's own texts (the standard dialogs' buttons and questions) in the
+    // user's language.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+        QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
 
 int RunFormDesigner(int argc, char** argv)
 {
     TQtApplication qtApp(argc, argv);
-    TApplication app;
+    QCoreApplication::setApplicationName(QStringLiteral("formdesigner"));
+    QCoreApplication::setApplicationVersion(ProgramVersion());
     // Every window shows the program's icon; the desktop file of the same
     // name ties the running program to its menu entry.
-    QApplication::setWindowIcon(ThemeIcon(QStringLiteral("formdesigner")));
     QGuiApplication::setDesktopFileName(QStringLiteral("formdesigner"));
+    QApplication::setWindowIcon(ThemeIcon(QStringLiteral("formdesigner")));
+    LoadTranslations(qtApp);
+    TApplication app;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Form designer"));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "Form designer: a visual form designer for the Linux desktop."));
     parser.addHelpOption();
-    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A design file (.fdesign) to open."),
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("file"), QCoreApplication::translate("main", "A design file (.fdesign) to open."),
                                  QStringLiteral("[file]"));
     parser.process(qtApp);
     const QStringList files = parser.positionalArguments();
@@ -98,8 +169,8 @@ void RunMainWindow(TApplication& app, const QString& designFile)
         app.Run();
     }
     // Destroying the window saves its placement and frees the designer and
-    // the inspector.
-    delete projectManager;
+    // the inspector, each of which writes its settings.
+    DestroySavingSettings(app, projectManager);
     projectManager = nullptr;
 
     if (notifier) {

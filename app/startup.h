@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QCoreApplication;
+class QTranslator;
 class TApplication;
 
 // Runs the whole program; returns the exit code. A design file named on
@@ -15,3 +17,13 @@ int RunFormDesigner(int argc, char** argv);
 // designFile, when given, is opened as soon as the loop runs; a bad file is
 // reported and the program goes on with an empty design.
 void RunMainWindow(TApplication& app, const QString& designFile = QString());
+
+// The one message given at exit when the settings store could not be
+// written: names the file and the reason.
+QString SettingsNotSavedText(const QString& fileName);
+
+// Installs Qt's own translations (qtbase_<language>.qm from Qt's
+// translations folder) for the user's language, so that Qt's standard
+// dialogs speak it. Returns the translator installed (owned by app), nil
+// when there is none for the language.
+QTranslator* LoadTranslations(QCoreApplication& app);

@@ -5,8 +5,10 @@
 #include "designer/UnDesignHistory.h"
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
+#include "platform/groupboxes.h"
 #include "platform/registry.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QSet>
 #include <QTimer>
@@ -206,8 +208,54 @@ void TfDesigner::FormDestroy(TObject*)
     ini.WriteInteger(kSection, kUndoLimit, FHistory->Limit());
 }
 
+bool TfDesigner::IsContainer(const TControl* control)
+{
+    // What the user puts controls into: panels and group boxes. A radio
+    // group makes its own buttons; a non-visual component's panel only
+    // stands for it.
+    if (dynamic_cast<const TUnSubComponent*>(control) || dynamic_cast<const TRadioGroup*>(control))
+        return false;
+    return dynamic_cast<const TCustomPanel*>(control) || dynamic_cast<const TCustomGroupBox*>(control);
+}
+
+TControl* TfDesigner::PlaceArmedClass()
+{
+    if (!fUnProjectManager || !fUnProjectManager->SelectedClass())
+        return nullptr;
+    // Inside a selected container at its top-left; below another selected
+    // control, so that Enter after Enter makes a column; else at the
+    // surface's top-left. A margin of two grid steps keeps the new control
+    // off the edge (and a group box's caption).
+    const int margin = 2 * PaintGridWidth();
+    const int marginY = 2 * PaintGridHeight();
+    TControl* selected = FHandles->Attached() ? FHandles->GetChild(0) : nullptr;
+    TWinControl* container = this;
+    QPoint at(margin, marginY);
+    if (selected && IsContainer(selected)) {
+        container = static_cast<TWinControl*>(selected);
+    } else if (selected && selected->Parent() && !dynamic_cast<TUnSubComponent*>(selected)) {
+        container = selected->Parent();
+        at = QPoint(selected->Left(), selected->Top() + selected->Height() + marginY);
+    }
+    QPoint onForm = at;
+    if (container != this)
+        onForm = HandleOf(container)->mapTo(ClientWidget(), at);
+    const TClassInfo* cls = fUnProjectManager->TakeSelectedClass();
+    TControl* placed = PlaceComponent(cls, container, at, onForm);
+    FHandles->Detach();
+    FHandles->Attach(placed);
+    if (FInspector)
+        FInspector->InspectComponent(placed);
+    return placed;
+}
+
 void TfDesigner::FormKeyDown(TObject*, quint16& key, TShiftState)
 {
+    if (key == VK_RETURN && fUnProjectManager && fUnProjectManager->SelectedClass()) {
+        key = 0;
+        PlaceArmedClass();
+        return;
+    }
     if (key != VK_ESCAPE || !FHandles->Attached())
         return;
     // One container up: the parent of the selection, or nothing.
@@ -366,17 +414,26 @@ void TfDesigner::WindowFramed()
 
 TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x, int y)
 {
+    const QPoint onForm(x, y);
+    TControl* hit = ControlAtPos(x, y, this);
+    auto* container = dynamic_cast<TWinControl*>(hit);
+    if (!container)
+        container = hit->Parent();
+    return PlaceComponent(componentClass, container, QPoint(x, y), onForm);
+}
+
+TControl* TfDesigner::PlaceComponent(const TClassInfo* componentClass, TWinControl* container, const QPoint& at,
+                                     const QPoint& onForm)
+{
+    const int x = onForm.x();
+    const int y = onForm.y();
     TComponent* created = componentClass->Create(this);
     if (auto* control = dynamic_cast<TControl*>(created)) {
-        TControl* hit = ControlAtPos(x, y, this);
-        auto* container = dynamic_cast<TWinControl*>(hit);
-        if (!container)
-            container = hit->Parent();
-        control->SetLeft(x);
-        control->SetTop(y);
+        control->SetLeft(at.x());
+        control->SetTop(at.y());
         control->SetName(UniqueComponentName(control->ClassName(), this));
         control->SetParent(container);
-        TDesignChange change(FHistory.get(), QStringLiteral("Place ") + control->Name());
+        TDesignChange change(FHistory.get(), QCoreApplication::translate("TfDesigner", "Place %1").arg(control->Name()));
         change.Added(control);
         change.Commit();
         DesignChanged();
@@ -394,7 +451,7 @@ TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x,
     created->FreeNotification(panel);
     if (auto* menu = dynamic_cast<TMenu*>(created))
         WatchMenu(menu);
-    TDesignChange change(FHistory.get(), QStringLiteral("Place ") + created->Name());
+    TDesignChange change(FHistory.get(), QCoreApplication::translate("TfDesigner", "Place %1").arg(created->Name()));
     change.Added(panel);
     change.Commit();
     DesignChanged();
@@ -438,13 +495,27 @@ void TfDesigner::NameGivenUp(const QString& name)
     }
 }
 
+void TfDesigner::SelectComponent(TComponent* component)
+{
+    TControl* control = dynamic_cast<TControl*>(component);
+    if (!control)
+        for (TComponent* c : ComponentList())
+            if (auto* panel = dynamic_cast<TUnSubComponent*>(c); panel && panel->FPlacedComponent == component)
+                control = panel;
+    FHandles->Detach();
+    if (control && control != this)
+        FHandles->Attach(control);
+    if (FInspector)
+        FInspector->InspectComponent(component);
+}
+
 void TfDesigner::DeleteControl(TControl* control)
 {
     if (!control)
         return;
     auto* panel = dynamic_cast<TUnSubComponent*>(control);
-    TDesignChange change(FHistory.get(), QStringLiteral("Delete ") +
-                                             (panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : control->Name()));
+    TDesignChange change(FHistory.get(), QCoreApplication::translate("TfDesigner", "Delete %1")
+                                             .arg(panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : control->Name()));
     change.Removing(control);
     if (panel)
         delete panel->FPlacedComponent;
@@ -470,7 +541,7 @@ void TfDesigner::RecordHeldBounds(const THeldState& before)
     TControl* first = FHandles->GetChild(0);
     auto* panel = dynamic_cast<TUnSubComponent*>(first);
     const QString name = panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : first->Name();
-    TDesignChange change(FHistory.get(), (resized ? QStringLiteral("Resize ") : QStringLiteral("Move ")) + name);
+    TDesignChange change(FHistory.get(), (resized ? QCoreApplication::translate("TfDesigner", "Resize %1") : QCoreApplication::translate("TfDesigner", "Move %1")).arg(name));
     // The followers noted once, with the first: they are those of all.
     for (size_t i = 0; i < after.size(); ++i)
         change.Moved(FHandles->GetChild(int(i)), before.Bounds[i], i == 0 ? &before.Followers : nullptr);

@@ -57,6 +57,17 @@ public:
     void sh_sh_shMouseUp(TObject* sender, TMouseButton button, TShiftState shift, int x, int y);
 
     TControl* CreateComponentAt(const TClassInfo* componentClass, int x, int y);
+    // Creates and places a component as CreateComponentAt does, in a
+    // container chosen already: a control at `at` in the container's client
+    // coordinates, a non-visual component's panel at onForm on the designer.
+    // One step of the history.
+    TControl* PlaceComponent(const TClassInfo* componentClass, TWinControl* container, const QPoint& at, const QPoint& onForm);
+    // Enter on the surface: places the palette's armed class without the
+    // mouse (one step, as a click does) and selects it; nil when no class
+    // is armed.
+    TControl* PlaceArmedClass();
+    // Panels and group boxes: what Enter places into when it is selected.
+    static bool IsContainer(const TControl* control);
 
     // The property-editor registry. Registration order counts: among the
     // editors of a row's kind and type name (both exact), the last one limited
@@ -80,6 +91,10 @@ public:
     // Hides a property on cls and its descendants (every class when nil).
     void AddHiddenProperty(const QString& propName, const TClassInfo* cls = nullptr);
     void DeleteControl(TControl* control);
+    // Selects a component of the design as a click on it does and shows it
+    // in the inspector: a control is framed by the handle, a non-visual
+    // component by way of its panel; the form itself clears the selection.
+    void SelectComponent(TComponent* component);
 
     // The design changed: a component placed or deleted, moved or resized
     // with the stretch handle, a property or an editor's change, a menu's

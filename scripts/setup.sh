@@ -6,7 +6,7 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-tools-dev libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-tools-dev libqt6opengl6-dev libgl-dev qt6-translations-l10n appstream
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick x11-apps fonts-dejavu-core
   "$@"

@@ -82,7 +82,7 @@ protected:
 TEST_F(DocumentTest, FileMenuOffersOpenSaveSaveAsAndTheyAreEnabled)
 {
     Application->UpdateActions();
-    EXPECT_EQ(FileMenu(), (QStringList{"Open", "Save", "Save As...", "Export as Qt Designer form...", "-", "Open Project", "Save Project"}));
+    EXPECT_EQ(FileMenu(), (QStringList{"&Open", "&Save", "Save &As...", "&Export as Qt Designer form...", "-", "Open P&roject", "Sa&ve Project"}));
     EXPECT_TRUE(pm->aOpen->isEnabled());
     EXPECT_TRUE(pm->aSave->isEnabled());
     EXPECT_TRUE(document->aSaveAs->isEnabled());

@@ -698,7 +698,7 @@ TEST_F(UiExportTest, TheFileMenuExportsThroughItsDialogAndShowsWhatWasLeftOut)
     for (QAction* a : pm->MainMenu1->actions().first()->menu()->actions())
         if (a->isVisible())
             captions << (a->isSeparator() ? QStringLiteral("-") : a->text());
-    EXPECT_EQ(captions, (QStringList{"Open", "Save", "Save As...", "Export as Qt Designer form...", "-", "Open Project", "Save Project"}));
+    EXPECT_EQ(captions, (QStringList{"&Open", "&Save", "Save &As...", "&Export as Qt Designer form...", "-", "Open P&roject", "Sa&ve Project"}));
     Application->UpdateActions();
     EXPECT_TRUE(document->aExportUi->isEnabled());
 

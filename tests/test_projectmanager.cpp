@@ -341,18 +341,23 @@ TEST_F(ProjectManagerTest, MenuBarHasTheCaptionsAndEntries)
     std::map<QString, QStringList> entries;
     for (QAction* top : FPm->MainMenu1->actions()) {
         titles << top->text();
+        const QString title = QString(top->text()).remove(u'&');
         QStringList list;
         if (top->menu())
             for (QAction* a : top->menu()->actions())
                 if (a->isVisible())  // the recent files show once there are some
                     list << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        entries[top->text()] = list;
+        entries[title] = list;
     }
-    EXPECT_EQ(titles, (QStringList{"File", "Edit", "Seach", "View", "Project", "Test", "Tools", "Help"}));
-    EXPECT_EQ(entries["File"], (QStringList{"Open", "Save", "Save As...", "Export as Qt Designer form...", "-", "Open Project", "Save Project"}));
+    EXPECT_EQ(titles, (QStringList{"&File", "&Edit", "&Seach", "&View", "&Project", "&Test", "T&ools", "&Help"}));
+    EXPECT_EQ(entries["File"], (QStringList{"&Open", "&Save", "Save &As...", "&Export as Qt Designer form...", "-", "Open P&roject", "Sa&ve Project"}));
     EXPECT_EQ(entries["Edit"],
-              (QStringList{"Undo", "Redo", "-", "Cut", "Copy", "Paste", "-", "Delete", "-", "Bring To Fromt", "Send To Back"}));
-    for (const char* empty : {"Seach", "View", "Project", "Test", "Tools", "Help"})
+              (QStringList{"Undo", "Redo", "-", "Cu&t", "&Copy", "&Paste", "-", "&Delete", "-", "&Bring To Fromt", "Send To Bac&k"}));
+    EXPECT_EQ(entries["Seach"], QStringList{"&Find component..."});
+    EXPECT_EQ(entries["View"], (QStringList{"Object &Inspector", "&Designer"}));
+    EXPECT_EQ(entries["Test"], QStringList{"&Preview"});
+    EXPECT_EQ(entries["Help"], (QStringList{"&Keyboard shortcuts", "&About"}));
+    for (const char* empty : {"Project", "Tools"})
         EXPECT_EQ(entries[QLatin1String(empty)], QStringList()) << empty;
 }
 
@@ -360,8 +365,9 @@ TEST_F(ProjectManagerTest, EmptyMenusOpenNothing)
 {
     Open();
     for (QAction* top : FPm->MainMenu1->actions()) {
-        if (!QStringList{"Seach", "View", "Project", "Test", "Tools", "Help"}.contains(top->text()))
+        if (!QStringList{"Project", "Tools"}.contains(QString(top->text()).remove(u'&')))
             continue;
+        EXPECT_FALSE(top->isEnabled());
         QTest::mouseClick(FPm->MainMenu1, Qt::LeftButton, {}, FPm->MainMenu1->actionGeometry(top).center());
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << top->text().toStdString();
         if (QWidget* popup = QApplication::activePopupWidget())
@@ -376,6 +382,7 @@ struct ActionCase {
     const char* Caption;
     const char* Hint;
     bool EnabledAtIdle;
+    const char* Keys;
 };
 void PrintTo(const ActionCase& c, std::ostream* os) { *os << c.Name; }
 
@@ -391,26 +398,26 @@ TEST_P(ProjectManagerActions, OnlyTheCommandsThatDoSomethingStayEnabledAfterAnId
     ASSERT_NE(a, nullptr);
     EXPECT_EQ(a->Category, QLatin1String(c.Category));
     EXPECT_EQ(a->text(), QLatin1String(c.Caption));
-    EXPECT_EQ(a->toolTip(), QLatin1String(c.Hint[0] ? c.Hint : c.Caption));
-    EXPECT_TRUE(a->shortcut().isEmpty());
+    EXPECT_EQ(a->toolTip(), QString::fromLatin1(c.Hint[0] ? c.Hint : c.Caption).remove(u'&'));
+    EXPECT_EQ(a->shortcut().toString(QKeySequence::PortableText), QLatin1String(c.Keys));
     Application->UpdateActions();
     EXPECT_EQ(a->isEnabled(), c.EnabledAtIdle);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ProjectManagerActions,
-    ::testing::Values(ActionCase{"Open", &TfUnProjectManager::aOpen, "File", "Open", "", true},
-                      ActionCase{"Save", &TfUnProjectManager::aSave, "File", "Save", "", true},
-                      ActionCase{"OpenProject", &TfUnProjectManager::aOpenProject, "File", "Open Project", "", false},
-                      ActionCase{"SaveProject", &TfUnProjectManager::aSaveProject, "File", "Save Project", "", false},
-                      ActionCase{"Copy", &TfUnProjectManager::aCopy, "Edit", "Copy", "Copy", false},
-                      ActionCase{"Cut", &TfUnProjectManager::aCut, "Edit", "Cut", "Cut", false},
-                      ActionCase{"Paste", &TfUnProjectManager::aPaste, "Edit", "Paste", "Paste", true},
-                      ActionCase{"BringToFromt", &TfUnProjectManager::aBringToFromt, "Edit", "Bring To Fromt",
-                                 "Bring To Fromt", false},
-                      ActionCase{"SendToBack", &TfUnProjectManager::aSendToBack, "Edit", "Send To Back",
-                                 "Send To Back", false},
-                      ActionCase{"Delete", &TfUnProjectManager::aDelete, "Edit", "Delete", "", true}),
+    ::testing::Values(ActionCase{"Open", &TfUnProjectManager::aOpen, "File", "&Open", "", true, "Ctrl+O"},
+                      ActionCase{"Save", &TfUnProjectManager::aSave, "File", "&Save", "", true, "Ctrl+S"},
+                      ActionCase{"OpenProject", &TfUnProjectManager::aOpenProject, "File", "Open P&roject", "", false, ""},
+                      ActionCase{"SaveProject", &TfUnProjectManager::aSaveProject, "File", "Sa&ve Project", "", false, ""},
+                      ActionCase{"Copy", &TfUnProjectManager::aCopy, "Edit", "&Copy", "Copy", false, "Ctrl+C"},
+                      ActionCase{"Cut", &TfUnProjectManager::aCut, "Edit", "Cu&t", "Cut", false, "Ctrl+X"},
+                      ActionCase{"Paste", &TfUnProjectManager::aPaste, "Edit", "&Paste", "Paste", true, "Ctrl+V"},
+                      ActionCase{"BringToFromt", &TfUnProjectManager::aBringToFromt, "Edit", "&Bring To Fromt",
+                                 "Bring To Fromt", false, ""},
+                      ActionCase{"SendToBack", &TfUnProjectManager::aSendToBack, "Edit", "Send To Bac&k",
+                                 "Send To Back", false, ""},
+                      ActionCase{"Delete", &TfUnProjectManager::aDelete, "Edit", "&Delete", "", true, "Del"}),
     [](const ::testing::TestParamInfo<ActionCase>& info) { return std::string(info.param.Name); });
 
 // Opens Edit in the menu bar and clicks Delete, as the user does.

@@ -286,7 +286,7 @@ void PickMenuCommand(TRandomSession& s, const QString& menu, QAction* command)
     Application->UpdateActions();
     QAction* title = nullptr;
     for (QAction* a : pm->MainMenu1->actions())
-        if (a->text() == menu)
+        if (QString(a->text()).remove(u'&') == menu)
             title = a;
     if (!title || !command)
         return;

@@ -192,7 +192,7 @@ void AddPaletteActions(TRandomActionTable& table)
                          s.Activate(pm);
                          QAction* editTitle = nullptr;
                          for (QAction* a : pm->MainMenu1->actions())
-                             if (a->text() == QLatin1String("Edit"))
+                             if (QString(a->text()).remove(u'&') == QLatin1String("Edit"))
                                  editTitle = a;
                          if (!editTitle)
                              return;
