@@ -155,3 +155,5 @@ TUnPropertyDesc* TfUnObjectInspector::FindProp(const QString& propName) const
             return desc.get();
     return nullptr;
 }
+
+QStringList TfUnObjectInspector::EventEntries() const { return FEvents ? FEvents->ToStringList() : QStringList(); }

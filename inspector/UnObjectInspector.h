@@ -48,7 +48,7 @@ public:
     // Saves the settings and frees the rows.
     ~TfUnObjectInspector() override;
 
-    // ---- the model
+    // ---- what the designer, the editors and the menu editor use
     // Remembers the designer whose components are inspected; must be set
     // before a component is inspected.
     void SetDesigner(TfDesigner* designer);
@@ -59,40 +59,60 @@ public:
     // property getter ends the collection; the rows read before it remain.
     void InspectComponent(TComponent* component);
     TComponent* Component() const { return FComponent; }
-    // true = by name, false = by index (declaration order); repaints.
-    void SortProperties(bool byName);
-    // Frees every row and empties the Events page.
-    void ClearProperties();
-    static int ComparePropNames(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
-    static int ComparePropIndexes(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
-    // The row of a property, nil when there is none.
-    TUnPropertyDesc* FindProp(const QString& propName) const;
-
-    // ---- the grid
-    void SetSplitterPos(int x);
-    // Selects the row named propName (exact) and places its editing
-    // controls; a pending edit of the previous row is committed first.
-    void SelectProperty(const QString& propName);
-    void ArrangeEditors();
-    bool AnyButtonVisible() const;
-    // What the value cell of a row shows ("(None)", "(Button1)", "(TFont)",
-    // the editor's text or the value itself).
-    QString DisplayText(TUnPropertyDesc* desc);
-
-    // ---- editing
-    // Commits eValue's text to the selected row (the Enter key). Raises the
-    // platform's conversion error when the text does not fit the property;
-    // the component then keeps its value and eValue keeps the text.
-    void CommitValue();
-    // "procedure OnClick(Sender: TObject);" for the event property of a
-    // component.
-    QString BuildMethodDeclaration(TComponent* component, const QString& eventName) const;
-
-    // ---- the component list and options
+    // Refills the component list at the window's top.
     void RefreshComponentList();
     // Takes the entry of a component the designer no longer owns out of the
     // list at once; the designer calls it for each component it loses.
     void ComponentRemoved(TComponent* component);
+    // Receives the declaration of the event row the user activates;
+    // unassigned by default, since nothing in the designer consumes it.
+    TMethodRequestEvent OnMethodRequest;
+
+    // ---- the rows, read-only: what the grid shows
+    // The rows of the Properties page in the current order.
+    const std::vector<std::unique_ptr<TUnPropertyDesc>>& Rows() const { return FProps; }
+    // The row of a property, nil when there is none.
+    TUnPropertyDesc* FindProp(const QString& propName) const;
+    // The Events page's "name: type" entries in their order.
+    QStringList EventEntries() const;
+    // What the value cell of a row shows ("(None)", "(Button1)", "(TFont)",
+    // the editor's text or the value itself).
+    QString DisplayText(TUnPropertyDesc* desc);
+    // "procedure OnClick(Sender: TObject);" for the event property of a
+    // component.
+    QString BuildMethodDeclaration(TComponent* component, const QString& eventName) const;
+    // The selected row's property name, empty when none is.
+    QString SelectedProp() const { return FSelectedProp; }
+    // Selects the row named propName (exact) and places its editing
+    // controls; a pending edit of the previous row is committed first.
+    void SelectProperty(const QString& propName);
+    // true = by name, false = by index (declaration order); repaints.
+    void SortProperties(bool byName);
+    bool SortByName() const { return FSortByName; }
+    // Frees every row and empties the Events page.
+    void ClearProperties();
+    static int ComparePropNames(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
+    static int ComparePropIndexes(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
+    // The divider between the name and value columns, kept 10 pixels from
+    // either edge of the grid.
+    int SplitterPos() const { return FSplitterPos; }
+    void SetSplitterPos(int x);
+    // True from a press on the grid until its release; inspections wait.
+    bool Busy() const { return FBusy; }
+    // True while the divider is dragged.
+    bool SplitDragging() const { return FSplitDragging; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // The grid's paint box and panel hand their events to the handlers.
+    friend class TInspectorPaintBox;
+    friend class TInspectorPanel;
 
     // ---- handlers, named as the window's controls and events
     void FormCreate(TObject* sender);
@@ -125,6 +145,13 @@ public:
     void nSortbyindexClick(QAction* sender);
     void nNormalClick(QAction* sender);
 
+    // Commits eValue's text to the selected row (the Enter key). Raises the
+    // platform's conversion error when the text does not fit the property;
+    // the component then keeps its value and eValue keeps the text.
+    void CommitValue();
+    void ArrangeEditors();
+    bool AnyButtonVisible() const;
+
     // ---- state
     TComponent* FComponent = nullptr;
     TfDesigner* FDesigner = nullptr;
@@ -138,8 +165,6 @@ public:
     bool FSplitDragging = false;
     QString FSelectedProp;
     int FLastScrollPos = -1;
-    // Unassigned by default: nothing in the designer consumes declarations.
-    TMethodRequestEvent OnMethodRequest;
 
     // ---- controls
     QWidget* Panel1 = nullptr;
@@ -163,14 +188,6 @@ public:
     QAction* nStayontop = nullptr;
     QAction* nNormal = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-private:
     void BuildWindow();
     QAction* AddMenuItem(const char* name, int tag, const QString& caption, const QString& hint,
                          const QKeySequence& shortCut, void (TfUnObjectInspector::*handler)(QAction*));
