@@ -56,6 +56,32 @@ void TfUnObjectInspector::StoreObject(TUnPropertyDesc* desc, TObject* object)
     ReadBack(desc);
 }
 
+void TfUnObjectInspector::ReadRows(const TUnPropertyDesc* except)
+{
+    // Only the rows whose values changed are repainted.
+    for (const auto& row : FProps) {
+        if (row.get() == except)
+            continue;
+        try {
+            QString value = GetPropValueText(row->Instance, row->PropName);
+            if (value != row->Value) {
+                row->Value = std::move(value);
+                UpdateRow(row.get());
+            }
+        } catch (const Exception&) {
+            // A getter that fails keeps its row as it was.
+        }
+    }
+}
+
+void TfUnObjectInspector::RefreshValues()
+{
+    FRefreshQueued = false;
+    if (!FComponent || !TObject::IsLive(FComponent))
+        return;
+    ReadRows(nullptr);
+}
+
 void TfUnObjectInspector::BeforeChange()
 {
     // The designer notes the component as it is, to tell a change that left
@@ -70,20 +96,8 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
 {
     // A property may change others with it (Align sets the size, Checked
     // the state, a font clears ParentFont): every row shows what the
-    // component holds now, and only changed rows are repainted.
-    for (const auto& row : FProps) {
-        if (row.get() == desc)
-            continue;
-        try {
-            const QString value = GetPropValueText(row->Instance, row->PropName);
-            if (value != row->Value) {
-                row->Value = value;
-                UpdateRow(row.get());
-            }
-        } catch (const Exception&) {
-            // A getter that fails keeps its row as it was.
-        }
-    }
+    // component holds now.
+    ReadRows(desc);
     UpdateRow(desc);
     if (!FDesigner)
         return;
@@ -466,9 +480,9 @@ void TfUnObjectInspector::sbSelectClick(TObject*)
 void TfUnObjectInspector::sbMetodsClick(TObject*)
 {
     const int r = (sbMetods->y() - 1) / 16;
-    if (!FComponent || r < 0 || r >= FEvents->Count())
+    if (!FComponent || r < 0 || r >= FShownEvents.size())
         return;
-    const QString entry = FEvents->Get(r);
+    const QString entry = FShownEvents[r];
     const int colon = entry.indexOf(u':');
     const QString eventName = (colon < 0 ? entry : entry.left(colon)).trimmed();
     const QString declaration = BuildMethodDeclaration(FComponent, eventName);

@@ -67,7 +67,7 @@ void TfUnObjectInspector::ResizeGrid()
 {
     int height = 40;
     if (FComponent)
-        height = kRowHeight * (tcPages->currentIndex() == 0 ? int(FProps.size()) : (FEvents ? FEvents->Count() : 0)) + 1;
+        height = kRowHeight * (tcPages->currentIndex() == 0 ? int(FShown.size()) : int(FShownEvents.size())) + 1;
     if (pInspector->maximumHeight() != height || pInspector->height() != height)
         pInspector->setFixedHeight(height);
 }
@@ -76,6 +76,8 @@ void TfUnObjectInspector::UpdateGrid() { if (pbInspector) pbInspector->update();
 
 void TfUnObjectInspector::UpdateRow(const TUnPropertyDesc* desc)
 {
+    if (desc->Top < 0)
+        return;
     pbInspector->update(QRect(0, desc->Top + 1, pbInspector->width(), kRowHeight));
 }
 
@@ -104,12 +106,12 @@ void TfUnObjectInspector::PaintProperties(QPainter& painter, const QRect& expose
     painter.setFont(font());
     const QColor shadow = ColorToQColor(clBtnShadow);
     const QColor text = ColorToQColor(clWindowText);
-    const auto [first, last] = RowsIn(exposed.top(), exposed.bottom(), int(FProps.size()));
+    const auto [first, last] = RowsIn(exposed.top(), exposed.bottom(), int(FShown.size()));
     for (int i = first; i <= last; ++i) {
         const int y = 1 + kRowHeight * i;
         painter.setPen(text);
-        PaintPropName(painter, FProps[size_t(i)].get(), y);
-        PaintPropValue(painter, FProps[size_t(i)].get(), y);
+        PaintPropName(painter, FShown[size_t(i)], y);
+        PaintPropValue(painter, FShown[size_t(i)], y);
         painter.setPen(shadow);
         painter.drawLine(0, y + 15, pbInspector->width(), y + 15);
     }
@@ -192,10 +194,10 @@ void TfUnObjectInspector::PaintEvents(QPainter& painter, const QRect& exposed)
     const int w = pbInspector->width();
     const QColor shadow = ColorToQColor(clBtnShadow);
     const QColor text = ColorToQColor(clWindowText);
-    const auto [first, last] = RowsIn(exposed.top(), exposed.bottom(), FEvents->Count());
+    const auto [first, last] = RowsIn(exposed.top(), exposed.bottom(), int(FShownEvents.size()));
     for (int i = first; i <= last; ++i) {
         const int y = 1 + kRowHeight * i;
-        const QString entry = FEvents->Get(i);
+        const QString& entry = FShownEvents[i];
         const int colon = entry.indexOf(u':');
         const QString name = colon < 0 ? entry : entry.left(colon + 1);
         painter.setPen(text);
@@ -281,7 +283,7 @@ void TfUnObjectInspector::pbInspectorMouseDown(TMouseButton, TShiftState, int x,
 {
     if (tcPages->currentIndex() != 0) {
         const int i = y / kRowHeight;
-        if (y >= 0 && i < FEvents->Count()) {
+        if (y >= 0 && i < FShownEvents.size()) {
             sbMetods->move(pInspector->width() - 16, kRowHeight * i + 1);
             sbMetods->show();
             sbMetods->raise();
@@ -296,10 +298,10 @@ void TfUnObjectInspector::pbInspectorMouseDown(TMouseButton, TShiftState, int x,
             FSplitDragging = true;
         } else {
             const int i = y / kRowHeight;
-            if (y >= 0 && i < int(FProps.size()))
-                SelectProperty(FProps[size_t(i)]->PropName);
-            else if (!FProps.empty())
-                SelectProperty(FProps.front()->PropName);
+            if (y >= 0 && i < int(FShown.size()))
+                SelectProperty(FShown[size_t(i)]->PropName);
+            else if (!FShown.empty())
+                SelectProperty(FShown.front()->PropName);
         }
         ArrangeEditors();
         if (ShownIn(eValue) && x < FSplitterPos)
@@ -325,8 +327,8 @@ void TfUnObjectInspector::pbInspectorMouseUp(TMouseButton, TShiftState, int x, i
 
 int TfUnObjectInspector::SelectedRowIndex() const
 {
-    for (size_t i = 0; i < FProps.size(); ++i)
-        if (FProps[i]->PropName == FSelectedProp)
+    for (size_t i = 0; i < FShown.size(); ++i)
+        if (FShown[i]->PropName == FSelectedProp)
             return int(i);
     return -1;
 }
@@ -336,7 +338,7 @@ TUnPropertyDesc* TfUnObjectInspector::SelectedRow() const
     if (!FComponent || !TObject::IsLive(FComponent))
         return nullptr;
     const int i = SelectedRowIndex();
-    return i < 0 ? nullptr : FProps[size_t(i)].get();
+    return i < 0 ? nullptr : FShown[size_t(i)];
 }
 
 void TfUnObjectInspector::ShowEditor(bool buttonFace)
@@ -462,7 +464,7 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
     // The rows stepped through are those of the Properties page.
     if (tcPages->currentIndex() != 0)
         return;
-    const int count = int(FProps.size());
+    const int count = int(FShown.size());
     if (count == 0)
         return;
     int k = SelectedRowIndex();
@@ -473,7 +475,7 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
         k = 0;
     if (k < 0)
         k = count - 1;
-    TUnPropertyDesc* row = FProps[size_t(k)].get();
+    TUnPropertyDesc* row = FShown[size_t(k)];
     pbInspectorMouseDown(mbLeft, TShiftState(), 10, row->Top);
     pbInspectorMouseUp(mbLeft, TShiftState(), 10, row->Top);
     QScrollBar* bar = ScrollBox1->verticalScrollBar();

@@ -97,6 +97,14 @@ void TfUnObjectInspector::BuildWindow()
     tcPages->setCurrentIndex(0);
     connect(tcPages, &QTabBar::currentChanged, this, Guarded(this, &TfUnObjectInspector::tcPagesChange));
 
+    // The filter shares the tabs' line: it takes no row from the grid.
+    eFilter = new QLineEdit(this);
+    eFilter->setObjectName(QStringLiteral("eFilter"));
+    eFilter->setPlaceholderText(tr("Filter"));
+    eFilter->setAccessibleName(tr("Filter properties and events"));
+    eFilter->setToolTip(tr("Shows the rows whose names contain this text (Escape clears it)"));
+    connect(eFilter, &QLineEdit::textChanged, this, [this](const QString& text) { Guard([&] { eFilterChange(text); }); });
+
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
     ScrollBox1->setFrameShape(QFrame::NoFrame);
@@ -175,7 +183,7 @@ void TfUnObjectInspector::BuildWindow()
 
     // Key preview and the implicit commits: the window sees the keys, the
     // wheel and the focus changes of its controls first.
-    for (QWidget* w : std::initializer_list<QWidget*>{eValue, cbParentObjects, tcPages, ScrollBox1, ScrollBox1->viewport(),
+    for (QWidget* w : std::initializer_list<QWidget*>{eValue, eFilter, cbParentObjects, tcPages, ScrollBox1, ScrollBox1->viewport(),
                                                       ScrollBox1->verticalScrollBar(), pInspector, pbInspector, lbEnumeration,
                                                       clbSets, lbEnumeration->viewport(), clbSets->viewport()})
         w->installEventFilter(this);
@@ -282,7 +290,9 @@ void TfUnObjectInspector::resizeEvent(QResizeEvent*)
         const int w = width();
         Panel1->setGeometry(0, 0, w, kPanelHeight);
         cbParentObjects->setGeometry(0, 0, w, 21);
-        tcPages->setGeometry(0, kPanelHeight, w, kGridTop - kPanelHeight);
+        const int tabsWidth = tcPages->tabRect(tcPages->count() - 1).right() + 1;
+        tcPages->setGeometry(0, kPanelHeight, qMin(w, tabsWidth), kGridTop - kPanelHeight);
+        eFilter->setGeometry(tabsWidth + 4, kPanelHeight + 1, qMax(0, w - tabsWidth - 6), kGridTop - kPanelHeight - 2);
         ScrollBox1->setGeometry(0, kGridTop, w, qMax(0, height() - kGridTop));
         ArrangeEditors();
     });
@@ -325,10 +335,20 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
 {
     if (FDestroying)
         return false;
+    if (watched == FDesignerWindow) {
+        if (FComponent == FDesigner && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+            QueueRefresh();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(event);
+        if (watched == eFilter && ke->key() == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyPress)
+                eFilter->clear();
+            return true;
+        }
         quint16 key = VirtualKeyOf(ke->key());
         if (!key)
             return false;

@@ -15,6 +15,7 @@
 #include "platform/typinfo.h"
 
 #include <QFont>
+#include <QPointer>
 #include <QStaticText>
 #include <QWidget>
 #include <unordered_map>
@@ -101,6 +102,17 @@ public:
     bool Busy() const { return FBusy; }
     // True while the divider is dragged.
     bool SplitDragging() const { return FSplitDragging; }
+    // The names of the rows the grid shows on the Properties page (all rows
+    // unless the filter narrows them), top to bottom.
+    QStringList ShownPropNames() const;
+    // The Events page's entries the grid shows, top to bottom.
+    QStringList ShownEventEntries() const { return FShownEvents; }
+
+    // Reads every row's value again from the component and repaints only
+    // the rows whose values changed: the selection, the scroll position and
+    // text typed into the value box stay. For changes made outside the
+    // inspector (moving, resizing, an editor, the menu editor).
+    void RefreshValues();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -248,6 +260,29 @@ private:
     void PlaceFloatingList(QWidget* list, int itemCount, bool halfLimit);
     bool IsActive() const;
     bool ShownIn(const QWidget* w) const;
+
+    // Lays the shown rows out top to bottom: the Properties rows and Events
+    // entries whose names contain the filter text; the selected row's
+    // controls follow it, and go when the filter hides it.
+    void LayOutRows();
+    // Reads the rows' values again, repainting the changed ones.
+    void ReadRows(const TUnPropertyDesc* except);
+    // The designer's window moved or was resized: its rows are read once
+    // the form has taken the new bounds.
+    void QueueRefresh();
+    bool FRefreshQueued = false;
+    // The component shown before the grid was last cleared, compared only,
+    // and its selected row.
+    const TComponent* FReturnTo = nullptr;
+    QString FReturnSelected;
+    QPointer<QWidget> FDesignerWindow;
+    void eFilterChange(const QString& text);
+
+    // The rows the grid shows under the filter, in order.
+    std::vector<TUnPropertyDesc*> FShown;
+    QStringList FShownEvents;
+    QString FFilter;
+    QLineEdit* eFilter = nullptr;
 
     QStringList FComponentEntries;
     // The components of the entries after the first, and what the entries
