@@ -68,7 +68,9 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
     for (QWidget* w : std::initializer_list<QWidget*>{eValue, lbEnumeration, clbSets, sbDown, spPlus, sbSelect, sbMinus, sbMetods})
         w->hide();
     FEvents->SetSorted(FSortByName);
+    FDefaults = nullptr;
     if (FComponent) {
+        FDefaults = FreshValuesOf(FComponent->ClassInfo());
         FPropList = FComponent->ClassInfo()->Properties();
         // The rows are listed, sorted and painted also when a getter fails
         // half-way: the rows read before it stay.

@@ -8,6 +8,7 @@
 #include "handles/Handles.h"
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnPropertyDesc.h"
+#include "platform/forms.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -80,6 +81,57 @@ void TfUnObjectInspector::RefreshValues()
     if (!FComponent || !TObject::IsLive(FComponent))
         return;
     ReadRows(nullptr);
+}
+
+// The text values of a fresh component of a class, made once per class.
+// Forms are not made: a fresh one would be a window of its own.
+const QHash<QString, QString>* TfUnObjectInspector::FreshValuesOf(const TClassInfo* cls)
+{
+    static std::unordered_map<const TClassInfo*, std::unique_ptr<QHash<QString, QString>>> known;
+    auto& values = known[cls];
+    if (values)
+        return values.get();
+    values = std::make_unique<QHash<QString, QString>>();
+    if (cls->InheritsFrom(TCustomForm::StaticClass()))
+        return values.get();
+    try {
+        std::unique_ptr<TComponent> fresh(cls->Create(nullptr));
+        for (const TPropInfo* info : cls->Properties()) {
+            if (info->PropType->Kind == tkMethod)
+                continue;
+            try {
+                values->insert(info->Name, GetPropValueText(fresh.get(), info));
+            } catch (const Exception&) {
+                // A getter that fails leaves its property uncompared.
+            }
+        }
+    } catch (const Exception&) {
+        // A class that cannot be made fresh shows no value as changed.
+    }
+    return values.get();
+}
+
+bool TfUnObjectInspector::IsChanged(const TUnPropertyDesc* desc) const
+{
+    if (!FDefaults || (desc->Kind == tkClass && !RefersToComponent(desc)))
+        return false;
+    const auto it = FDefaults->constFind(desc->PropName);
+    return it != FDefaults->constEnd() && *it != desc->Value;
+}
+
+void TfUnObjectInspector::ResetToDefault(TUnPropertyDesc* desc)
+{
+    if (!IsChanged(desc))
+        return;
+    const QString value = FDefaults->value(desc->PropName);
+    BeforeChange();
+    if (desc->Kind == tkClass)
+        StoreObject(desc, nullptr);
+    else
+        StoreText(desc, value);
+    if (desc->PropName == FSelectedProp)
+        SetEditText(desc->Kind == tkSet ? u'[' + desc->Value + u']' : DisplayText(desc));
+    AfterChange(desc, true);
 }
 
 void TfUnObjectInspector::BeforeChange()

@@ -130,7 +130,18 @@ void TfUnObjectInspector::PaintPropName(QPainter& painter, TUnPropertyDesc* desc
 void TfUnObjectInspector::PaintPropValue(QPainter& painter, TUnPropertyDesc* desc, int y)
 {
     const QString text = DisplayText(desc);
-    DrawCellText(painter, QRect(FSplitterPos + 3, y, pbInspector->width() - FSplitterPos - 3, 14), text);
+    const QRect cell(FSplitterPos + 3, y, pbInspector->width() - FSplitterPos - 3, 14);
+    if (IsChanged(desc)) {
+        // A value that differs from a fresh component's stands out.
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        DrawCellText(painter, cell, text);
+        bold.setBold(false);
+        painter.setFont(bold);
+    } else {
+        DrawCellText(painter, cell, text);
+    }
     if (desc->PropName == FSelectedProp)
         SyncEditText(text);
 }

@@ -181,6 +181,18 @@ void TfUnObjectInspector::BuildWindow()
     nSortbyname->setChecked(true);
     nStayontop->setChecked(true);
 
+    // Not part of the menu's own items: put in front of them while the menu
+    // is opened over a property row.
+    nResetDefault = new QAction(tr("Reset to default"), this);
+    nResetDefault->setObjectName(QStringLiteral("nResetDefault"));
+    connect(nResetDefault, &QAction::triggered, this, [this] { GuardEdit([this] { nResetDefaultClick(nResetDefault); }); });
+    nResetSeparator = new QAction(this);
+    nResetSeparator->setSeparator(true);
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        PopupMenu1->removeAction(nResetDefault);
+        PopupMenu1->removeAction(nResetSeparator);
+    });
+
     // Key preview and the implicit commits: the window sees the keys, the
     // wheel and the focus changes of its controls first.
     for (QWidget* w : std::initializer_list<QWidget*>{eValue, eFilter, cbParentObjects, tcPages, ScrollBox1, ScrollBox1->viewport(),
@@ -303,7 +315,24 @@ void TfUnObjectInspector::contextMenuEvent(QContextMenuEvent* event)
     // The menu takes the mouse: the release of the press that opened it
     // never reaches the grid.
     EndGridPress();
+    FContextProp.clear();
+    const QPoint at = pbInspector->mapFromGlobal(event->globalPos());
+    if (tcPages->currentIndex() == 0 && pbInspector->rect().contains(at) && at.y() >= 1) {
+        const size_t row = size_t((at.y() - 1) / 16);
+        if (row < FShown.size()) {
+            TUnPropertyDesc* desc = FShown[row];
+            FContextProp = desc->PropName;
+            nResetDefault->setEnabled(IsChanged(desc));
+            PopupMenu1->insertActions(PopupMenu1->actions().value(0), {nResetDefault, nResetSeparator});
+        }
+    }
     PopupMenu1->popup(event->globalPos());
+}
+
+void TfUnObjectInspector::nResetDefaultClick(QAction*)
+{
+    if (TUnPropertyDesc* desc = FindProp(FContextProp); desc && desc->Top >= 0)
+        ResetToDefault(desc);
 }
 
 void TfUnObjectInspector::EndGridPress()

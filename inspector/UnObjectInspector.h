@@ -15,6 +15,7 @@
 #include "platform/typinfo.h"
 
 #include <QFont>
+#include <QHash>
 #include <QPointer>
 #include <QStaticText>
 #include <QWidget>
@@ -105,6 +106,10 @@ public:
     // The names of the rows the grid shows on the Properties page (all rows
     // unless the filter narrows them), top to bottom.
     QStringList ShownPropNames() const;
+    // True when the row's value differs from that of a fresh component of
+    // the inspected class (owned objects such as a font are not compared);
+    // such values are painted bold.
+    bool IsChanged(const TUnPropertyDesc* desc) const;
     // The Events page's entries the grid shows, top to bottom.
     QStringList ShownEventEntries() const { return FShownEvents; }
 
@@ -271,6 +276,19 @@ private:
     // the form has taken the new bounds.
     void QueueRefresh();
     bool FRefreshQueued = false;
+
+    // Writes the fresh component's value to the row's property, as one
+    // step of the history.
+    void ResetToDefault(TUnPropertyDesc* desc);
+    void nResetDefaultClick(QAction* sender);
+    // The row the context menu was opened on.
+    QString FContextProp;
+    // Offered at the top of the context menu while it is open over a row.
+    QAction* nResetDefault = nullptr;
+    QAction* nResetSeparator = nullptr;
+    // The values of a fresh component of the inspected class, by property.
+    const QHash<QString, QString>* FDefaults = nullptr;
+    static const QHash<QString, QString>* FreshValuesOf(const TClassInfo* cls);
     // The component shown before the grid was last cleared, compared only,
     // and its selected row.
     const TComponent* FReturnTo = nullptr;

@@ -5,6 +5,8 @@
 
 #include "designer/UnDesignHistory.h"
 
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QRegion>
 
@@ -201,4 +203,60 @@ TEST_F(InspectorDailyTest, RowsFollowChangesMadeOutsideTheInspector)
     Settle();
     EXPECT_EQ(oi->FindProp("Width")->Value, QString::number(designer->Width()));
     EXPECT_EQ(oi->FindProp("ClientWidth")->Value, QString::number(designer->ClientWidth()));
+}
+
+// For a table of classes: a value typed into a row differs from a fresh
+// component's and is painted bold; the row's context menu resets it, as one
+// step that Edit > Undo takes back.
+TEST_F(InspectorDailyTest, ChangedValuesAreBoldAndResetToTheDefault)
+{
+    struct Case {
+        const TClassInfo* Class;
+        QString Prop;
+        QString Typed;
+    };
+    const Case cases[] = {
+        {TButton::StaticClass(), "Enabled", "False"},
+        {TCheckBox::StaticClass(), "Checked", "True"},
+        {TEdit::StaticClass(), "MaxLength", "5"},
+        {TLabel::StaticClass(), "Alignment", "taCenter"},
+        {TPanel::StaticClass(), "BevelWidth", "3"},
+        {TButton::StaticClass(), "Anchors", "akLeft,akBottom"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.Class->ClassName + u'.' + c.Prop).toStdString());
+        TControl* control = designer->CreateComponentAt(c.Class, 200, 150);
+        ActivateInspector();
+        Inspect(control);
+        const QString fresh = oi->FindProp(c.Prop)->Value;
+        EXPECT_FALSE(oi->IsChanged(oi->FindProp(c.Prop)));
+        ClickRow(c.Prop);
+        TypeAndEnter(c.Typed);
+        ASSERT_NE(oi->FindProp(c.Prop)->Value, fresh);
+        EXPECT_TRUE(oi->IsChanged(oi->FindProp(c.Prop)));
+
+        // The context menu over the row offers the reset in front of its
+        // own items, and only while it is open.
+        const QPoint at(20, RowY(c.Prop));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, Grid()->mapToGlobal(at));
+        QApplication::sendEvent(Grid(), &menuEvent);
+        QMenu* menu = Parts(oi).PopupMenu1;
+        ASSERT_TRUE(menu->isVisible());
+        QAction* reset = menu->actions().value(0);
+        ASSERT_EQ(reset->objectName(), "nResetDefault");
+        EXPECT_EQ(reset->text(), "Reset to default");
+        EXPECT_TRUE(reset->isEnabled());
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(reset).center());
+        Settle();
+        EXPECT_FALSE(menu->isVisible());
+        EXPECT_EQ(menu->actions().size(), 5);
+        EXPECT_EQ(oi->FindProp(c.Prop)->Value, fresh);
+        EXPECT_EQ(GetPropValueText(control, c.Prop), fresh);
+        EXPECT_FALSE(oi->IsChanged(oi->FindProp(c.Prop)));
+
+        pm->aUndo->trigger();
+        Settle();
+        EXPECT_EQ(GetPropValueText(control, c.Prop), oi->FindProp(c.Prop)->Value);
+        EXPECT_NE(GetPropValueText(control, c.Prop), fresh);
+    }
 }
