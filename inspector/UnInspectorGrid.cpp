@@ -8,6 +8,7 @@
 #include "inspector/UnPropertyDesc.h"
 #include "platform/forms.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -486,6 +487,14 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
         k = 0;
     if (k < 0)
         k = count - 1;
+    key = 0;
+    MoveToRow(k);
+}
+
+void TfUnObjectInspector::MoveToRow(int k)
+{
+    if (k < 0 || size_t(k) >= FShown.size())
+        return;
     TUnPropertyDesc* row = FShown[size_t(k)];
     pbInspectorMouseDown(mbLeft, TShiftState(), 10, row->Top);
     pbInspectorMouseUp(mbLeft, TShiftState(), 10, row->Top);
@@ -497,10 +506,79 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
         if (bar->maximum() < row->Top + kRowHeight - visible)
             bar->setRange(0, pInspector->height() - visible);
         bar->setValue(row->Top + kRowHeight - visible);
+    } else if (row->Top < bar->value()) {
+        bar->setValue(row->Top);
     }
-    key = 0;
     FSelectedProp.clear();
     SelectProperty(row->PropName);
+    // A row without a value box keeps the keys in the grid.
+    if (!ShownIn(eValue) && IsActive())
+        pInspector->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfUnObjectInspector::GridKey(QObject* watched, QKeyEvent* ke)
+{
+    if (tcPages->currentIndex() != 0 || !FComponent)
+        return false;
+    const int key = ke->key();
+    const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
+    // Keys a control passed on to its parents are not the grid's.
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->hasFocus())
+        return false;
+    const bool inValue = watched == eValue;
+    const bool inGrid = watched == pInspector || watched == pbInspector || watched == ScrollBox1 || watched == ScrollBox1->viewport();
+    const bool inList = watched == lbEnumeration || watched == clbSets;
+    if (!inValue && !inGrid && !inList)
+        return false;
+    const int count = int(FShown.size());
+    const int at = SelectedRowIndex();
+    if ((key == Qt::Key_Down && mods == Qt::AltModifier) || (key == Qt::Key_F4 && mods == Qt::NoModifier)) {
+        // The row's list: the drop-down, or the set's check list.
+        for (TInspectorButton* b : {sbDown, spPlus, sbMinus})
+            if (ShownIn(b)) {
+                b->click();
+                break;
+            }
+        return true;
+    }
+    if (inList)
+        return false;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::ControlModifier) {
+        if (ShownIn(sbSelect))
+            sbSelect->click();
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && inGrid) {
+        if (at < 0)
+            MoveToRow(0);
+        if (ShownIn(eValue)) {
+            eValue->setFocus(Qt::OtherFocusReason);
+            eValue->selectAll();
+        }
+        return true;
+    }
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && at >= 0) {
+        // The value box hands over to the next or previous row; past the
+        // last or first the focus goes on to the window's other controls.
+        const int next = at + (key == Qt::Key_Tab ? 1 : -1);
+        if (at < 0 || next < 0 || next >= count)
+            return false;
+        MoveToRow(next);
+        return true;
+    }
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        const int page = qMax(1, ScrollBox1->viewport()->height() / kRowHeight - 1);
+        const int from = at < 0 ? 0 : at;
+        MoveToRow(qBound(0, from + (key == Qt::Key_PageDown ? page : -page), count - 1));
+        return true;
+    }
+    // In the value box Home and End move in the text; with Ctrl, and in
+    // the grid, they go to the first and last rows.
+    if ((key == Qt::Key_Home || key == Qt::Key_End) && (inGrid || mods == Qt::ControlModifier)) {
+        MoveToRow(key == Qt::Key_Home ? 0 : count - 1);
+        return true;
+    }
+    return false;
 }
 
 void TfUnObjectInspector::FormMouseWheel(int delta, bool& handled)

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -91,7 +92,8 @@ void TfUnObjectInspector::BuildWindow()
     tcPages->setObjectName(QStringLiteral("tcPages"));
     tcPages->setDrawBase(false);
     tcPages->setExpanding(false);
-    tcPages->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click does not take the focus from the value box.
+    tcPages->setFocusPolicy(Qt::TabFocus);
     tcPages->addTab(QStringLiteral("Properties"));
     tcPages->addTab(QStringLiteral("Events"));
     tcPages->setCurrentIndex(0);
@@ -118,6 +120,9 @@ void TfUnObjectInspector::BuildWindow()
 
     pInspector = new TInspectorPanel(this, nullptr);
     pInspector->setFixedHeight(1);
+    // The grid takes the focus by Tab: Enter there starts editing.
+    pInspector->setFocusPolicy(Qt::TabFocus);
+    pInspector->setAccessibleName(tr("Properties"));
     pbInspector = new TInspectorPaintBox(this, pInspector);
     // The designed width of the grid; the layout gives the running one.
     pInspector->setGeometry(0, 0, 238, 1);
@@ -316,7 +321,11 @@ void TfUnObjectInspector::contextMenuEvent(QContextMenuEvent* event)
     // never reaches the grid.
     EndGridPress();
     FContextProp.clear();
-    const QPoint at = pbInspector->mapFromGlobal(event->globalPos());
+    // From the keyboard the menu opens over the selected row.
+    const TUnPropertyDesc* selected = SelectedRow();
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard && selected
+                          ? QPoint(10, selected->Top + 8)
+                          : pbInspector->mapFromGlobal(event->globalPos());
     if (tcPages->currentIndex() == 0 && pbInspector->rect().contains(at) && at.y() >= 1) {
         const size_t row = size_t((at.y() - 1) / 16);
         if (row < FShown.size()) {
@@ -378,6 +387,15 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
                 eFilter->clear();
             return true;
         }
+        if (event->type() == QEvent::KeyPress) {
+            bool used = false;
+            GuardEdit([&] { used = GridKey(watched, ke); });
+            if (used)
+                return true;
+        }
+        // Alt+Down opened a list; it does not step the rows as well.
+        if (ke->modifiers() & Qt::AltModifier)
+            return false;
         quint16 key = VirtualKeyOf(ke->key());
         if (!key)
             return false;
@@ -417,6 +435,17 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
             Guard([this] { clbSetsExit(nullptr); });
         return false;
     }
+    case QEvent::ToolTip:
+        if (watched == pbInspector) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QString hint = RowHint(help->pos());
+            if (hint.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), hint, pbInspector);
+            return true;
+        }
+        return false;
     case QEvent::MouseMove:
         if (watched == eValue || watched == lbEnumeration->viewport() || watched == clbSets->viewport())
             Guard([this] { eValueMouseMove(nullptr); });
@@ -576,4 +605,19 @@ void TfUnObjectInspector::nNormalClick(QAction* sender)
     default:
         break;
     }
+}
+
+QString TfUnObjectInspector::RowHint(const QPoint& at) const
+{
+    // The name cell of a Properties row tells the row's type, and an
+    // enumeration's members.
+    if (tcPages->currentIndex() != 0 || at.y() < 1 || at.x() >= FSplitterPos)
+        return QString();
+    const size_t row = size_t((at.y() - 1) / 16);
+    if (row >= FShown.size())
+        return QString();
+    const TUnPropertyDesc* desc = FShown[row];
+    if (desc->Kind == tkEnumeration && desc->Values->Count() > 0)
+        return tr("%1: %2").arg(desc->TypeName, desc->Values->ToStringList().join(QStringLiteral(", ")));
+    return desc->TypeName;
 }

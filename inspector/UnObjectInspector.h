@@ -27,6 +27,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -270,6 +271,14 @@ private:
     // entries whose names contain the filter text; the selected row's
     // controls follow it, and go when the filter hides it.
     void LayOutRows();
+    // The tooltip of the grid at a point: the type of the row whose name
+    // is there, with an enumeration's members; empty elsewhere.
+    QString RowHint(const QPoint& at) const;
+    // Selects the k-th shown row and scrolls it into view.
+    void MoveToRow(int k);
+    // The grid's keys: lists, the "..." editor, editing, and moving through
+    // the rows. True when the key was used.
+    bool GridKey(QObject* watched, QKeyEvent* ke);
     // Reads the rows' values again, repainting the changed ones.
     void ReadRows(const TUnPropertyDesc* except);
     // The designer's window moved or was resized: its rows are read once

@@ -8,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
+#include <QToolTip>
 #include <QRegion>
 
 namespace {
@@ -258,5 +259,133 @@ TEST_F(InspectorDailyTest, ChangedValuesAreBoldAndResetToTheDefault)
         Settle();
         EXPECT_EQ(GetPropValueText(control, c.Prop), oi->FindProp(c.Prop)->Value);
         EXPECT_NE(GetPropValueText(control, c.Prop), fresh);
+    }
+}
+
+// The grid's keys: Tab and Shift+Tab from row to row, Page Up/Down and
+// Ctrl+Home/End (Home/End in the grid), Alt+Down and F4 open the row's
+// list, Ctrl+Enter runs its "..." editor, Enter in the grid starts editing.
+TEST_F(InspectorDailyTest, TheKeysMoveThroughTheRowsAndOpenListsAndEditors)
+{
+    TTestEditor* tagEditor = AddEditor(tkInteger, "Integer", "Tag");
+    auto* button = Place<TButton>();
+    Inspect(button);
+    const QStringList rows = oi->ShownPropNames();
+    const int page = Parts(oi).ScrollBox1->viewport()->height() / 16 - 1;
+    ClickRow("Caption");
+    const int caption = int(rows.indexOf("Caption"));
+    struct Step {
+        Qt::Key Key;
+        Qt::KeyboardModifiers Mods;
+        int Row;
+    };
+    const Step steps[] = {
+        {Qt::Key_Tab, {}, caption + 1},
+        {Qt::Key_Backtab, Qt::ShiftModifier, caption},
+        {Qt::Key_End, Qt::ControlModifier, int(rows.size()) - 1},
+        {Qt::Key_Home, Qt::ControlModifier, 0},
+        {Qt::Key_PageDown, {}, page},
+        {Qt::Key_PageUp, {}, 0},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(QKeySequence(s.Key | s.Mods).toString().toStdString());
+        Key(s.Key, s.Mods);
+        EXPECT_EQ(oi->SelectedProp(), rows[s.Row]);
+        // The value box, or the grid for a row without one.
+        EXPECT_EQ(QApplication::focusWidget(), Parts(oi).eValue->isVisible() ? (QWidget*)Parts(oi).eValue : Parts(oi).pInspector);
+        // The row is on the screen.
+        EXPECT_GE(oi->FindProp(rows[s.Row])->Top, Scroll());
+        EXPECT_LE(oi->FindProp(rows[s.Row])->Top + 16, Scroll() + Parts(oi).ScrollBox1->viewport()->height());
+    }
+    // Text moves with Home and End inside the value box.
+    ClickRow("Caption");
+    Key(Qt::Key_End);
+    EXPECT_EQ(oi->SelectedProp(), "Caption");
+
+    struct ListCase {
+        const char* Prop;
+        QKeyCombination Open;
+        const char* List;
+    };
+    const ListCase lists[] = {
+        {"Enabled", Qt::ALT | Qt::Key_Down, "lbEnumeration"},
+        {"Enabled", QKeyCombination(Qt::Key_F4), "lbEnumeration"},
+        {"Anchors", QKeyCombination(Qt::Key_F4), "clbSets"},
+        {"Anchors", Qt::ALT | Qt::Key_Down, "clbSets"},
+    };
+    for (const ListCase& c : lists) {
+        SCOPED_TRACE(c.Prop);
+        ClickRow(c.Prop);
+        const QString selected = oi->SelectedProp();
+        auto* list = oi->findChild<QListWidget*>(QString::fromLatin1(c.List));
+        ASSERT_FALSE(list->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), Parts(oi).eValue);
+        Key(c.Open.key(), c.Open.keyboardModifiers());
+        EXPECT_TRUE(list->isVisible());
+        EXPECT_EQ(oi->SelectedProp(), selected);
+        // The same key closes it again.
+        Key(c.Open.key(), c.Open.keyboardModifiers());
+        EXPECT_FALSE(list->isVisible());
+    }
+
+    ClickRow("Tag");
+    EXPECT_EQ(tagEditor->EditCalls, 0);
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_EQ(tagEditor->EditCalls, 1);
+
+    // Enter in the grid takes the user into the value box.
+    Parts(oi).pInspector->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Home);
+    EXPECT_EQ(oi->SelectedProp(), rows.first());
+    Parts(oi).pInspector->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_End);
+    EXPECT_EQ(oi->SelectedProp(), rows.last());
+    Parts(oi).pInspector->setFocus(Qt::TabFocusReason);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), Parts(oi).eValue);
+}
+
+// Tab alone reaches every control of the window.
+TEST_F(InspectorDailyTest, TabReachesEveryControlOfTheWindow)
+{
+    Inspect(Place<TButton>());
+    ClickRow("Caption");
+    Parts(oi).cbParentObjects->setFocus(Qt::TabFocusReason);
+    QSet<QWidget*> reached;
+    for (int i = 0; i < 12; ++i) {
+        reached << QApplication::focusWidget();
+        Key(Qt::Key_Tab);
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Parts(oi).cbParentObjects, Filter(), Parts(oi).tcPages,
+                                                      Parts(oi).pInspector, Parts(oi).eValue})
+        EXPECT_TRUE(reached.contains(w)) << w->objectName().toStdString();
+}
+
+// Hovering a row's name tells its type, and an enumeration's members; the
+// value cell has no such hint.
+TEST_F(InspectorDailyTest, HoveringARowsNameShowsItsType)
+{
+    Inspect(Place<TCheckBox>());
+    struct Case {
+        const char* Prop;
+        int X;
+        QString Hint;
+    };
+    const Case cases[] = {
+        {"Caption", -1, ""},
+        {"Caption", 20, "TCaption"},
+        {"Left", 20, "Integer"},
+        {"Enabled", 20, "Boolean: False, True"},
+        {"State", 20, "TCheckBoxState: cbUnchecked, cbChecked, cbGrayed"},
+        {"Font", 20, "TFont"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Prop);
+        ScrollTo(c.Prop);
+        const QPoint at(c.X < 0 ? oi->SplitterPos() + 20 : c.X, RowY(c.Prop));
+        QHelpEvent help(QEvent::ToolTip, at, Grid()->mapToGlobal(at));
+        QApplication::sendEvent(Grid(), &help);
+        EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.Hint);
+        QToolTip::hideText();
     }
 }
