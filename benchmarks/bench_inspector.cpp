@@ -167,4 +167,44 @@ void BM_OpenCursorDropDown(benchmark::State& state)
 }
 BENCHMARK(BM_OpenCursorDropDown)->Unit(benchmark::kMicrosecond);
 
+// One character typed into the filter box while the designer form is
+// inspected: the rows are narrowed and the grid laid out again.
+void BM_TypeFilterCharacter(benchmark::State& state)
+{
+    Windows w;
+    w.oi->InspectComponent(fDesigner);
+    QLineEdit* filter = w.oi->findChild<QLineEdit*>(QStringLiteral("eFilter"));
+    QApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        // "c" narrows the rows, Backspace gives them all back.
+        if ((typed = !typed))
+            QTest::keyClick(filter, Qt::Key_C);
+        else
+            QTest::keyClick(filter, Qt::Key_Backspace);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = double(w.oi->Rows().size());
+}
+BENCHMARK(BM_TypeFilterCharacter)->Unit(benchmark::kMicrosecond);
+
+// The rows read again after an arrow-key nudge of the inspected control:
+// only the changed rows are repainted.
+void BM_RefreshRowsAfterNudge(benchmark::State& state)
+{
+    Windows w;
+    auto* button = static_cast<TButton*>(fDesigner->CreateComponentAt(TButton::StaticClass(), 20, 20));
+    w.oi->InspectComponent(button);
+    QApplication::processEvents();
+    int left = button->Left();
+    for (auto _ : state) {
+        state.PauseTiming();
+        button->SetLeft(++left % 200);
+        state.ResumeTiming();
+        w.oi->RefreshValues();
+    }
+    state.counters["rows"] = double(w.oi->Rows().size());
+}
+BENCHMARK(BM_RefreshRowsAfterNudge)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

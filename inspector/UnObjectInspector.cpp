@@ -45,6 +45,7 @@ quint16 VirtualKeyOf(int key)
 
 TfUnObjectInspector::TfUnObjectInspector(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
+    InstallInspectorAccessibility();
     BuildWindow();
     Guard([this] { FormCreate(nullptr); });
     fUnObjectInspector = this;
@@ -136,6 +137,7 @@ void TfUnObjectInspector::BuildWindow()
     eValue->setAutoFillBackground(true);
     eValue->setMouseTracking(true);
     eValue->hide();
+    eValue->setAccessibleName(tr("Value"));
 
     const auto makeButton = [this](const char* name, TInspectorButton::TGlyph glyph, void (TfUnObjectInspector::*handler)(TObject*)) {
         auto* b = new TInspectorButton(glyph, pInspector);
@@ -148,6 +150,12 @@ void TfUnObjectInspector::BuildWindow()
     spPlus = makeButton("spPlus", TInspectorButton::gPlus, &TfUnObjectInspector::spPlusClick);
     sbMinus = makeButton("sbMinus", TInspectorButton::gMinus, &TfUnObjectInspector::sbMinusClick);
     sbMetods = makeButton("sbMetods", TInspectorButton::gDots, &TfUnObjectInspector::sbMetodsClick);
+    sbDown->setAccessibleName(tr("Open the list of values"));
+    sbSelect->setAccessibleName(tr("Edit the value"));
+    spPlus->setAccessibleName(tr("Open the set's members"));
+    sbMinus->setAccessibleName(tr("Close the set's members"));
+    sbMetods->setAccessibleName(tr("Declare the event's method"));
+    cbParentObjects->setAccessibleName(tr("Component"));
     ScrollBox1->setWidget(pInspector);
 
     lbEnumeration = new QListWidget(this);
@@ -167,6 +175,8 @@ void TfUnObjectInspector::BuildWindow()
     clbSets->setUniformItemSizes(true);
     clbSets->setMouseTracking(true);
     clbSets->hide();
+    lbEnumeration->setAccessibleName(tr("Values"));
+    clbSets->setAccessibleName(tr("Set members"));
     connect(clbSets, &QListWidget::itemChanged, this, Guarded(this, &TfUnObjectInspector::clbSetsClickCheck));
 
     PopupMenu1 = new QMenu(this);

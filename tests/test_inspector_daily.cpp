@@ -5,6 +5,7 @@
 
 #include "designer/UnDesignHistory.h"
 
+#include <QAccessible>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
@@ -388,4 +389,40 @@ TEST_F(InspectorDailyTest, HoveringARowsNameShowsItsType)
         EXPECT_EQ(QToolTip::isVisible() ? QToolTip::text() : QString(), c.Hint);
         QToolTip::hideText();
     }
+}
+
+// Assistive technology finds the value box and buttons by name, and reads
+// the painted grid's rows, name and value, as a table of rows that follows
+// the filter and the selection.
+TEST_F(InspectorDailyTest, TheGridsRowsAreReadByAssistiveTechnology)
+{
+    for (const char* name : {"eValue", "sbDown", "sbSelect", "spPlus", "sbMinus", "sbMetods", "eFilter", "cbParentObjects"})
+        EXPECT_FALSE(oi->findChild<QWidget*>(QString::fromLatin1(name))->accessibleName().isEmpty()) << name;
+
+    auto* button = Place<TButton>();
+    Inspect(button);
+    QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid());
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->role(), QAccessible::Table);
+    ASSERT_EQ(grid->childCount(), int(oi->ShownPropNames().size()));
+    for (int i = 0; i < grid->childCount(); ++i) {
+        QAccessibleInterface* row = grid->child(i);
+        ASSERT_NE(row, nullptr);
+        const QString name = oi->ShownPropNames()[i];
+        EXPECT_EQ(row->text(QAccessible::Name), name);
+        EXPECT_EQ(row->text(QAccessible::Value), oi->DisplayText(oi->FindProp(name)));
+        EXPECT_EQ(grid->indexOfChild(row), i);
+        EXPECT_EQ(row->parent(), grid);
+    }
+    ClickRow("Caption");
+    TypeAndEnter("Go");
+    const int caption = int(oi->ShownPropNames().indexOf("Caption"));
+    EXPECT_EQ(grid->child(caption)->text(QAccessible::Value), "Go");
+    EXPECT_TRUE(grid->child(caption)->state().selected);
+
+    TypeFilter("font");
+    ASSERT_EQ(grid->childCount(), 2);
+    EXPECT_EQ(grid->child(0)->text(QAccessible::Name), "Font");
+    EXPECT_EQ(grid->child(1)->text(QAccessible::Name), "ParentFont");
+    EXPECT_EQ(grid->child(1)->text(QAccessible::Value), oi->FindProp("ParentFont")->Value);
 }
