@@ -3,6 +3,7 @@
 // opening the drop-down list.
 #include "app/UnProgectManager.h"
 #include "benchmarks/benchutil.h"
+#include "tests/inspectorparts.h"
 #include "designer/UnDesugner.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnInspectorWidgets.h"
@@ -11,6 +12,7 @@
 #include "platform/stdctrls.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPainter>
 #include <benchmark/benchmark.h>
@@ -77,9 +79,9 @@ void BM_InspectDesignerFormWithPaint(benchmark::State& state)
     for (auto _ : state) {
         w.oi->InspectComponent(nullptr);
         w.oi->InspectComponent(fDesigner);
-        w.oi->pbInspector->repaint();
+        Parts(w.oi).pbInspector->repaint();
     }
-    state.counters["rows"] = double(w.oi->FProps.size());
+    state.counters["rows"] = double(w.oi->Rows().size());
 }
 BENCHMARK(BM_InspectDesignerFormWithPaint)->Unit(benchmark::kMicrosecond);
 
@@ -94,8 +96,8 @@ void BM_SelectAnotherRow(benchmark::State& state)
     bool flip = false;
     for (auto _ : state) {
         const int y = (flip = !flip) ? a : b;
-        w.oi->pbInspectorMouseDown(mbLeft, TShiftState(), 20, y);
-        w.oi->pbInspectorMouseUp(mbLeft, TShiftState(), 20, y);
+        QTest::mousePress(Parts(w.oi).pbInspector, Qt::LeftButton, {}, QPoint(20, y));
+        QTest::mouseRelease(Parts(w.oi).pbInspector, Qt::LeftButton, {}, QPoint(20, y));
     }
 }
 BENCHMARK(BM_SelectAnotherRow)->Unit(benchmark::kMicrosecond);
@@ -109,8 +111,8 @@ void BM_PaintSixtyRows(benchmark::State& state)
     w.oi->InspectComponent(wide);
     QApplication::processEvents();
     for (auto _ : state)
-        w.oi->pbInspector->repaint();
-    state.counters["rows"] = double(w.oi->FProps.size());
+        Parts(w.oi).pbInspector->repaint();
+    state.counters["rows"] = double(w.oi->Rows().size());
 }
 BENCHMARK(BM_PaintSixtyRows)->Unit(benchmark::kMicrosecond);
 
@@ -121,13 +123,11 @@ void BM_DrawSixtyRows(benchmark::State& state)
     auto* wide = new TWideComponent(fDesigner);
     w.oi->InspectComponent(wide);
     QApplication::processEvents();
-    QImage image(w.oi->pbInspector->size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setFont(w.oi->font());
-        w.oi->pbInspectorPaint(painter, image.rect());
-    }
-    state.counters["rows"] = double(w.oi->FProps.size());
+    QImage image(Parts(w.oi).pbInspector->size(), QImage::Format_ARGB32_Premultiplied);
+    TInspectorPaintBox* grid = Parts(w.oi).pbInspector;
+    for (auto _ : state)
+        grid->render(&image);
+    state.counters["rows"] = double(w.oi->Rows().size());
 }
 BENCHMARK(BM_DrawSixtyRows)->Unit(benchmark::kMicrosecond);
 
@@ -140,8 +140,8 @@ void BM_CommitCaptionWithRepaint(benchmark::State& state)
     QApplication::processEvents();
     int i = 0;
     for (auto _ : state) {
-        w.oi->eValue->setText(QStringLiteral("Caption %1").arg(++i));
-        w.oi->CommitValue();
+        Parts(w.oi).eValue->setText(QStringLiteral("Caption %1").arg(++i));
+        QTest::keyClick(Parts(w.oi).eValue, Qt::Key_Return);
         // The control, the designer and the grid repaint what changed.
         QApplication::processEvents();
     }
@@ -157,14 +157,54 @@ void BM_OpenCursorDropDown(benchmark::State& state)
     w.oi->InspectComponent(button);
     w.oi->SelectProperty(QStringLiteral("Cursor"));
     for (auto _ : state) {
-        w.oi->sbDownClick(nullptr);
-        w.oi->lbEnumeration->repaint();
+        Parts(w.oi).sbDown->click();
+        Parts(w.oi).lbEnumeration->repaint();
         state.PauseTiming();
-        w.oi->lbEnumeration->hide();
+        Parts(w.oi).lbEnumeration->hide();
         state.ResumeTiming();
     }
     std::erase(fDesigner->FEditors, &editor);
 }
 BENCHMARK(BM_OpenCursorDropDown)->Unit(benchmark::kMicrosecond);
+
+// One character typed into the filter box while the designer form is
+// inspected: the rows are narrowed and the grid laid out again.
+void BM_TypeFilterCharacter(benchmark::State& state)
+{
+    Windows w;
+    w.oi->InspectComponent(fDesigner);
+    QLineEdit* filter = w.oi->findChild<QLineEdit*>(QStringLiteral("eFilter"));
+    QApplication::processEvents();
+    bool typed = false;
+    for (auto _ : state) {
+        // "c" narrows the rows, Backspace gives them all back.
+        if ((typed = !typed))
+            QTest::keyClick(filter, Qt::Key_C);
+        else
+            QTest::keyClick(filter, Qt::Key_Backspace);
+        QApplication::processEvents();
+    }
+    state.counters["rows"] = double(w.oi->Rows().size());
+}
+BENCHMARK(BM_TypeFilterCharacter)->Unit(benchmark::kMicrosecond);
+
+// The rows read again after an arrow-key nudge of the inspected control:
+// only the changed rows are repainted.
+void BM_RefreshRowsAfterNudge(benchmark::State& state)
+{
+    Windows w;
+    auto* button = static_cast<TButton*>(fDesigner->CreateComponentAt(TButton::StaticClass(), 20, 20));
+    w.oi->InspectComponent(button);
+    QApplication::processEvents();
+    int left = button->Left();
+    for (auto _ : state) {
+        state.PauseTiming();
+        button->SetLeft(++left % 200);
+        state.ResumeTiming();
+        w.oi->RefreshValues();
+    }
+    state.counters["rows"] = double(w.oi->Rows().size());
+}
+BENCHMARK(BM_RefreshRowsAfterNudge)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

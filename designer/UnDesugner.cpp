@@ -391,25 +391,16 @@ void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
         DesignChanged();
     }
     FHeldAtPress = HeldState();
-    if (fUnObjectInspector) {
-        TComponent* shown = fUnObjectInspector->Component();
-        try {
-            fUnObjectInspector->InspectComponent(nullptr);
-        } catch (...) {
-            fUnObjectInspector->InspectComponent(shown);
-            throw;
-        }
-        fUnObjectInspector->InspectComponent(shown);
-    }
+    // The rows that the move or resize changed show the new values.
+    if (fUnObjectInspector)
+        fUnObjectInspector->RefreshValues();
     FHandles->Realign();
 }
 
 void TfDesigner::WindowFramed()
 {
-    if (fUnObjectInspector && fUnObjectInspector->Component() == this) {
-        fUnObjectInspector->InspectComponent(nullptr);
-        fUnObjectInspector->InspectComponent(this);
-    }
+    if (fUnObjectInspector && fUnObjectInspector->Component() == this)
+        fUnObjectInspector->RefreshValues();
 }
 
 TControl* TfDesigner::CreateComponentAt(const TClassInfo* componentClass, int x, int y)
@@ -550,6 +541,10 @@ void TfDesigner::RecordHeldBounds(const THeldState& before)
 
 void TfDesigner::DesignChanged()
 {
+    // Values changed outside the inspector (a nudge, an editor, the menu
+    // editor) show in its rows.
+    if (FInspector)
+        FInspector->RefreshValues();
     if (OnDesignChanged)
         OnDesignChanged(this);
 }

@@ -12,7 +12,26 @@
 #include <QScrollBar>
 #include <algorithm>
 
-void TfUnObjectInspector::SetDesigner(TfDesigner* designer) { FDesigner = designer; }
+void TfUnObjectInspector::SetDesigner(TfDesigner* designer)
+{
+    FDesigner = designer;
+    QWidget* window = designer ? designer->Widget() : nullptr;
+    if (window == FDesignerWindow)
+        return;
+    if (FDesignerWindow)
+        FDesignerWindow->removeEventFilter(this);
+    FDesignerWindow = window;
+    if (window)
+        window->installEventFilter(this);
+}
+
+void TfUnObjectInspector::QueueRefresh()
+{
+    if (FRefreshQueued)
+        return;
+    FRefreshQueued = true;
+    QMetaObject::invokeMethod(this, [this] { Guard([this] { RefreshValues(); }); }, Qt::QueuedConnection);
+}
 
 void TfUnObjectInspector::InspectComponent(TComponent* component)
 {
@@ -24,6 +43,17 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
     QScrollBar* bar = ScrollBox1->verticalScrollBar();
     if (FComponent)
         FKeptScrollPos = bar->value();
+    // Clearing the grid to read the same component again (after an undo)
+    // keeps the row the user was on.
+    QString reselect;
+    if (!component) {
+        FReturnTo = FComponent;
+        FReturnSelected = FSelectedProp;
+    } else {
+        if (component == FReturnTo)
+            reselect = FReturnSelected;
+        FReturnTo = nullptr;
+    }
     ClearProperties();
     FPropList.clear();
     FComponent = component;
@@ -38,7 +68,9 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
     for (QWidget* w : std::initializer_list<QWidget*>{eValue, lbEnumeration, clbSets, sbDown, spPlus, sbSelect, sbMinus, sbMetods})
         w->hide();
     FEvents->SetSorted(FSortByName);
+    FDefaults = nullptr;
     if (FComponent) {
+        FDefaults = FreshValuesOf(FComponent->ClassInfo());
         FPropList = FComponent->ClassInfo()->Properties();
         // The rows are listed, sorted and painted also when a getter fails
         // half-way: the rows read before it stay.
@@ -53,6 +85,8 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
     RefreshComponentList();
     SortProperties(FSortByName);
     bar->setValue(FKeptScrollPos);
+    if (!reselect.isEmpty())
+        SelectProperty(reselect);
 }
 
 void TfUnObjectInspector::CollectProperties()
@@ -114,22 +148,64 @@ void TfUnObjectInspector::SortProperties(bool byName)
     std::sort(FProps.begin(), FProps.end(), [byName](const auto& a, const auto& b) {
         return (byName ? ComparePropNames(a.get(), b.get()) : ComparePropIndexes(a.get(), b.get())) < 0;
     });
+    LayOutRows();
+}
+
+namespace {
+bool NameMatches(const QString& name, const QString& filter)
+{
+    return filter.isEmpty() || name.contains(filter, Qt::CaseInsensitive);
+}
+}  // namespace
+
+void TfUnObjectInspector::LayOutRows()
+{
+    FShown.clear();
+    FShown.reserve(FProps.size());
     int top = 0;
     for (const auto& desc : FProps) {
-        desc->Top = top;
-        top += 16;
+        if (NameMatches(desc->PropName, FFilter)) {
+            desc->Top = top;
+            top += 16;
+            FShown.push_back(desc.get());
+        } else {
+            // Above the grid: nothing to paint or hit.
+            desc->Top = -16;
+        }
     }
-    // The selected row's controls move with it.
+    FShownEvents.clear();
+    if (FEvents)
+        for (const QString& entry : FEvents->ToStringList())
+            if (NameMatches(entry.left(entry.indexOf(u':')), FFilter))
+                FShownEvents << entry;
+    // The selected row's controls move with it, and go while the filter
+    // hides it.
     if (TUnPropertyDesc* selected = SelectedRow()) {
         for (QWidget* w : std::initializer_list<QWidget*>{sbDown, sbSelect, spPlus, sbMinus, eValue})
             w->move(w->x(), selected->Top + 1);
+    } else if (!FSelectedProp.isEmpty()) {
+        FSelectedProp.clear();
+        for (QWidget* w : std::initializer_list<QWidget*>{eValue, lbEnumeration, clbSets, sbDown, spPlus, sbSelect, sbMinus})
+            w->hide();
     }
+    if (tcPages->currentIndex() != 0 && ShownIn(sbMetods) && (sbMetods->y() - 1) / 16 >= FShownEvents.size())
+        sbMetods->hide();
     ResizeGrid();
     UpdateGrid();
 }
 
+QStringList TfUnObjectInspector::ShownPropNames() const
+{
+    QStringList names;
+    for (const TUnPropertyDesc* desc : FShown)
+        names << desc->PropName;
+    return names;
+}
+
 void TfUnObjectInspector::ClearProperties()
 {
+    FShown.clear();
+    FShownEvents.clear();
     FProps.clear();
     if (pInspector)
         pInspector->setFixedHeight(2);
@@ -154,4 +230,14 @@ TUnPropertyDesc* TfUnObjectInspector::FindProp(const QString& propName) const
         if (desc->PropName == propName)
             return desc.get();
     return nullptr;
+}
+
+QStringList TfUnObjectInspector::EventEntries() const { return FEvents ? FEvents->ToStringList() : QStringList(); }
+
+void TfUnObjectInspector::eFilterChange(const QString& text)
+{
+    if (text == FFilter)
+        return;
+    FFilter = text;
+    LayOutRows();
 }

@@ -8,6 +8,7 @@
 #include "handles/Handles.h"
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnPropertyDesc.h"
+#include "platform/forms.h"
 
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,6 +57,83 @@ void TfUnObjectInspector::StoreObject(TUnPropertyDesc* desc, TObject* object)
     ReadBack(desc);
 }
 
+void TfUnObjectInspector::ReadRows(const TUnPropertyDesc* except)
+{
+    // Only the rows whose values changed are repainted.
+    for (const auto& row : FProps) {
+        if (row.get() == except)
+            continue;
+        try {
+            QString value = GetPropValueText(row->Instance, row->PropName);
+            if (value != row->Value) {
+                row->Value = std::move(value);
+                UpdateRow(row.get());
+            }
+        } catch (const Exception&) {
+            // A getter that fails keeps its row as it was.
+        }
+    }
+}
+
+void TfUnObjectInspector::RefreshValues()
+{
+    FRefreshQueued = false;
+    if (!FComponent || !TObject::IsLive(FComponent))
+        return;
+    ReadRows(nullptr);
+}
+
+// The text values of a fresh component of a class, made once per class.
+// Forms are not made: a fresh one would be a window of its own.
+const QHash<QString, QString>* TfUnObjectInspector::FreshValuesOf(const TClassInfo* cls)
+{
+    static std::unordered_map<const TClassInfo*, std::unique_ptr<QHash<QString, QString>>> known;
+    auto& values = known[cls];
+    if (values)
+        return values.get();
+    values = std::make_unique<QHash<QString, QString>>();
+    if (cls->InheritsFrom(TCustomForm::StaticClass()))
+        return values.get();
+    try {
+        std::unique_ptr<TComponent> fresh(cls->Create(nullptr));
+        for (const TPropInfo* info : cls->Properties()) {
+            if (info->PropType->Kind == tkMethod)
+                continue;
+            try {
+                values->insert(info->Name, GetPropValueText(fresh.get(), info));
+            } catch (const Exception&) {
+                // A getter that fails leaves its property uncompared.
+            }
+        }
+    } catch (const Exception&) {
+        // A class that cannot be made fresh shows no value as changed.
+    }
+    return values.get();
+}
+
+bool TfUnObjectInspector::IsChanged(const TUnPropertyDesc* desc) const
+{
+    if (!FDefaults || (desc->Kind == tkClass && !RefersToComponent(desc)))
+        return false;
+    const auto it = FDefaults->constFind(desc->PropName);
+    return it != FDefaults->constEnd() && *it != desc->Value;
+}
+
+void TfUnObjectInspector::ResetToDefault(TUnPropertyDesc* desc)
+{
+    if (!IsChanged(desc))
+        return;
+    const QString value = FDefaults->value(desc->PropName);
+    BeforeChange();
+    if (desc->Kind == tkClass)
+        StoreObject(desc, nullptr);
+    else
+        StoreText(desc, value);
+    if (desc->PropName == FSelectedProp)
+        SetEditText(desc->Kind == tkSet ? u'[' + desc->Value + u']' : DisplayText(desc));
+    AfterChange(desc, true);
+}
+
 void TfUnObjectInspector::BeforeChange()
 {
     // The designer notes the component as it is, to tell a change that left
@@ -70,20 +148,8 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
 {
     // A property may change others with it (Align sets the size, Checked
     // the state, a font clears ParentFont): every row shows what the
-    // component holds now, and only changed rows are repainted.
-    for (const auto& row : FProps) {
-        if (row.get() == desc)
-            continue;
-        try {
-            const QString value = GetPropValueText(row->Instance, row->PropName);
-            if (value != row->Value) {
-                row->Value = value;
-                UpdateRow(row.get());
-            }
-        } catch (const Exception&) {
-            // A getter that fails keeps its row as it was.
-        }
-    }
+    // component holds now.
+    ReadRows(desc);
     UpdateRow(desc);
     if (!FDesigner)
         return;
@@ -466,9 +532,9 @@ void TfUnObjectInspector::sbSelectClick(TObject*)
 void TfUnObjectInspector::sbMetodsClick(TObject*)
 {
     const int r = (sbMetods->y() - 1) / 16;
-    if (!FComponent || r < 0 || r >= FEvents->Count())
+    if (!FComponent || r < 0 || r >= FShownEvents.size())
         return;
-    const QString entry = FEvents->Get(r);
+    const QString entry = FShownEvents[r];
     const int colon = entry.indexOf(u':');
     const QString eventName = (colon < 0 ? entry : entry.left(colon)).trimmed();
     const QString declaration = BuildMethodDeclaration(FComponent, eventName);

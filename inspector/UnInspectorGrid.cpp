@@ -8,6 +8,7 @@
 #include "inspector/UnPropertyDesc.h"
 #include "platform/forms.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -67,7 +68,7 @@ void TfUnObjectInspector::ResizeGrid()
 {
     int height = 40;
     if (FComponent)
-        height = kRowHeight * (tcPages->currentIndex() == 0 ? int(FProps.size()) : (FEvents ? FEvents->Count() : 0)) + 1;
+        height = kRowHeight * (tcPages->currentIndex() == 0 ? int(FShown.size()) : int(FShownEvents.size())) + 1;
     if (pInspector->maximumHeight() != height || pInspector->height() != height)
         pInspector->setFixedHeight(height);
 }
@@ -76,6 +77,8 @@ void TfUnObjectInspector::UpdateGrid() { if (pbInspector) pbInspector->update();
 
 void TfUnObjectInspector::UpdateRow(const TUnPropertyDesc* desc)
 {
+    if (desc->Top < 0)
+        return;
     pbInspector->update(QRect(0, desc->Top + 1, pbInspector->width(), kRowHeight));
 }
 
@@ -104,12 +107,12 @@ void TfUnObjectInspector::PaintProperties(QPainter& painter, const QRect& expose
     painter.setFont(font());
     const QColor shadow = ColorToQColor(clBtnShadow);
     const QColor text = ColorToQColor(clWindowText);
-    const auto [first, last] = RowsIn(exposed.top(), exposed.bottom(), int(FProps.size()));
+    const auto [first, last] = RowsIn(exposed.top(), exposed.bottom(), int(FShown.size()));
     for (int i = first; i <= last; ++i) {
         const int y = 1 + kRowHeight * i;
         painter.setPen(text);
-        PaintPropName(painter, FProps[size_t(i)].get(), y);
-        PaintPropValue(painter, FProps[size_t(i)].get(), y);
+        PaintPropName(painter, FShown[size_t(i)], y);
+        PaintPropValue(painter, FShown[size_t(i)], y);
         painter.setPen(shadow);
         painter.drawLine(0, y + 15, pbInspector->width(), y + 15);
     }
@@ -128,7 +131,18 @@ void TfUnObjectInspector::PaintPropName(QPainter& painter, TUnPropertyDesc* desc
 void TfUnObjectInspector::PaintPropValue(QPainter& painter, TUnPropertyDesc* desc, int y)
 {
     const QString text = DisplayText(desc);
-    DrawCellText(painter, QRect(FSplitterPos + 3, y, pbInspector->width() - FSplitterPos - 3, 14), text);
+    const QRect cell(FSplitterPos + 3, y, pbInspector->width() - FSplitterPos - 3, 14);
+    if (IsChanged(desc)) {
+        // A value that differs from a fresh component's stands out.
+        QFont bold = painter.font();
+        bold.setBold(true);
+        painter.setFont(bold);
+        DrawCellText(painter, cell, text);
+        bold.setBold(false);
+        painter.setFont(bold);
+    } else {
+        DrawCellText(painter, cell, text);
+    }
     if (desc->PropName == FSelectedProp)
         SyncEditText(text);
 }
@@ -192,10 +206,10 @@ void TfUnObjectInspector::PaintEvents(QPainter& painter, const QRect& exposed)
     const int w = pbInspector->width();
     const QColor shadow = ColorToQColor(clBtnShadow);
     const QColor text = ColorToQColor(clWindowText);
-    const auto [first, last] = RowsIn(exposed.top(), exposed.bottom(), FEvents->Count());
+    const auto [first, last] = RowsIn(exposed.top(), exposed.bottom(), int(FShownEvents.size()));
     for (int i = first; i <= last; ++i) {
         const int y = 1 + kRowHeight * i;
-        const QString entry = FEvents->Get(i);
+        const QString& entry = FShownEvents[i];
         const int colon = entry.indexOf(u':');
         const QString name = colon < 0 ? entry : entry.left(colon + 1);
         painter.setPen(text);
@@ -281,7 +295,7 @@ void TfUnObjectInspector::pbInspectorMouseDown(TMouseButton, TShiftState, int x,
 {
     if (tcPages->currentIndex() != 0) {
         const int i = y / kRowHeight;
-        if (y >= 0 && i < FEvents->Count()) {
+        if (y >= 0 && i < FShownEvents.size()) {
             sbMetods->move(pInspector->width() - 16, kRowHeight * i + 1);
             sbMetods->show();
             sbMetods->raise();
@@ -296,10 +310,10 @@ void TfUnObjectInspector::pbInspectorMouseDown(TMouseButton, TShiftState, int x,
             FSplitDragging = true;
         } else {
             const int i = y / kRowHeight;
-            if (y >= 0 && i < int(FProps.size()))
-                SelectProperty(FProps[size_t(i)]->PropName);
-            else if (!FProps.empty())
-                SelectProperty(FProps.front()->PropName);
+            if (y >= 0 && i < int(FShown.size()))
+                SelectProperty(FShown[size_t(i)]->PropName);
+            else if (!FShown.empty())
+                SelectProperty(FShown.front()->PropName);
         }
         ArrangeEditors();
         if (ShownIn(eValue) && x < FSplitterPos)
@@ -325,8 +339,8 @@ void TfUnObjectInspector::pbInspectorMouseUp(TMouseButton, TShiftState, int x, i
 
 int TfUnObjectInspector::SelectedRowIndex() const
 {
-    for (size_t i = 0; i < FProps.size(); ++i)
-        if (FProps[i]->PropName == FSelectedProp)
+    for (size_t i = 0; i < FShown.size(); ++i)
+        if (FShown[i]->PropName == FSelectedProp)
             return int(i);
     return -1;
 }
@@ -336,7 +350,7 @@ TUnPropertyDesc* TfUnObjectInspector::SelectedRow() const
     if (!FComponent || !TObject::IsLive(FComponent))
         return nullptr;
     const int i = SelectedRowIndex();
-    return i < 0 ? nullptr : FProps[size_t(i)].get();
+    return i < 0 ? nullptr : FShown[size_t(i)];
 }
 
 void TfUnObjectInspector::ShowEditor(bool buttonFace)
@@ -462,7 +476,7 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
     // The rows stepped through are those of the Properties page.
     if (tcPages->currentIndex() != 0)
         return;
-    const int count = int(FProps.size());
+    const int count = int(FShown.size());
     if (count == 0)
         return;
     int k = SelectedRowIndex();
@@ -473,7 +487,15 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
         k = 0;
     if (k < 0)
         k = count - 1;
-    TUnPropertyDesc* row = FProps[size_t(k)].get();
+    key = 0;
+    MoveToRow(k);
+}
+
+void TfUnObjectInspector::MoveToRow(int k)
+{
+    if (k < 0 || size_t(k) >= FShown.size())
+        return;
+    TUnPropertyDesc* row = FShown[size_t(k)];
     pbInspectorMouseDown(mbLeft, TShiftState(), 10, row->Top);
     pbInspectorMouseUp(mbLeft, TShiftState(), 10, row->Top);
     QScrollBar* bar = ScrollBox1->verticalScrollBar();
@@ -484,10 +506,79 @@ void TfUnObjectInspector::eValueKeyUp(quint16& key, TShiftState)
         if (bar->maximum() < row->Top + kRowHeight - visible)
             bar->setRange(0, pInspector->height() - visible);
         bar->setValue(row->Top + kRowHeight - visible);
+    } else if (row->Top < bar->value()) {
+        bar->setValue(row->Top);
     }
-    key = 0;
     FSelectedProp.clear();
     SelectProperty(row->PropName);
+    // A row without a value box keeps the keys in the grid.
+    if (!ShownIn(eValue) && IsActive())
+        pInspector->setFocus(Qt::OtherFocusReason);
+}
+
+bool TfUnObjectInspector::GridKey(QObject* watched, QKeyEvent* ke)
+{
+    if (tcPages->currentIndex() != 0 || !FComponent)
+        return false;
+    const int key = ke->key();
+    const Qt::KeyboardModifiers mods = ke->modifiers() & ~Qt::KeypadModifier;
+    // Keys a control passed on to its parents are not the grid's.
+    if (!watched->isWidgetType() || !static_cast<QWidget*>(watched)->hasFocus())
+        return false;
+    const bool inValue = watched == eValue;
+    const bool inGrid = watched == pInspector || watched == pbInspector || watched == ScrollBox1 || watched == ScrollBox1->viewport();
+    const bool inList = watched == lbEnumeration || watched == clbSets;
+    if (!inValue && !inGrid && !inList)
+        return false;
+    const int count = int(FShown.size());
+    const int at = SelectedRowIndex();
+    if ((key == Qt::Key_Down && mods == Qt::AltModifier) || (key == Qt::Key_F4 && mods == Qt::NoModifier)) {
+        // The row's list: the drop-down, or the set's check list.
+        for (TInspectorButton* b : {sbDown, spPlus, sbMinus})
+            if (ShownIn(b)) {
+                b->click();
+                break;
+            }
+        return true;
+    }
+    if (inList)
+        return false;
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && mods == Qt::ControlModifier) {
+        if (ShownIn(sbSelect))
+            sbSelect->click();
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && inGrid) {
+        if (at < 0)
+            MoveToRow(0);
+        if (ShownIn(eValue)) {
+            eValue->setFocus(Qt::OtherFocusReason);
+            eValue->selectAll();
+        }
+        return true;
+    }
+    if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && at >= 0) {
+        // The value box hands over to the next or previous row; past the
+        // last or first the focus goes on to the window's other controls.
+        const int next = at + (key == Qt::Key_Tab ? 1 : -1);
+        if (at < 0 || next < 0 || next >= count)
+            return false;
+        MoveToRow(next);
+        return true;
+    }
+    if (key == Qt::Key_PageUp || key == Qt::Key_PageDown) {
+        const int page = qMax(1, ScrollBox1->viewport()->height() / kRowHeight - 1);
+        const int from = at < 0 ? 0 : at;
+        MoveToRow(qBound(0, from + (key == Qt::Key_PageDown ? page : -page), count - 1));
+        return true;
+    }
+    // In the value box Home and End move in the text; with Ctrl, and in
+    // the grid, they go to the first and last rows.
+    if ((key == Qt::Key_Home || key == Qt::Key_End) && (inGrid || mods == Qt::ControlModifier)) {
+        MoveToRow(key == Qt::Key_Home ? 0 : count - 1);
+        return true;
+    }
+    return false;
 }
 
 void TfUnObjectInspector::FormMouseWheel(int delta, bool& handled)

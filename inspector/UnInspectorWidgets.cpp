@@ -1,5 +1,12 @@
 #include "inspector/UnInspectorWidgets.h"
 
+#include "inspector/UnPropertyDesc.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QMap>
+#include <QPointer>
+
 #include "inspector/UnObjectInspector.h"
 #include "platform/controls.h"
 #include "platform/graphics.h"
@@ -146,4 +153,123 @@ void TInspectorButton::paintEvent(QPaintEvent*)
 QSize TFixedRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     return QSize(QStyledItemDelegate::sizeHint(option, index).width(), 13);
+}
+
+// ---------------------------------------------------------------- accessibility
+
+namespace {
+
+// One row of the Properties page as assistive technology sees it: its
+// property's name and the value the grid shows.
+class TInspectorRowAccessible : public QAccessibleInterface {
+public:
+    TInspectorRowAccessible(QAccessibleInterface* grid, TfUnObjectInspector* inspector, int row)
+        : FGrid(grid), FInspector(inspector), FRow(row)
+    {
+    }
+    bool isValid() const override { return FInspector && FRow < FInspector->ShownPropNames().size(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return FGrid->window(); }
+    QAccessibleInterface* parent() const override { return FGrid; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessible::Role role() const override { return QAccessible::Row; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.selectable = true;
+        s.selected = isValid() && FInspector->SelectedProp() == Name();
+        return s;
+    }
+    QRect rect() const override
+    {
+        const QRect grid = FGrid->rect();
+        return QRect(grid.x(), grid.y() + 1 + 16 * FRow, grid.width(), 16);
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return QString();
+        if (t == QAccessible::Name)
+            return Name();
+        if (t == QAccessible::Value || t == QAccessible::Description) {
+            TUnPropertyDesc* desc = FInspector->FindProp(Name());
+            return desc ? FInspector->DisplayText(desc) : QString();
+        }
+        return QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+private:
+    QString Name() const { return FInspector->ShownPropNames().value(FRow); }
+    QAccessibleInterface* FGrid;
+    QPointer<TfUnObjectInspector> FInspector;
+    int FRow;
+};
+
+// The painted grid: a table whose rows are the shown Properties rows.
+class TInspectorGridAccessible : public QAccessibleWidget {
+public:
+    TInspectorGridAccessible(QWidget* grid, TfUnObjectInspector* inspector)
+        : QAccessibleWidget(grid, QAccessible::Table, QObject::tr("Properties")), FInspector(inspector)
+    {
+    }
+    ~TInspectorGridAccessible() override
+    {
+        for (QAccessible::Id id : FRows)
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    int childCount() const override { return FInspector ? int(FInspector->ShownPropNames().size()) : 0; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto it = FRows.find(index);
+        if (it == FRows.end()) {
+            auto* row = new TInspectorRowAccessible(const_cast<TInspectorGridAccessible*>(this), FInspector, index);
+            it = FRows.insert(index, QAccessible::registerAccessibleInterface(row));
+        }
+        return QAccessible::accessibleInterface(*it);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto it = FRows.cbegin(); it != FRows.cend(); ++it)
+            if (QAccessible::accessibleInterface(*it) == child)
+                return it.key();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QPoint at = widget()->mapFromGlobal(QPoint(x, y));
+        return at.y() >= 1 ? child((at.y() - 1) / 16) : nullptr;
+    }
+
+private:
+    QPointer<TfUnObjectInspector> FInspector;
+    mutable QMap<int, QAccessible::Id> FRows;
+};
+
+QAccessibleInterface* InspectorAccessibleFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TInspectorPaintBox") && object && object->isWidgetType()) {
+        auto* grid = static_cast<QWidget*>(object);
+        TfUnObjectInspector* inspector = nullptr;
+        for (QWidget* w = grid; w && !inspector; w = w->parentWidget())
+            inspector = qobject_cast<TfUnObjectInspector*>(w);
+        if (inspector)
+            return new TInspectorGridAccessible(grid, inspector);
+    }
+    return nullptr;
+}
+}  // namespace
+
+void InstallInspectorAccessibility()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(InspectorAccessibleFactory);
+        installed = true;
+    }
 }

@@ -63,3 +63,6 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
+
+// Lets assistive technology read the painted grid's rows (name and value).
+void InstallInspectorAccessibility();

@@ -20,6 +20,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -44,6 +45,7 @@ quint16 VirtualKeyOf(int key)
 
 TfUnObjectInspector::TfUnObjectInspector(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
+    InstallInspectorAccessibility();
     BuildWindow();
     Guard([this] { FormCreate(nullptr); });
     fUnObjectInspector = this;
@@ -91,11 +93,20 @@ void TfUnObjectInspector::BuildWindow()
     tcPages->setObjectName(QStringLiteral("tcPages"));
     tcPages->setDrawBase(false);
     tcPages->setExpanding(false);
-    tcPages->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab; a click does not take the focus from the value box.
+    tcPages->setFocusPolicy(Qt::TabFocus);
     tcPages->addTab(QStringLiteral("Properties"));
     tcPages->addTab(QStringLiteral("Events"));
     tcPages->setCurrentIndex(0);
     connect(tcPages, &QTabBar::currentChanged, this, Guarded(this, &TfUnObjectInspector::tcPagesChange));
+
+    // The filter shares the tabs' line: it takes no row from the grid.
+    eFilter = new QLineEdit(this);
+    eFilter->setObjectName(QStringLiteral("eFilter"));
+    eFilter->setPlaceholderText(tr("Filter"));
+    eFilter->setAccessibleName(tr("Filter properties and events"));
+    eFilter->setToolTip(tr("Shows the rows whose names contain this text (Escape clears it)"));
+    connect(eFilter, &QLineEdit::textChanged, this, [this](const QString& text) { Guard([&] { eFilterChange(text); }); });
 
     ScrollBox1 = new QScrollArea(this);
     ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
@@ -110,6 +121,9 @@ void TfUnObjectInspector::BuildWindow()
 
     pInspector = new TInspectorPanel(this, nullptr);
     pInspector->setFixedHeight(1);
+    // The grid takes the focus by Tab: Enter there starts editing.
+    pInspector->setFocusPolicy(Qt::TabFocus);
+    pInspector->setAccessibleName(tr("Properties"));
     pbInspector = new TInspectorPaintBox(this, pInspector);
     // The designed width of the grid; the layout gives the running one.
     pInspector->setGeometry(0, 0, 238, 1);
@@ -123,6 +137,7 @@ void TfUnObjectInspector::BuildWindow()
     eValue->setAutoFillBackground(true);
     eValue->setMouseTracking(true);
     eValue->hide();
+    eValue->setAccessibleName(tr("Value"));
 
     const auto makeButton = [this](const char* name, TInspectorButton::TGlyph glyph, void (TfUnObjectInspector::*handler)(TObject*)) {
         auto* b = new TInspectorButton(glyph, pInspector);
@@ -135,6 +150,12 @@ void TfUnObjectInspector::BuildWindow()
     spPlus = makeButton("spPlus", TInspectorButton::gPlus, &TfUnObjectInspector::spPlusClick);
     sbMinus = makeButton("sbMinus", TInspectorButton::gMinus, &TfUnObjectInspector::sbMinusClick);
     sbMetods = makeButton("sbMetods", TInspectorButton::gDots, &TfUnObjectInspector::sbMetodsClick);
+    sbDown->setAccessibleName(tr("Open the list of values"));
+    sbSelect->setAccessibleName(tr("Edit the value"));
+    spPlus->setAccessibleName(tr("Open the set's members"));
+    sbMinus->setAccessibleName(tr("Close the set's members"));
+    sbMetods->setAccessibleName(tr("Declare the event's method"));
+    cbParentObjects->setAccessibleName(tr("Component"));
     ScrollBox1->setWidget(pInspector);
 
     lbEnumeration = new QListWidget(this);
@@ -154,6 +175,8 @@ void TfUnObjectInspector::BuildWindow()
     clbSets->setUniformItemSizes(true);
     clbSets->setMouseTracking(true);
     clbSets->hide();
+    lbEnumeration->setAccessibleName(tr("Values"));
+    clbSets->setAccessibleName(tr("Set members"));
     connect(clbSets, &QListWidget::itemChanged, this, Guarded(this, &TfUnObjectInspector::clbSetsClickCheck));
 
     PopupMenu1 = new QMenu(this);
@@ -173,9 +196,21 @@ void TfUnObjectInspector::BuildWindow()
     nSortbyname->setChecked(true);
     nStayontop->setChecked(true);
 
+    // Not part of the menu's own items: put in front of them while the menu
+    // is opened over a property row.
+    nResetDefault = new QAction(tr("Reset to default"), this);
+    nResetDefault->setObjectName(QStringLiteral("nResetDefault"));
+    connect(nResetDefault, &QAction::triggered, this, [this] { GuardEdit([this] { nResetDefaultClick(nResetDefault); }); });
+    nResetSeparator = new QAction(this);
+    nResetSeparator->setSeparator(true);
+    connect(PopupMenu1, &QMenu::aboutToHide, this, [this] {
+        PopupMenu1->removeAction(nResetDefault);
+        PopupMenu1->removeAction(nResetSeparator);
+    });
+
     // Key preview and the implicit commits: the window sees the keys, the
     // wheel and the focus changes of its controls first.
-    for (QWidget* w : std::initializer_list<QWidget*>{eValue, cbParentObjects, tcPages, ScrollBox1, ScrollBox1->viewport(),
+    for (QWidget* w : std::initializer_list<QWidget*>{eValue, eFilter, cbParentObjects, tcPages, ScrollBox1, ScrollBox1->viewport(),
                                                       ScrollBox1->verticalScrollBar(), pInspector, pbInspector, lbEnumeration,
                                                       clbSets, lbEnumeration->viewport(), clbSets->viewport()})
         w->installEventFilter(this);
@@ -282,7 +317,9 @@ void TfUnObjectInspector::resizeEvent(QResizeEvent*)
         const int w = width();
         Panel1->setGeometry(0, 0, w, kPanelHeight);
         cbParentObjects->setGeometry(0, 0, w, 21);
-        tcPages->setGeometry(0, kPanelHeight, w, kGridTop - kPanelHeight);
+        const int tabsWidth = tcPages->tabRect(tcPages->count() - 1).right() + 1;
+        tcPages->setGeometry(0, kPanelHeight, qMin(w, tabsWidth), kGridTop - kPanelHeight);
+        eFilter->setGeometry(tabsWidth + 4, kPanelHeight + 1, qMax(0, w - tabsWidth - 6), kGridTop - kPanelHeight - 2);
         ScrollBox1->setGeometry(0, kGridTop, w, qMax(0, height() - kGridTop));
         ArrangeEditors();
     });
@@ -293,7 +330,28 @@ void TfUnObjectInspector::contextMenuEvent(QContextMenuEvent* event)
     // The menu takes the mouse: the release of the press that opened it
     // never reaches the grid.
     EndGridPress();
+    FContextProp.clear();
+    // From the keyboard the menu opens over the selected row.
+    const TUnPropertyDesc* selected = SelectedRow();
+    const QPoint at = event->reason() == QContextMenuEvent::Keyboard && selected
+                          ? QPoint(10, selected->Top + 8)
+                          : pbInspector->mapFromGlobal(event->globalPos());
+    if (tcPages->currentIndex() == 0 && pbInspector->rect().contains(at) && at.y() >= 1) {
+        const size_t row = size_t((at.y() - 1) / 16);
+        if (row < FShown.size()) {
+            TUnPropertyDesc* desc = FShown[row];
+            FContextProp = desc->PropName;
+            nResetDefault->setEnabled(IsChanged(desc));
+            PopupMenu1->insertActions(PopupMenu1->actions().value(0), {nResetDefault, nResetSeparator});
+        }
+    }
     PopupMenu1->popup(event->globalPos());
+}
+
+void TfUnObjectInspector::nResetDefaultClick(QAction*)
+{
+    if (TUnPropertyDesc* desc = FindProp(FContextProp); desc && desc->Top >= 0)
+        ResetToDefault(desc);
 }
 
 void TfUnObjectInspector::EndGridPress()
@@ -325,10 +383,29 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
 {
     if (FDestroying)
         return false;
+    if (watched == FDesignerWindow) {
+        if (FComponent == FDesigner && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+            QueueRefresh();
+        return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto* ke = static_cast<QKeyEvent*>(event);
+        if (watched == eFilter && ke->key() == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyPress)
+                eFilter->clear();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            bool used = false;
+            GuardEdit([&] { used = GridKey(watched, ke); });
+            if (used)
+                return true;
+        }
+        // Alt+Down opened a list; it does not step the rows as well.
+        if (ke->modifiers() & Qt::AltModifier)
+            return false;
         quint16 key = VirtualKeyOf(ke->key());
         if (!key)
             return false;
@@ -368,6 +445,17 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
             Guard([this] { clbSetsExit(nullptr); });
         return false;
     }
+    case QEvent::ToolTip:
+        if (watched == pbInspector) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const QString hint = RowHint(help->pos());
+            if (hint.isEmpty())
+                QToolTip::hideText();
+            else
+                QToolTip::showText(help->globalPos(), hint, pbInspector);
+            return true;
+        }
+        return false;
     case QEvent::MouseMove:
         if (watched == eValue || watched == lbEnumeration->viewport() || watched == clbSets->viewport())
             Guard([this] { eValueMouseMove(nullptr); });
@@ -527,4 +615,19 @@ void TfUnObjectInspector::nNormalClick(QAction* sender)
     default:
         break;
     }
+}
+
+QString TfUnObjectInspector::RowHint(const QPoint& at) const
+{
+    // The name cell of a Properties row tells the row's type, and an
+    // enumeration's members.
+    if (tcPages->currentIndex() != 0 || at.y() < 1 || at.x() >= FSplitterPos)
+        return QString();
+    const size_t row = size_t((at.y() - 1) / 16);
+    if (row >= FShown.size())
+        return QString();
+    const TUnPropertyDesc* desc = FShown[row];
+    if (desc->Kind == tkEnumeration && desc->Values->Count() > 0)
+        return tr("%1: %2").arg(desc->TypeName, desc->Values->ToStringList().join(QStringLiteral(", ")));
+    return desc->TypeName;
 }

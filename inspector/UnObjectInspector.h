@@ -15,6 +15,8 @@
 #include "platform/typinfo.h"
 
 #include <QFont>
+#include <QHash>
+#include <QPointer>
 #include <QStaticText>
 #include <QWidget>
 #include <unordered_map>
@@ -25,6 +27,7 @@
 
 class QAction;
 class QComboBox;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QMenu;
@@ -48,7 +51,7 @@ public:
     // Saves the settings and frees the rows.
     ~TfUnObjectInspector() override;
 
-    // ---- the model
+    // ---- what the designer, the editors and the menu editor use
     // Remembers the designer whose components are inspected; must be set
     // before a component is inspected.
     void SetDesigner(TfDesigner* designer);
@@ -59,40 +62,75 @@ public:
     // property getter ends the collection; the rows read before it remain.
     void InspectComponent(TComponent* component);
     TComponent* Component() const { return FComponent; }
-    // true = by name, false = by index (declaration order); repaints.
-    void SortProperties(bool byName);
-    // Frees every row and empties the Events page.
-    void ClearProperties();
-    static int ComparePropNames(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
-    static int ComparePropIndexes(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
-    // The row of a property, nil when there is none.
-    TUnPropertyDesc* FindProp(const QString& propName) const;
-
-    // ---- the grid
-    void SetSplitterPos(int x);
-    // Selects the row named propName (exact) and places its editing
-    // controls; a pending edit of the previous row is committed first.
-    void SelectProperty(const QString& propName);
-    void ArrangeEditors();
-    bool AnyButtonVisible() const;
-    // What the value cell of a row shows ("(None)", "(Button1)", "(TFont)",
-    // the editor's text or the value itself).
-    QString DisplayText(TUnPropertyDesc* desc);
-
-    // ---- editing
-    // Commits eValue's text to the selected row (the Enter key). Raises the
-    // platform's conversion error when the text does not fit the property;
-    // the component then keeps its value and eValue keeps the text.
-    void CommitValue();
-    // "procedure OnClick(Sender: TObject);" for the event property of a
-    // component.
-    QString BuildMethodDeclaration(TComponent* component, const QString& eventName) const;
-
-    // ---- the component list and options
+    // Refills the component list at the window's top.
     void RefreshComponentList();
     // Takes the entry of a component the designer no longer owns out of the
     // list at once; the designer calls it for each component it loses.
     void ComponentRemoved(TComponent* component);
+    // Receives the declaration of the event row the user activates;
+    // unassigned by default, since nothing in the designer consumes it.
+    TMethodRequestEvent OnMethodRequest;
+
+    // ---- the rows, read-only: what the grid shows
+    // The rows of the Properties page in the current order.
+    const std::vector<std::unique_ptr<TUnPropertyDesc>>& Rows() const { return FProps; }
+    // The row of a property, nil when there is none.
+    TUnPropertyDesc* FindProp(const QString& propName) const;
+    // The Events page's "name: type" entries in their order.
+    QStringList EventEntries() const;
+    // What the value cell of a row shows ("(None)", "(Button1)", "(TFont)",
+    // the editor's text or the value itself).
+    QString DisplayText(TUnPropertyDesc* desc);
+    // "procedure OnClick(Sender: TObject);" for the event property of a
+    // component.
+    QString BuildMethodDeclaration(TComponent* component, const QString& eventName) const;
+    // The selected row's property name, empty when none is.
+    QString SelectedProp() const { return FSelectedProp; }
+    // Selects the row named propName (exact) and places its editing
+    // controls; a pending edit of the previous row is committed first.
+    void SelectProperty(const QString& propName);
+    // true = by name, false = by index (declaration order); repaints.
+    void SortProperties(bool byName);
+    bool SortByName() const { return FSortByName; }
+    // Frees every row and empties the Events page.
+    void ClearProperties();
+    static int ComparePropNames(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
+    static int ComparePropIndexes(const TUnPropertyDesc* a, const TUnPropertyDesc* b);
+    // The divider between the name and value columns, kept 10 pixels from
+    // either edge of the grid.
+    int SplitterPos() const { return FSplitterPos; }
+    void SetSplitterPos(int x);
+    // True from a press on the grid until its release; inspections wait.
+    bool Busy() const { return FBusy; }
+    // True while the divider is dragged.
+    bool SplitDragging() const { return FSplitDragging; }
+    // The names of the rows the grid shows on the Properties page (all rows
+    // unless the filter narrows them), top to bottom.
+    QStringList ShownPropNames() const;
+    // True when the row's value differs from that of a fresh component of
+    // the inspected class (owned objects such as a font are not compared);
+    // such values are painted bold.
+    bool IsChanged(const TUnPropertyDesc* desc) const;
+    // The Events page's entries the grid shows, top to bottom.
+    QStringList ShownEventEntries() const { return FShownEvents; }
+
+    // Reads every row's value again from the component and repaints only
+    // the rows whose values changed: the selection, the scroll position and
+    // text typed into the value box stay. For changes made outside the
+    // inspector (moving, resizing, an editor, the menu editor).
+    void RefreshValues();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // The grid's paint box and panel hand their events to the handlers.
+    friend class TInspectorPaintBox;
+    friend class TInspectorPanel;
 
     // ---- handlers, named as the window's controls and events
     void FormCreate(TObject* sender);
@@ -125,6 +163,13 @@ public:
     void nSortbyindexClick(QAction* sender);
     void nNormalClick(QAction* sender);
 
+    // Commits eValue's text to the selected row (the Enter key). Raises the
+    // platform's conversion error when the text does not fit the property;
+    // the component then keeps its value and eValue keeps the text.
+    void CommitValue();
+    void ArrangeEditors();
+    bool AnyButtonVisible() const;
+
     // ---- state
     TComponent* FComponent = nullptr;
     TfDesigner* FDesigner = nullptr;
@@ -138,8 +183,6 @@ public:
     bool FSplitDragging = false;
     QString FSelectedProp;
     int FLastScrollPos = -1;
-    // Unassigned by default: nothing in the designer consumes declarations.
-    TMethodRequestEvent OnMethodRequest;
 
     // ---- controls
     QWidget* Panel1 = nullptr;
@@ -163,14 +206,6 @@ public:
     QAction* nStayontop = nullptr;
     QAction* nNormal = nullptr;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    bool event(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void contextMenuEvent(QContextMenuEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-
-private:
     void BuildWindow();
     QAction* AddMenuItem(const char* name, int tag, const QString& caption, const QString& hint,
                          const QKeySequence& shortCut, void (TfUnObjectInspector::*handler)(QAction*));
@@ -231,6 +266,50 @@ private:
     void PlaceFloatingList(QWidget* list, int itemCount, bool halfLimit);
     bool IsActive() const;
     bool ShownIn(const QWidget* w) const;
+
+    // Lays the shown rows out top to bottom: the Properties rows and Events
+    // entries whose names contain the filter text; the selected row's
+    // controls follow it, and go when the filter hides it.
+    void LayOutRows();
+    // The tooltip of the grid at a point: the type of the row whose name
+    // is there, with an enumeration's members; empty elsewhere.
+    QString RowHint(const QPoint& at) const;
+    // Selects the k-th shown row and scrolls it into view.
+    void MoveToRow(int k);
+    // The grid's keys: lists, the "..." editor, editing, and moving through
+    // the rows. True when the key was used.
+    bool GridKey(QObject* watched, QKeyEvent* ke);
+    // Reads the rows' values again, repainting the changed ones.
+    void ReadRows(const TUnPropertyDesc* except);
+    // The designer's window moved or was resized: its rows are read once
+    // the form has taken the new bounds.
+    void QueueRefresh();
+    bool FRefreshQueued = false;
+
+    // Writes the fresh component's value to the row's property, as one
+    // step of the history.
+    void ResetToDefault(TUnPropertyDesc* desc);
+    void nResetDefaultClick(QAction* sender);
+    // The row the context menu was opened on.
+    QString FContextProp;
+    // Offered at the top of the context menu while it is open over a row.
+    QAction* nResetDefault = nullptr;
+    QAction* nResetSeparator = nullptr;
+    // The values of a fresh component of the inspected class, by property.
+    const QHash<QString, QString>* FDefaults = nullptr;
+    static const QHash<QString, QString>* FreshValuesOf(const TClassInfo* cls);
+    // The component shown before the grid was last cleared, compared only,
+    // and its selected row.
+    const TComponent* FReturnTo = nullptr;
+    QString FReturnSelected;
+    QPointer<QWidget> FDesignerWindow;
+    void eFilterChange(const QString& text);
+
+    // The rows the grid shows under the filter, in order.
+    std::vector<TUnPropertyDesc*> FShown;
+    QStringList FShownEvents;
+    QString FFilter;
+    QLineEdit* eFilter = nullptr;
 
     QStringList FComponentEntries;
     // The components of the entries after the first, and what the entries

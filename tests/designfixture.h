@@ -5,6 +5,7 @@
 #pragma once
 
 #include "testutil.h"
+#include "inspectorparts.h"
 
 #include "app/UnDesignDocument.h"
 #include "app/UnProgectManager.h"
@@ -232,10 +233,10 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(oi));
         TUnPropertyDesc* row = oi->FindProp(prop);
         ASSERT_NE(row, nullptr) << prop.toStdString();
-        oi->ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
+        Parts(oi).ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
         QApplication::processEvents();
-        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
-        ASSERT_TRUE(oi->eValue->isVisible());
+        QTest::mouseClick(Parts(oi).pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
+        ASSERT_TRUE(Parts(oi).eValue->isVisible());
     }
     QWidget* Surface() const { return designer->ClientWidget(); }
     void Arm(const TClassInfo* cls)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "testutil.h"
+#include "inspectorparts.h"
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
@@ -145,7 +146,7 @@ protected:
         Settle();
     }
 
-    QWidget* Grid() const { return oi->pbInspector; }
+    QWidget* Grid() const { return Parts(oi).pbInspector; }
     int RowY(const QString& prop) const { return oi->FindProp(prop)->Top + 8; }
     void Press(int x, int y) { QTest::mousePress(Grid(), Qt::LeftButton, {}, QPoint(x, y)); }
     void Release(int x, int y) { QTest::mouseRelease(Grid(), Qt::LeftButton, {}, QPoint(x, y)); }
@@ -162,7 +163,7 @@ protected:
     }
     void ScrollTo(const QString& prop)
     {
-        oi->ScrollBox1->ensureVisible(0, RowY(prop), 0, 16);
+        Parts(oi).ScrollBox1->ensureVisible(0, RowY(prop), 0, 16);
         Settle();
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers mods = {})
@@ -172,19 +173,19 @@ protected:
     }
     void TypeAndEnter(const QString& text)
     {
-        oi->eValue->selectAll();
-        QTest::keyClick(oi->eValue, Qt::Key_Delete);
-        QTest::keyClicks(oi->eValue, text);
-        QTest::keyClick(oi->eValue, Qt::Key_Return);
+        Parts(oi).eValue->selectAll();
+        QTest::keyClick(Parts(oi).eValue, Qt::Key_Delete);
+        QTest::keyClicks(Parts(oi).eValue, text);
+        QTest::keyClick(Parts(oi).eValue, Qt::Key_Return);
     }
     QStringList PropNames() const
     {
         QStringList names;
-        for (const auto& d : oi->FProps)
+        for (const auto& d : oi->Rows())
             names << d->PropName;
         return names;
     }
-    int Scroll() const { return oi->ScrollBox1->verticalScrollBar()->value(); }
+    int Scroll() const { return Parts(oi).ScrollBox1->verticalScrollBar()->value(); }
 
     TfUnProjectManager* pm = nullptr;
     TfDesigner* designer = nullptr;

@@ -98,10 +98,10 @@ public:
         if (HasFatalFailure())
             return;
         TfUnObjectInspector* oi = Inspector();
-        oi->eValue->selectAll();
-        QTest::keyClick(oi->eValue, Qt::Key_Delete);
-        QTest::keyClicks(oi->eValue, text);
-        QTest::keyClick(oi->eValue, Qt::Key_Return);
+        Parts(oi).eValue->selectAll();
+        QTest::keyClick(Parts(oi).eValue, Qt::Key_Delete);
+        QTest::keyClicks(Parts(oi).eValue, text);
+        QTest::keyClick(Parts(oi).eValue, Qt::Key_Return);
     }
     // Picks a row and presses its "..." button.
     void ClickDots(const QString& prop)
@@ -110,11 +110,11 @@ public:
         ActivateWindow(oi);
         TUnPropertyDesc* row = oi->FindProp(prop);
         ASSERT_NE(row, nullptr) << prop.toStdString();
-        oi->ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
+        Parts(oi).ScrollBox1->ensureVisible(0, row->Top + 8, 0, 16);
         QApplication::processEvents();
-        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
-        ASSERT_TRUE(oi->sbSelect->isVisible());
-        QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+        QTest::mouseClick(Parts(oi).pbInspector, Qt::LeftButton, {}, QPoint(20, row->Top + 8));
+        ASSERT_TRUE(Parts(oi).sbSelect->isVisible());
+        QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
     }
     void FontDialogOk(const std::function<void(TfUnFontEditor*)>& script)
     {
@@ -389,12 +389,12 @@ TEST_F(UndoTest, ShortcutsUndoAndRedoTheDesignButNotInATextBox)
     TypeValue(QStringLiteral("Caption"), QStringLiteral("Go"));
     const QByteArray captioned = Text();
     ASSERT_EQ(button->Caption(), QStringLiteral("Go"));
-    ASSERT_EQ(QApplication::focusWidget(), Inspector()->eValue);
-    QTest::keyClick(Inspector()->eValue, Qt::Key_End);
-    QTest::keyClicks(Inspector()->eValue, QStringLiteral("ne"));
-    ASSERT_EQ(Inspector()->eValue->text(), QStringLiteral("Gone"));
-    QTest::keyClick(Inspector()->eValue, Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_NE(Inspector()->eValue->text(), QStringLiteral("Gone")) << "the box took back its typing";
+    ASSERT_EQ(QApplication::focusWidget(), Parts(Inspector()).eValue);
+    QTest::keyClick(Parts(Inspector()).eValue, Qt::Key_End);
+    QTest::keyClicks(Parts(Inspector()).eValue, QStringLiteral("ne"));
+    ASSERT_EQ(Parts(Inspector()).eValue->text(), QStringLiteral("Gone"));
+    QTest::keyClick(Parts(Inspector()).eValue, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_NE(Parts(Inspector()).eValue->text(), QStringLiteral("Gone")) << "the box took back its typing";
     EXPECT_EQ(Text(), captioned) << "the design is as it was";
     EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Change Button1.Caption"));
 
@@ -428,7 +428,7 @@ TEST_F(UndoTest, TheSelectionAndTheInspectorFollowUndoAndRedo)
     Select(button);
     pm->aDelete->trigger();
     ASSERT_EQ(Named<TButton>(QStringLiteral("Button1")), nullptr);
-    const auto listed = [this](const QString& name) { return Inspector()->cbParentObjects->findText(name, Qt::MatchStartsWith) >= 0; };
+    const auto listed = [this](const QString& name) { return Parts(Inspector()).cbParentObjects->findText(name, Qt::MatchStartsWith) >= 0; };
     EXPECT_FALSE(listed(QStringLiteral("Button1")));
 
     pm->aUndo->trigger();

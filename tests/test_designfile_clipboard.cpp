@@ -714,9 +714,9 @@ TEST_F(ClipboardTest, AValueLeftTypedInTheInspectorIsCommittedBeforeARefusedPast
     TfUnObjectInspector* oi = fUnObjectInspector;
     ASSERT_EQ(Inspected(), designer);
     ASSERT_NO_FATAL_FAILURE(OpenInspectorRow(QStringLiteral("Hint")));
-    QTest::mouseClick(oi->eValue, Qt::LeftButton, {}, QPoint(4, oi->eValue->height() / 2));
-    QTest::keyClicks(oi->eValue, QStringLiteral("$FF"));
-    QTest::keyClick(oi->eValue, Qt::Key_Escape);
+    QTest::mouseClick(Parts(oi).eValue, Qt::LeftButton, {}, QPoint(4, Parts(oi).eValue->height() / 2));
+    QTest::keyClicks(Parts(oi).eValue, QStringLiteral("$FF"));
+    QTest::keyClick(Parts(oi).eValue, Qt::Key_Escape);
     EXPECT_EQ(designer->Hint(), QString());
 
     pm->activateWindow();

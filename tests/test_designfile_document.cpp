@@ -210,16 +210,16 @@ TEST_F(DocumentTest, PlacingDraggingNudgingDeletingAndInspectorCommitsMarkTheDes
     // A value typed into the inspector and committed with Enter.
     TfUnObjectInspector* oi = fUnObjectInspector;
     ASSERT_NO_FATAL_FAILURE(OpenInspectorRow(QStringLiteral("Caption")));
-    oi->eValue->selectAll();
-    QTest::keyClicks(oi->eValue, QStringLiteral("Go"));
-    QTest::keyClick(oi->eValue, Qt::Key_Return);
+    Parts(oi).eValue->selectAll();
+    QTest::keyClicks(Parts(oi).eValue, QStringLiteral("Go"));
+    QTest::keyClick(Parts(oi).eValue, Qt::Key_Return);
     EXPECT_EQ(button->Caption(), QStringLiteral("Go"));
     EXPECT_TRUE(document->Modified());
     document->SetModified(false);
     // The same value committed again changes nothing.
-    oi->eValue->selectAll();
-    QTest::keyClicks(oi->eValue, QStringLiteral("Go"));
-    QTest::keyClick(oi->eValue, Qt::Key_Return);
+    Parts(oi).eValue->selectAll();
+    QTest::keyClicks(Parts(oi).eValue, QStringLiteral("Go"));
+    QTest::keyClick(Parts(oi).eValue, Qt::Key_Return);
     EXPECT_FALSE(document->Modified());
 
     // Edit > Delete.
@@ -242,11 +242,11 @@ TEST_F(DocumentTest, AnEditorsDialogMarksTheDesignModifiedOnlyWhenItChangedSomet
     const auto clickDots = [&] {
         TUnPropertyDesc* font = oi->FindProp(QStringLiteral("Font"));
         ASSERT_NE(font, nullptr);
-        oi->ScrollBox1->ensureVisible(0, font->Top + 8, 0, 16);
+        Parts(oi).ScrollBox1->ensureVisible(0, font->Top + 8, 0, 16);
         QApplication::processEvents();
-        QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, font->Top + 8));
-        ASSERT_TRUE(oi->sbSelect->isVisible());
-        QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+        QTest::mouseClick(Parts(oi).pbInspector, Qt::LeftButton, {}, QPoint(20, font->Top + 8));
+        ASSERT_TRUE(Parts(oi).sbSelect->isVisible());
+        QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
     };
     // The font dialog, run by a script as a user would use it.
     const auto fontDialog = [](std::function<void(TfUnFontEditor*)> script) {

@@ -74,8 +74,8 @@ TEST_F(InspectorTest, TypingACaptionAndEnterRenamesTheButtonOnTheSurface)
     TypeAndEnter("Hello");
     EXPECT_EQ(button->Caption(), "Hello");
     EXPECT_EQ(oi->FindProp("Caption")->Value, "Hello");
-    EXPECT_EQ(oi->eValue->text(), "Hello");
-    EXPECT_EQ(oi->eValue->selectedText(), "Hello");
+    EXPECT_EQ(Parts(oi).eValue->text(), "Hello");
+    EXPECT_EQ(Parts(oi).eValue->selectedText(), "Hello");
 
     // The stretch handle follows a new position and size.
     const QRect before = designer->FHandles->BoundsRect();
@@ -126,13 +126,13 @@ TEST_F(InspectorTest, BadInputIsReportedAndTheComponentKeepsItsValue)
         ASSERT_EQ(ReportedErrors().size(), 1);
         EXPECT_FALSE(ReportedErrors().front().isEmpty());
         EXPECT_EQ(GetPropValueText(panel, c.Prop), before);
-        EXPECT_EQ(oi->eValue->text(), c.Text);
+        EXPECT_EQ(Parts(oi).eValue->text(), c.Text);
         EXPECT_EQ(oi->FindProp(c.Prop)->Value, before);
         // A repaint neither fails nor takes the text from the user, and
         // leaving the edit does not offer the refused text again.
-        oi->pbInspector->repaint();
-        EXPECT_EQ(oi->eValue->text(), c.Text);
-        oi->eValueExit(nullptr);
+        Parts(oi).pbInspector->repaint();
+        EXPECT_EQ(Parts(oi).eValue->text(), c.Text);
+        Parts(oi).cbParentObjects->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(ReportedErrors().size(), 1);
     }
     // The message reaches the user in a message box through the modal seam.
@@ -171,11 +171,11 @@ TEST_F(InspectorTest, AnEmptyNameIsRefusedForAComponentAndForTheDesignForm)
         EXPECT_EQ(ReportedErrors().at(1), QString(invalid).replace("1st", ""));
         EXPECT_EQ(c->Name(), name);
         EXPECT_EQ(oi->FindProp("Name")->Value, name);
-        EXPECT_EQ(oi->eValue->text(), "");
+        EXPECT_EQ(Parts(oi).eValue->text(), "");
         // Leaving the row does not write the empty text either.
         ClickRow("Tag");
         EXPECT_EQ(c->Name(), name);
-        EXPECT_EQ(oi->FSelectedProp, "Name");
+        EXPECT_EQ(oi->SelectedProp(), "Name");
     }
 }
 
@@ -185,9 +185,9 @@ TEST_F(InspectorTest, AnEditClearedAndLeftIsCommitted)
     auto* button = Place<TButton>();
     Inspect(button);
     ClickRow("Caption");
-    oi->eValue->selectAll();
-    QTest::keyClick(oi->eValue, Qt::Key_Delete);
-    oi->eValueExit(nullptr);
+    Parts(oi).eValue->selectAll();
+    QTest::keyClick(Parts(oi).eValue, Qt::Key_Delete);
+    Parts(oi).cbParentObjects->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(button->Caption(), "");
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
@@ -226,14 +226,14 @@ TEST_F(InspectorTest, AfterTheMessageOfARefusedValueTheValueBoxHasTheFocusAgain)
         Settle();
         EXPECT_EQ(shown, 1);
         EXPECT_EQ(QApplication::activeWindow(), oi);
-        EXPECT_EQ(QApplication::focusWidget(), oi->eValue);
-        EXPECT_EQ(oi->eValue->text(), c.Text);
+        EXPECT_EQ(QApplication::focusWidget(), Parts(oi).eValue);
+        EXPECT_EQ(Parts(oi).eValue->text(), c.Text);
         // The next key goes to the value box, not to the selected control.
         const int left = button->Left();
         QTest::keyClicks(QApplication::focusWidget(), "x");
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
         EXPECT_EQ(button->Left(), left);
-        EXPECT_EQ(oi->eValue->text(), QString::fromLatin1(c.Text) + "x");
+        EXPECT_EQ(Parts(oi).eValue->text(), QString::fromLatin1(c.Text) + "x");
     }
     Application->ModalRunner = runner;
     Application->OnException = handler;
@@ -244,13 +244,13 @@ TEST_F(InspectorTest, APressInTheGridSwallowsARefusedValueAndKeepsTheRow)
     auto* panel = Place<TPanel>();
     Inspect(panel);
     ClickRow("Width");
-    oi->eValue->selectAll();
-    QTest::keyClicks(oi->eValue, "wide");
+    Parts(oi).eValue->selectAll();
+    QTest::keyClicks(Parts(oi).eValue, "wide");
     ClickRow("Caption");
     EXPECT_EQ(ReportedErrors(), QStringList());
-    EXPECT_EQ(oi->FSelectedProp, "Width");
-    EXPECT_EQ(oi->eValue->text(), "wide");
-    EXPECT_FALSE(oi->FBusy);
+    EXPECT_EQ(oi->SelectedProp(), "Width");
+    EXPECT_EQ(Parts(oi).eValue->text(), "wide");
+    EXPECT_FALSE(oi->Busy());
 }
 
 TEST_F(InspectorTest, ASetTypedWithOrWithoutBracketsCommitsTheSameValue)
@@ -264,11 +264,11 @@ TEST_F(InspectorTest, ASetTypedWithOrWithoutBracketsCommitsTheSameValue)
         ClickRow("Anchors");
         TypeAndEnter(text);
         EXPECT_EQ(button->Anchors(), (TAnchors{akLeft, akRight}));
-        EXPECT_EQ(oi->eValue->text(), "[akLeft,akRight]");
+        EXPECT_EQ(Parts(oi).eValue->text(), "[akLeft,akRight]");
         // The row repainted with its new value keeps the brackets in the box.
         Settle();
-        oi->pbInspector->repaint();
-        EXPECT_EQ(oi->eValue->text(), "[akLeft,akRight]");
+        Parts(oi).pbInspector->repaint();
+        EXPECT_EQ(Parts(oi).eValue->text(), "[akLeft,akRight]");
         EXPECT_EQ(oi->FindProp("Anchors")->Value, "akLeft,akRight");
     }
     ClickRow("Anchors");
@@ -276,14 +276,14 @@ TEST_F(InspectorTest, ASetTypedWithOrWithoutBracketsCommitsTheSameValue)
     EXPECT_EQ(button->Anchors(), TAnchors());
     EXPECT_EQ(oi->FindProp("Anchors")->Value, "");
     Settle();
-    oi->pbInspector->repaint();
-    EXPECT_EQ(oi->eValue->text(), "[]");
+    Parts(oi).pbInspector->repaint();
+    EXPECT_EQ(Parts(oi).eValue->text(), "[]");
     // A value changed another way (the set list) shows as the grid shows it.
-    QTest::mouseClick(oi->spPlus, Qt::LeftButton);
-    ASSERT_TRUE(oi->clbSets->isVisible());
-    oi->clbSets->item(0)->setCheckState(Qt::Checked);
-    oi->pbInspector->repaint();
-    EXPECT_EQ(oi->eValue->text(), "akLeft");
+    QTest::mouseClick(Parts(oi).spPlus, Qt::LeftButton);
+    ASSERT_TRUE(Parts(oi).clbSets->isVisible());
+    Parts(oi).clbSets->item(0)->setCheckState(Qt::Checked);
+    Parts(oi).pbInspector->repaint();
+    EXPECT_EQ(Parts(oi).eValue->text(), "akLeft");
 }
 
 TEST_F(InspectorTest, AClassRowTakesAComponentByNameInAnyCaseAndNone)
@@ -294,16 +294,16 @@ TEST_F(InspectorTest, AClassRowTakesAComponentByNameInAnyCaseAndNone)
     ClickRow("PopupMenu");
     TypeAndEnter("popupMENU1");
     EXPECT_EQ(button->PopupMenu(), popup);
-    EXPECT_EQ(oi->eValue->text(), "(PopupMenu1)");
+    EXPECT_EQ(Parts(oi).eValue->text(), "(PopupMenu1)");
     // A name of nothing, or of a component of another class, keeps it.
     TypeAndEnter("Nothing1");
     EXPECT_EQ(button->PopupMenu(), popup);
     TypeAndEnter("(Button1)");
     EXPECT_EQ(button->PopupMenu(), popup);
-    EXPECT_EQ(oi->eValue->text(), "(PopupMenu1)");
+    EXPECT_EQ(Parts(oi).eValue->text(), "(PopupMenu1)");
     TypeAndEnter("");
     EXPECT_EQ(button->PopupMenu(), nullptr);
-    EXPECT_EQ(oi->eValue->text(), "(None)");
+    EXPECT_EQ(Parts(oi).eValue->text(), "(None)");
     EXPECT_EQ(oi->FindProp("PopupMenu")->Value, "0");
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
@@ -313,16 +313,16 @@ TEST_F(InspectorTest, DoubleClickStepsThroughMembersOnly)
     auto* panel = Place<TPanel>();
     Inspect(panel);
     ClickRow("Visible");
-    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    QTest::mouseDClick(Parts(oi).eValue, Qt::LeftButton);
     EXPECT_FALSE(panel->Visible());
-    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    QTest::mouseDClick(Parts(oi).eValue, Qt::LeftButton);
     EXPECT_TRUE(panel->Visible());
     ClickRow("Align");
-    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    QTest::mouseDClick(Parts(oi).eValue, Qt::LeftButton);
     EXPECT_EQ(panel->Align(), alTop);
     // The last member wraps to the first.
-    oi->eValue->setText("alCustom");
-    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    Parts(oi).eValue->setText("alCustom");
+    QTest::mouseDClick(Parts(oi).eValue, Qt::LeftButton);
     EXPECT_EQ(panel->Align(), alNone);
 
     TTestEditor* colors = AddEditor(tkInteger, "TColor");
@@ -332,9 +332,9 @@ TEST_F(InspectorTest, DoubleClickStepsThroughMembersOnly)
     const int width = panel->Width();
     const TColor color = panel->Color();
     ClickRow("Width");
-    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    QTest::mouseDClick(Parts(oi).eValue, Qt::LeftButton);
     ClickRow("Color");
-    QTest::mouseDClick(oi->eValue, Qt::LeftButton);
+    QTest::mouseDClick(Parts(oi).eValue, Qt::LeftButton);
     EXPECT_EQ(panel->Width(), width);
     EXPECT_EQ(panel->Color(), color);
     EXPECT_EQ(ReportedErrors(), QStringList());
@@ -350,59 +350,59 @@ TEST_F(InspectorTest, TheDropDownTogglesIsCutToHalfAndOpensAboveNearTheBottom)
     oi->SortProperties(false);
     Settle();
     ClickRow("Cursor");
-    ASSERT_TRUE(oi->sbDown->isVisible());
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
-    ASSERT_TRUE(oi->lbEnumeration->isVisible());
-    EXPECT_EQ(oi->lbEnumeration->count(), 30);
-    const int box = oi->ScrollBox1->height();
+    ASSERT_TRUE(Parts(oi).sbDown->isVisible());
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+    ASSERT_TRUE(Parts(oi).lbEnumeration->isVisible());
+    EXPECT_EQ(Parts(oi).lbEnumeration->count(), 30);
+    const int box = Parts(oi).ScrollBox1->height();
     int half = box / 2;
     if (box % 2 && half % 2)
         ++half;
-    EXPECT_EQ(oi->lbEnumeration->height(), half);
-    EXPECT_EQ(oi->lbEnumeration->x(), oi->FSplitterPos);
-    EXPECT_EQ(oi->lbEnumeration->width(), oi->pInspector->width() - oi->FSplitterPos);
+    EXPECT_EQ(Parts(oi).lbEnumeration->height(), half);
+    EXPECT_EQ(Parts(oi).lbEnumeration->x(), oi->SplitterPos());
+    EXPECT_EQ(Parts(oi).lbEnumeration->width(), Parts(oi).pInspector->width() - oi->SplitterPos());
     const TUnPropertyDesc* row = oi->FindProp("Cursor");
     const int rowTop = row->Top + 44 - Scroll();
     if (rowTop + 16 + half <= box + 44)
-        EXPECT_EQ(oi->lbEnumeration->y(), rowTop + 16);
+        EXPECT_EQ(Parts(oi).lbEnumeration->y(), rowTop + 16);
     else
-        EXPECT_EQ(oi->lbEnumeration->y(), rowTop - half);
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
-    EXPECT_FALSE(oi->lbEnumeration->isVisible());
+        EXPECT_EQ(Parts(oi).lbEnumeration->y(), rowTop - half);
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+    EXPECT_FALSE(Parts(oi).lbEnumeration->isVisible());
 
     // A row near the bottom: the list opens above it.
     ClickRow("Visible");
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
     const int visibleTop = oi->FindProp("Visible")->Top + 44 - Scroll();
-    ASSERT_GT(visibleTop + 16 + oi->lbEnumeration->height(), box + 44);
-    EXPECT_EQ(oi->lbEnumeration->y(), visibleTop - oi->lbEnumeration->height());
-    EXPECT_EQ(oi->lbEnumeration->height(), 2 * QFontMetrics(oi->font()).height() + 5);
+    ASSERT_GT(visibleTop + 16 + Parts(oi).lbEnumeration->height(), box + 44);
+    EXPECT_EQ(Parts(oi).lbEnumeration->y(), visibleTop - Parts(oi).lbEnumeration->height());
+    EXPECT_EQ(Parts(oi).lbEnumeration->height(), 2 * QFontMetrics(oi->font()).height() + 5);
 
     // Picking an entry writes it and closes the list; typing goes on in
     // the value box.
-    QListWidgetItem* item = oi->lbEnumeration->item(0);
-    ASSERT_EQ(QApplication::focusWidget(), oi->lbEnumeration);
-    QTest::mouseClick(oi->lbEnumeration->viewport(), Qt::LeftButton, {}, oi->lbEnumeration->visualItemRect(item).center());
+    QListWidgetItem* item = Parts(oi).lbEnumeration->item(0);
+    ASSERT_EQ(QApplication::focusWidget(), Parts(oi).lbEnumeration);
+    QTest::mouseClick(Parts(oi).lbEnumeration->viewport(), Qt::LeftButton, {}, Parts(oi).lbEnumeration->visualItemRect(item).center());
     EXPECT_FALSE(panel->Visible());
-    EXPECT_FALSE(oi->lbEnumeration->isVisible());
-    EXPECT_EQ(oi->eValue->text(), "False");
-    EXPECT_EQ(QApplication::focusWidget(), oi->eValue);
+    EXPECT_FALSE(Parts(oi).lbEnumeration->isVisible());
+    EXPECT_EQ(Parts(oi).eValue->text(), "False");
+    EXPECT_EQ(QApplication::focusWidget(), Parts(oi).eValue);
     EXPECT_EQ(QApplication::activeWindow(), oi);
 
     // Through the editor: the name picked is stored as its value.
     ClickRow("Cursor");
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
-    item = oi->lbEnumeration->findItems("crCursor05", Qt::MatchExactly).value(0);
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+    item = Parts(oi).lbEnumeration->findItems("crCursor05", Qt::MatchExactly).value(0);
     ASSERT_NE(item, nullptr);
-    oi->lbEnumeration->scrollToItem(item);
-    QTest::mouseClick(oi->lbEnumeration->viewport(), Qt::LeftButton, {}, oi->lbEnumeration->visualItemRect(item).center());
+    Parts(oi).lbEnumeration->scrollToItem(item);
+    QTest::mouseClick(Parts(oi).lbEnumeration->viewport(), Qt::LeftButton, {}, Parts(oi).lbEnumeration->visualItemRect(item).center());
     EXPECT_EQ(panel->Cursor(), -5);
-    EXPECT_EQ(oi->eValue->text(), "crCursor05");
+    EXPECT_EQ(Parts(oi).eValue->text(), "crCursor05");
     // The wheel closes an open list.
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
-    ASSERT_TRUE(oi->lbEnumeration->isVisible());
-    oi->ScrollBox1->verticalScrollBar()->setValue(Scroll() == 0 ? 16 : 0);
-    EXPECT_FALSE(oi->lbEnumeration->isVisible());
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+    ASSERT_TRUE(Parts(oi).lbEnumeration->isVisible());
+    Parts(oi).ScrollBox1->verticalScrollBar()->setValue(Scroll() == 0 ? 16 : 0);
+    EXPECT_FALSE(Parts(oi).lbEnumeration->isVisible());
 }
 
 TEST_F(InspectorTest, TheComponentDropDownOffersComponentsOfTheDeclaredClass)
@@ -413,17 +413,17 @@ TEST_F(InspectorTest, TheComponentDropDownOffersComponentsOfTheDeclaredClass)
     Place<TMainMenu>(200, 10);
     Inspect(designer);
     ClickRow("ActiveControl");
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
     QStringList offered;
-    for (int i = 0; i < oi->lbEnumeration->count(); ++i)
-        offered << oi->lbEnumeration->item(i)->text();
+    for (int i = 0; i < Parts(oi).lbEnumeration->count(); ++i)
+        offered << Parts(oi).lbEnumeration->item(i)->text();
     EXPECT_EQ(offered, QStringList({"Button1", "Edit1"}));
-    QTest::mouseClick(oi->lbEnumeration->viewport(), Qt::LeftButton, {},
-                      oi->lbEnumeration->visualItemRect(oi->lbEnumeration->item(1)).center());
+    QTest::mouseClick(Parts(oi).lbEnumeration->viewport(), Qt::LeftButton, {},
+                      Parts(oi).lbEnumeration->visualItemRect(Parts(oi).lbEnumeration->item(1)).center());
     EXPECT_EQ(designer->ActiveControl(), edit);
     Q_UNUSED(button);
-    oi->pbInspector->repaint();
-    EXPECT_EQ(oi->eValue->text(), "(Edit1)");
+    Parts(oi).pbInspector->repaint();
+    EXPECT_EQ(Parts(oi).eValue->text(), "(Edit1)");
 }
 
 TEST_F(InspectorTest, TheDropDownNeverOffersTheInspectedComponentItself)
@@ -434,10 +434,10 @@ TEST_F(InspectorTest, TheDropDownNeverOffersTheInspectedComponentItself)
     Place<TPopupMenu>(200, 10);
     Inspect(holder);
     ClickRow("Link");
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
     QStringList offered;
-    for (int i = 0; i < oi->lbEnumeration->count(); ++i)
-        offered << oi->lbEnumeration->item(i)->text();
+    for (int i = 0; i < Parts(oi).lbEnumeration->count(); ++i)
+        offered << Parts(oi).lbEnumeration->item(i)->text();
     EXPECT_EQ(offered, QStringList({"Button1", "PopupMenu1"}));
 }
 
@@ -448,23 +448,23 @@ TEST_F(InspectorTest, TheSetListChecksExactlyTheMembersOfTheValue)
     holder->Bits = 1u << eTopLeft;
     Inspect(holder);
     ClickRow("Edges");
-    QTest::mouseClick(oi->spPlus, Qt::LeftButton);
-    ASSERT_TRUE(oi->clbSets->isVisible());
-    EXPECT_TRUE(oi->sbMinus->isVisible());
-    EXPECT_FALSE(oi->spPlus->isVisible());
-    EXPECT_EQ(CheckedItems(oi->clbSets), QStringList({"eTopLeft"}));
-    EXPECT_EQ(oi->clbSets->height(), 3 * QFontMetrics(oi->font()).height() + 5);
+    QTest::mouseClick(Parts(oi).spPlus, Qt::LeftButton);
+    ASSERT_TRUE(Parts(oi).clbSets->isVisible());
+    EXPECT_TRUE(Parts(oi).sbMinus->isVisible());
+    EXPECT_FALSE(Parts(oi).spPlus->isVisible());
+    EXPECT_EQ(CheckedItems(Parts(oi).clbSets), QStringList({"eTopLeft"}));
+    EXPECT_EQ(Parts(oi).clbSets->height(), 3 * QFontMetrics(oi->font()).height() + 5);
 
     // Checking a member writes the set at once; the list stays open.
-    QListWidgetItem* left = oi->clbSets->item(2);
+    QListWidgetItem* left = Parts(oi).clbSets->item(2);
     left->setCheckState(Qt::Checked);
     EXPECT_EQ(holder->Bits, (1u << eTopLeft) | (1u << eLeft));
     EXPECT_EQ(oi->FindProp("Edges")->Value, "eTopLeft,eLeft");
-    EXPECT_TRUE(oi->clbSets->isVisible());
-    QTest::mouseClick(oi->sbMinus, Qt::LeftButton);
-    EXPECT_FALSE(oi->clbSets->isVisible());
-    EXPECT_TRUE(oi->spPlus->isVisible());
-    EXPECT_FALSE(oi->sbMinus->isVisible());
+    EXPECT_TRUE(Parts(oi).clbSets->isVisible());
+    QTest::mouseClick(Parts(oi).sbMinus, Qt::LeftButton);
+    EXPECT_FALSE(Parts(oi).clbSets->isVisible());
+    EXPECT_TRUE(Parts(oi).spPlus->isVisible());
+    EXPECT_FALSE(Parts(oi).sbMinus->isVisible());
 }
 
 TEST_F(InspectorTest, TheEllipsisButtonOpensTheEditorAndCommitsItsValue)
@@ -477,15 +477,15 @@ TEST_F(InspectorTest, TheEllipsisButtonOpensTheEditorAndCommitsItsValue)
     fonts->EditResult = [](TUnPropertyDesc* desc) { static_cast<TControl*>(desc->Instance)->Font()->SetHeight(-20); };
     Inspect(panel);
     ClickRow("Color");
-    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
     EXPECT_EQ(colors->EditCalls, 1);
     EXPECT_EQ(panel->Color(), clRed);
-    EXPECT_EQ(oi->eValue->text(), "clRed");
+    EXPECT_EQ(Parts(oi).eValue->text(), "clRed");
 
     // An editor that changes the object itself: rows that follow show it.
     ClickRow("Font");
-    ASSERT_TRUE(oi->sbSelect->isVisible());
-    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    ASSERT_TRUE(Parts(oi).sbSelect->isVisible());
+    QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
     EXPECT_EQ(panel->Font()->Height(), -20);
     EXPECT_EQ(oi->FindProp("ParentFont")->Value, GetPropValueText(panel, "ParentFont"));
 
@@ -496,13 +496,13 @@ TEST_F(InspectorTest, TheEllipsisButtonOpensTheEditorAndCommitsItsValue)
     EXPECT_EQ(ReportedErrors().size(), 1);
     EXPECT_EQ(panel->Color(), clRed);
     EXPECT_EQ(oi->FindProp("Color")->Value, QString::number(clRed));
-    oi->pbInspector->repaint();
+    Parts(oi).pbInspector->repaint();
     EXPECT_EQ(ReportedErrors().size(), 1);
 
     // A non-component class row without an editor: the button does nothing.
     ClickRow("Constraints");
-    EXPECT_TRUE(oi->sbSelect->isVisible());
-    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    EXPECT_TRUE(Parts(oi).sbSelect->isVisible());
+    QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
     EXPECT_EQ(ReportedErrors().size(), 1);
 }
 
@@ -511,26 +511,26 @@ TEST_F(InspectorTest, TheEventsButtonHandsTheDeclarationToTheHook)
     auto* button = Place<TButton>();
     Inspect(button);
     EXPECT_FALSE(oi->OnMethodRequest);
-    oi->tcPages->setCurrentIndex(1);
+    Parts(oi).tcPages->setCurrentIndex(1);
     Settle();
-    const int onClick = oi->FEvents->ToStringList().indexOf("OnClick: TNotifyEvent");
+    const int onClick = oi->EventEntries().indexOf("OnClick: TNotifyEvent");
     ASSERT_GE(onClick, 0);
     ClickAt(30, 16 * onClick + 5);
-    ASSERT_TRUE(oi->sbMetods->isVisible());
+    ASSERT_TRUE(Parts(oi).sbMetods->isVisible());
     // Unassigned: nothing happens.
-    QTest::mouseClick(oi->sbMetods, Qt::LeftButton);
+    QTest::mouseClick(Parts(oi).sbMetods, Qt::LeftButton);
     EXPECT_EQ(ReportedErrors(), QStringList());
 
     QList<QPair<TComponent*, QString>> requests;
     oi->OnMethodRequest = [&](TComponent* c, const QString& text) { requests.append({c, text}); };
-    QTest::mouseClick(oi->sbMetods, Qt::LeftButton);
+    QTest::mouseClick(Parts(oi).sbMetods, Qt::LeftButton);
     QTest::mouseDClick(Grid(), Qt::LeftButton, {}, QPoint(30, 16 * onClick + 5));
     ASSERT_EQ(requests.size(), 2);
     EXPECT_EQ(requests[0].first, button);
     EXPECT_EQ(requests[0].second, "procedure OnClick(Sender: TObject);");
     EXPECT_EQ(requests[1].second, "procedure OnClick(Sender: TObject);");
     oi->OnMethodRequest = nullptr;
-    oi->tcPages->setCurrentIndex(0);
+    Parts(oi).tcPages->setCurrentIndex(0);
 }
 
 TEST(MethodDeclaration, EveryEventTypeAndEveryParameterKind)

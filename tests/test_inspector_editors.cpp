@@ -34,22 +34,22 @@ protected:
     void ClickDots(const QString& prop)
     {
         ClickRow(prop);
-        ASSERT_TRUE(oi->sbSelect->isVisible()) << prop.toStdString();
-        QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+        ASSERT_TRUE(Parts(oi).sbSelect->isVisible()) << prop.toStdString();
+        QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
     }
 
     // Opens the row's drop-down list and clicks the item named text.
     void Pick(const QString& prop, const QString& text)
     {
         ClickRow(prop);
-        ASSERT_TRUE(oi->sbDown->isVisible()) << prop.toStdString();
-        QTest::mouseClick(oi->sbDown, Qt::LeftButton);
-        ASSERT_TRUE(oi->lbEnumeration->isVisible());
-        QListWidgetItem* item = oi->lbEnumeration->findItems(text, Qt::MatchExactly).value(0);
+        ASSERT_TRUE(Parts(oi).sbDown->isVisible()) << prop.toStdString();
+        QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+        ASSERT_TRUE(Parts(oi).lbEnumeration->isVisible());
+        QListWidgetItem* item = Parts(oi).lbEnumeration->findItems(text, Qt::MatchExactly).value(0);
         ASSERT_NE(item, nullptr) << text.toStdString();
-        oi->lbEnumeration->scrollToItem(item);
-        QTest::mouseClick(oi->lbEnumeration->viewport(), Qt::LeftButton, {},
-                          oi->lbEnumeration->visualItemRect(item).center());
+        Parts(oi).lbEnumeration->scrollToItem(item);
+        QTest::mouseClick(Parts(oi).lbEnumeration->viewport(), Qt::LeftButton, {},
+                          Parts(oi).lbEnumeration->visualItemRect(item).center());
     }
 
     static QColor Pixel(TControl* control) { return control->Widget()->grab().toImage().pixelColor(8, 8); }
@@ -78,30 +78,30 @@ TEST_F(InspectorEditorsTest, ColourRowListsTheIdentifiersAndAPickRepaintsTheCont
     Inspect(panel);
     EXPECT_EQ(Shown("Color"), "clBtnFace");
     ClickRow("Color");
-    EXPECT_EQ(oi->eValue->text(), "clBtnFace");
-    EXPECT_TRUE(oi->sbSelect->isVisible());
+    EXPECT_EQ(Parts(oi).eValue->text(), "clBtnFace");
+    EXPECT_TRUE(Parts(oi).sbSelect->isVisible());
     // The list opens on the identifier the row shows, not on its number.
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
-    ASSERT_TRUE(oi->lbEnumeration->isVisible());
-    ASSERT_NE(oi->lbEnumeration->currentItem(), nullptr);
-    EXPECT_EQ(oi->lbEnumeration->currentItem()->text(), "clBtnFace");
-    EXPECT_TRUE(oi->lbEnumeration->viewport()->rect().intersects(
-        oi->lbEnumeration->visualItemRect(oi->lbEnumeration->currentItem())));
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
-    ASSERT_FALSE(oi->lbEnumeration->isVisible());
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+    ASSERT_TRUE(Parts(oi).lbEnumeration->isVisible());
+    ASSERT_NE(Parts(oi).lbEnumeration->currentItem(), nullptr);
+    EXPECT_EQ(Parts(oi).lbEnumeration->currentItem()->text(), "clBtnFace");
+    EXPECT_TRUE(Parts(oi).lbEnumeration->viewport()->rect().intersects(
+        Parts(oi).lbEnumeration->visualItemRect(Parts(oi).lbEnumeration->currentItem())));
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+    ASSERT_FALSE(Parts(oi).lbEnumeration->isVisible());
 
     Pick("Color", "clRed");
-    EXPECT_EQ(oi->lbEnumeration->count(), 52);
+    EXPECT_EQ(Parts(oi).lbEnumeration->count(), 52);
     EXPECT_EQ([&] {
         QStringList names;
-        for (int i = 0; i < oi->lbEnumeration->count(); ++i)
-            names << oi->lbEnumeration->item(i)->text();
+        for (int i = 0; i < Parts(oi).lbEnumeration->count(); ++i)
+            names << Parts(oi).lbEnumeration->item(i)->text();
         return names;
     }(), ColorIdentList());
-    EXPECT_FALSE(oi->lbEnumeration->isVisible());
+    EXPECT_FALSE(Parts(oi).lbEnumeration->isVisible());
     EXPECT_EQ(panel->Color(), clRed);
     EXPECT_EQ(Shown("Color"), "clRed");
-    EXPECT_EQ(oi->eValue->text(), "clRed");
+    EXPECT_EQ(Parts(oi).eValue->text(), "clRed");
     EXPECT_EQ(Pixel(panel), QColor(Qt::red));
     EXPECT_TRUE(ReportedErrors().isEmpty());
 }
@@ -126,7 +126,7 @@ TEST_F(InspectorEditorsTest, ColourTypedAsNumberOrIdentifierIsStored)
         TypeAndEnter(c.Typed);
         EXPECT_EQ(GetPropValueText(panel, "Color"), c.Stored);
         EXPECT_EQ(Shown("Color"), c.Shown);
-        EXPECT_EQ(oi->eValue->text(), c.Shown);
+        EXPECT_EQ(Parts(oi).eValue->text(), c.Shown);
     }
     EXPECT_TRUE(ReportedErrors().isEmpty());
 }
@@ -179,7 +179,7 @@ TEST_F(InspectorEditorsTest, ColourChooserFromTheRowCommitsOnOkAndKeepsTheValueO
     }
     EXPECT_EQ(panel->Color(), clBlue);
     EXPECT_EQ(Shown("Color"), "clBlue");
-    EXPECT_EQ(oi->eValue->text(), "clBlue");
+    EXPECT_EQ(Parts(oi).eValue->text(), "clBlue");
     EXPECT_EQ(Pixel(panel), QColor(0, 0, 255));
 
     {
@@ -222,7 +222,7 @@ TEST_F(InspectorEditorsTest, CursorRowShowsTheIdentifierAndItsDialogCommitsOnOk)
     }
     EXPECT_EQ(button->Cursor(), crIBeam);
     EXPECT_EQ(Shown("Cursor"), "crIBeam");
-    EXPECT_EQ(oi->eValue->text(), "crIBeam");
+    EXPECT_EQ(Parts(oi).eValue->text(), "crIBeam");
 
     // Cancel leaves the cursor.
     {

@@ -21,7 +21,7 @@ QStringList PublishedNames(const TClassInfo* cls, bool methods)
     return names;
 }
 
-QImage GridImage(TfUnObjectInspector* oi) { return oi->pbInspector->grab().toImage(); }
+QImage GridImage(TfUnObjectInspector* oi) { return Parts(oi).pbInspector->grab().toImage(); }
 
 void Wheel(QWidget* w, int delta)
 {
@@ -52,14 +52,14 @@ TEST_F(InspectorTest, EveryPaletteClassTheDesignerAndAMenuItemInspectWithoutErro
         Inspect(c);
         oi->SortProperties(false);
         EXPECT_EQ(ReportedErrors(), QStringList());
-        EXPECT_EQ(oi->FComponent, c);
+        EXPECT_EQ(oi->Component(), c);
         EXPECT_EQ(PropNames(), PublishedNames(c->ClassInfo(), false));
         QStringList events;
         for (const QString& name : PublishedNames(c->ClassInfo(), true))
             events << name + QStringLiteral(": ") + c->ClassInfo()->FindProp(name)->PropType->Name;
         events.sort(Qt::CaseInsensitive);
-        EXPECT_EQ(oi->FEvents->ToStringList(), events);
-        for (const auto& d : oi->FProps) {
+        EXPECT_EQ(oi->EventEntries(), events);
+        for (const auto& d : oi->Rows()) {
             EXPECT_EQ(d->Value, GetPropValueText(c, d->PropName)) << d->PropName.toStdString();
             EXPECT_EQ(d->Instance, c);
             EXPECT_EQ(d->Top, 16 * d->Index);
@@ -67,12 +67,12 @@ TEST_F(InspectorTest, EveryPaletteClassTheDesignerAndAMenuItemInspectWithoutErro
             oi->DisplayText(d.get());
             oi->SelectProperty(d->PropName);
         }
-        EXPECT_EQ(oi->pInspector->height(), 16 * int(oi->FProps.size()) + 1);
-        oi->pbInspector->repaint();
-        oi->tcPages->setCurrentIndex(1);
-        oi->pbInspector->repaint();
-        EXPECT_EQ(oi->pInspector->height(), 16 * oi->FEvents->Count() + 1);
-        oi->tcPages->setCurrentIndex(0);
+        EXPECT_EQ(Parts(oi).pInspector->height(), 16 * int(oi->Rows().size()) + 1);
+        Parts(oi).pbInspector->repaint();
+        Parts(oi).tcPages->setCurrentIndex(1);
+        Parts(oi).pbInspector->repaint();
+        EXPECT_EQ(Parts(oi).pInspector->height(), 16 * int(oi->EventEntries().size()) + 1);
+        Parts(oi).tcPages->setCurrentIndex(0);
         EXPECT_EQ(ReportedErrors(), QStringList());
     }
 }
@@ -124,22 +124,22 @@ TEST_F(InspectorTest, DisplayTextsOfClassAndEditorRows)
     EXPECT_EQ(color->Values->ToStringList(), colors->Names.values());
     EXPECT_EQ(oi->DisplayText(color), "clBtnFace");
     ClickRow("Color");
-    EXPECT_EQ(oi->eValue->text(), "clBtnFace");
-    EXPECT_TRUE(oi->sbDown->isVisible());
-    EXPECT_TRUE(oi->sbSelect->isVisible());
+    EXPECT_EQ(Parts(oi).eValue->text(), "clBtnFace");
+    EXPECT_TRUE(Parts(oi).sbDown->isVisible());
+    EXPECT_TRUE(Parts(oi).sbSelect->isVisible());
     // The font row with an editor: only the "..." button.
     ClickRow("Font");
-    EXPECT_FALSE(oi->eValue->isVisible());
-    EXPECT_TRUE(oi->sbSelect->isVisible());
-    EXPECT_FALSE(oi->sbDown->isVisible());
+    EXPECT_FALSE(Parts(oi).eValue->isVisible());
+    EXPECT_TRUE(Parts(oi).sbSelect->isVisible());
+    EXPECT_FALSE(Parts(oi).sbDown->isVisible());
     // A class row of a component class without an editor: the name in a
     // button-coloured edit and the drop-down.
     ClickRow("PopupMenu");
-    EXPECT_TRUE(oi->eValue->isVisible());
-    EXPECT_EQ(oi->eValue->text(), "(None)");
-    EXPECT_EQ(oi->eValue->palette().color(QPalette::Base), ColorToQColor(clBtnFace));
-    EXPECT_TRUE(oi->sbDown->isVisible());
-    EXPECT_FALSE(oi->sbSelect->isVisible());
+    EXPECT_TRUE(Parts(oi).eValue->isVisible());
+    EXPECT_EQ(Parts(oi).eValue->text(), "(None)");
+    EXPECT_EQ(Parts(oi).eValue->palette().color(QPalette::Base), ColorToQColor(clBtnFace));
+    EXPECT_TRUE(Parts(oi).sbDown->isVisible());
+    EXPECT_FALSE(Parts(oi).sbSelect->isVisible());
 }
 
 TEST_F(InspectorTest, InspectingTheSameComponentTwiceChangesNothing)
@@ -148,14 +148,14 @@ TEST_F(InspectorTest, InspectingTheSameComponentTwiceChangesNothing)
     Inspect(button);
     ClickRow("Caption");
     std::vector<const TUnPropertyDesc*> rows;
-    for (const auto& row : oi->FProps)
+    for (const auto& row : oi->Rows())
         rows.push_back(row.get());
     oi->InspectComponent(button);
-    ASSERT_EQ(oi->FProps.size(), rows.size());
+    ASSERT_EQ(oi->Rows().size(), rows.size());
     for (size_t i = 0; i < rows.size(); ++i)
-        EXPECT_EQ(oi->FProps[i].get(), rows[i]);
-    EXPECT_EQ(oi->FSelectedProp, "Caption");
-    EXPECT_TRUE(oi->eValue->isVisible());
+        EXPECT_EQ(oi->Rows()[i].get(), rows[i]);
+    EXPECT_EQ(oi->SelectedProp(), "Caption");
+    EXPECT_TRUE(Parts(oi).eValue->isVisible());
 }
 
 TEST_F(InspectorTest, APanelOfANonVisualComponentShowsItsMenu)
@@ -165,9 +165,9 @@ TEST_F(InspectorTest, APanelOfANonVisualComponentShowsItsMenu)
     ASSERT_NE(sub, nullptr);
     Inspect(nullptr);
     Inspect(sub);
-    EXPECT_EQ(oi->FComponent, sub->FPlacedComponent);
+    EXPECT_EQ(oi->Component(), sub->FPlacedComponent);
     EXPECT_EQ(PropNames().contains("Items"), true);
-    EXPECT_EQ(oi->cbParentObjects->currentText(), "MainMenu1: TMainMenu");
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentText(), "MainMenu1: TMainMenu");
 }
 
 TEST_F(InspectorTest, AComponentWithOnlyHiddenPropertiesHasOnlyEvents)
@@ -176,15 +176,15 @@ TEST_F(InspectorTest, AComponentWithOnlyHiddenPropertiesHasOnlyEvents)
     for (const QString& name : PublishedNames(TButton::StaticClass(), false))
         designer->AddHiddenProperty(name, TButton::StaticClass());
     Inspect(button);
-    EXPECT_TRUE(oi->FProps.empty());
-    EXPECT_EQ(oi->FEvents->Count(), PublishedNames(TButton::StaticClass(), true).size());
-    EXPECT_EQ(oi->pInspector->height(), 1);
+    EXPECT_TRUE(oi->Rows().empty());
+    EXPECT_EQ(int(oi->EventEntries().size()), PublishedNames(TButton::StaticClass(), true).size());
+    EXPECT_EQ(Parts(oi).pInspector->height(), 1);
     // Up and Down on an empty page do nothing.
     Key(Qt::Key_Down);
-    EXPECT_EQ(oi->FSelectedProp, "");
+    EXPECT_EQ(oi->SelectedProp(), "");
     // The designer still shows its own.
     Inspect(designer);
-    EXPECT_FALSE(oi->FProps.empty());
+    EXPECT_FALSE(oi->Rows().empty());
 }
 
 TEST_F(InspectorTest, SortingByNameAndBackRestoresTheDeclarationOrder)
@@ -199,19 +199,19 @@ TEST_F(InspectorTest, SortingByNameAndBackRestoresTheDeclarationOrder)
     oi->SortProperties(true);
     oi->SortProperties(false);
     EXPECT_EQ(PropNames(), PublishedNames(TMemo::StaticClass(), false));
-    for (size_t i = 0; i < oi->FProps.size(); ++i) {
-        EXPECT_EQ(oi->FProps[i]->Index, int(i));
-        EXPECT_EQ(oi->FProps[i]->Top, int(16 * i));
+    for (size_t i = 0; i < oi->Rows().size(); ++i) {
+        EXPECT_EQ(oi->Rows()[i]->Index, int(i));
+        EXPECT_EQ(oi->Rows()[i]->Top, int(16 * i));
     }
     // The Events page keeps the order of the last inspection.
-    const QStringList events = oi->FEvents->ToStringList();
+    const QStringList events = oi->EventEntries();
     EXPECT_TRUE(std::is_sorted(events.begin(), events.end(), [](const QString& a, const QString& b) { return CompareText(a, b) < 0; }));
     Inspect(nullptr);
     Inspect(memo);
     QStringList declared;
     for (const QString& name : PublishedNames(TMemo::StaticClass(), true))
         declared << name + QStringLiteral(": ") + TMemo::StaticClass()->FindProp(name)->PropType->Name;
-    EXPECT_EQ(oi->FEvents->ToStringList(), declared);
+    EXPECT_EQ(oi->EventEntries(), declared);
 }
 
 TEST_F(InspectorTest, NothingIsInspectedWhileTheButtonIsHeldOnTheGrid)
@@ -220,13 +220,13 @@ TEST_F(InspectorTest, NothingIsInspectedWhileTheButtonIsHeldOnTheGrid)
     auto* edit = Place<TEdit>(200, 200);
     Inspect(button);
     Press(20, RowY("Caption"));
-    EXPECT_TRUE(oi->FBusy);
+    EXPECT_TRUE(oi->Busy());
     oi->InspectComponent(edit);
-    EXPECT_EQ(oi->FComponent, button);
+    EXPECT_EQ(oi->Component(), button);
     Release(20, RowY("Caption"));
-    EXPECT_FALSE(oi->FBusy);
+    EXPECT_FALSE(oi->Busy());
     oi->InspectComponent(edit);
-    EXPECT_EQ(oi->FComponent, edit);
+    EXPECT_EQ(oi->Component(), edit);
 }
 
 TEST_F(InspectorTest, TheContextMenuOnTheGridDoesNotLeaveTheInspectorBusy)
@@ -238,11 +238,11 @@ TEST_F(InspectorTest, TheContextMenuOnTheGridDoesNotLeaveTheInspectorBusy)
     QTest::mousePress(Grid(), Qt::RightButton, {}, at);
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, Grid()->mapToGlobal(at));
     QApplication::sendEvent(Grid(), &menuEvent);
-    EXPECT_TRUE(oi->PopupMenu1->isVisible());
-    EXPECT_FALSE(oi->FBusy);
-    oi->PopupMenu1->hide();
+    EXPECT_TRUE(Parts(oi).PopupMenu1->isVisible());
+    EXPECT_FALSE(oi->Busy());
+    Parts(oi).PopupMenu1->hide();
     oi->InspectComponent(edit);
-    EXPECT_EQ(oi->FComponent, edit);
+    EXPECT_EQ(oi->Component(), edit);
 }
 
 TEST_F(InspectorTest, APressOnTheLastPixelLineBelowTheRowsSelectsTheFirstRow)
@@ -250,19 +250,19 @@ TEST_F(InspectorTest, APressOnTheLastPixelLineBelowTheRowsSelectsTheFirstRow)
     auto* button = Place<TButton>();
     Inspect(button);
     ClickRow("Caption");
-    const int count = int(oi->FProps.size());
-    ASSERT_EQ(oi->pbInspector->height(), 16 * count + 1);
-    oi->ScrollBox1->verticalScrollBar()->setValue(oi->ScrollBox1->verticalScrollBar()->maximum());
+    const int count = int(oi->Rows().size());
+    ASSERT_EQ(Parts(oi).pbInspector->height(), 16 * count + 1);
+    Parts(oi).ScrollBox1->verticalScrollBar()->setValue(Parts(oi).ScrollBox1->verticalScrollBar()->maximum());
     Settle();
     ClickAt(20, 16 * count);
-    EXPECT_EQ(oi->FSelectedProp, oi->FProps.front()->PropName);
+    EXPECT_EQ(oi->SelectedProp(), oi->Rows().front()->PropName);
 }
 
 TEST_F(InspectorTest, TheDividerDragsWithinOneAndStopsTenPixelsFromTheEdges)
 {
     auto* button = Place<TButton>();
     Inspect(button);
-    const int w = oi->pbInspector->width();
+    const int w = Parts(oi).pbInspector->width();
     const int y = RowY("Caption");
     struct Case {
         int Offset;
@@ -271,15 +271,15 @@ TEST_F(InspectorTest, TheDividerDragsWithinOneAndStopsTenPixelsFromTheEdges)
     for (const Case c : {Case{0, true}, Case{1, true}, Case{-1, true}, Case{2, false}, Case{-2, false}}) {
         SCOPED_TRACE(c.Offset);
         oi->SetSplitterPos(100);
-        oi->FSelectedProp.clear();
+        oi->SelectedProp().clear();
         QTest::mouseMove(Grid(), QPoint(100 + c.Offset, y));
         // Within 2 pixels the pointer is the split cursor either way.
         EXPECT_EQ(Screen->Cursor(), crHSplit);
         Press(100 + c.Offset, y);
-        EXPECT_EQ(oi->FSplitDragging, c.Drags);
-        EXPECT_EQ(oi->FSelectedProp.isEmpty(), c.Drags);
+        EXPECT_EQ(oi->SplitDragging(), c.Drags);
+        EXPECT_EQ(oi->SelectedProp().isEmpty(), c.Drags);
         Release(100 + c.Offset, y);
-        EXPECT_FALSE(oi->FSplitDragging);
+        EXPECT_FALSE(oi->SplitDragging());
     }
     QTest::mouseMove(Grid(), QPoint(50, y));
     EXPECT_EQ(Screen->Cursor(), crDefault);
@@ -288,17 +288,17 @@ TEST_F(InspectorTest, TheDividerDragsWithinOneAndStopsTenPixelsFromTheEdges)
     oi->SetSplitterPos(100);
     Press(100, y);
     QTest::mouseMove(Grid(), QPoint(60, y));
-    EXPECT_EQ(oi->FSplitterPos, 60);
+    EXPECT_EQ(oi->SplitterPos(), 60);
     QTest::mouseMove(Grid(), QPoint(1, y));
     Release(0, y);
-    EXPECT_EQ(oi->FSplitterPos, 10);
+    EXPECT_EQ(oi->SplitterPos(), 10);
     Press(10, y);
     QTest::mouseMove(Grid(), QPoint(w - 1, y));
     Release(w - 1, y);
-    EXPECT_EQ(oi->FSplitterPos, w - 10);
+    EXPECT_EQ(oi->SplitterPos(), w - 10);
     // The value column follows the divider.
     ClickRow("Caption");
-    EXPECT_EQ(oi->eValue->x(), w - 10 + 3);
+    EXPECT_EQ(Parts(oi).eValue->x(), w - 10 + 3);
     Screen->SetCursor(crDefault);
 }
 
@@ -306,30 +306,30 @@ TEST_F(InspectorTest, UpAndDownWrapAroundAndScrollTheRowIntoView)
 {
     auto* memo = Place<TMemo>();
     Inspect(memo);
-    const int count = int(oi->FProps.size());
+    const int count = int(oi->Rows().size());
     Key(Qt::Key_Down);
-    EXPECT_EQ(oi->FSelectedProp, oi->FProps.front()->PropName);
+    EXPECT_EQ(oi->SelectedProp(), oi->Rows().front()->PropName);
     Key(Qt::Key_Up);
-    EXPECT_EQ(oi->FSelectedProp, oi->FProps.back()->PropName);
+    EXPECT_EQ(oi->SelectedProp(), oi->Rows().back()->PropName);
     Key(Qt::Key_Down);
-    EXPECT_EQ(oi->FSelectedProp, oi->FProps.front()->PropName);
+    EXPECT_EQ(oi->SelectedProp(), oi->Rows().front()->PropName);
     Inspect(nullptr);
     Inspect(memo);
     Key(Qt::Key_Up);
-    EXPECT_EQ(oi->FSelectedProp, oi->FProps.back()->PropName);
+    EXPECT_EQ(oi->SelectedProp(), oi->Rows().back()->PropName);
 
     // Down past the visible part: the new row is the last one fully seen.
-    oi->ScrollBox1->verticalScrollBar()->setValue(0);
+    Parts(oi).ScrollBox1->verticalScrollBar()->setValue(0);
     Settle();
-    const int visibleRows = oi->ScrollBox1->viewport()->height() / 16;
+    const int visibleRows = Parts(oi).ScrollBox1->viewport()->height() / 16;
     ASSERT_LT(visibleRows + 2, count);
-    ClickRow(oi->FProps[size_t(visibleRows - 1)]->PropName);
+    ClickRow(oi->Rows()[size_t(visibleRows - 1)]->PropName);
     Key(Qt::Key_Down);
-    const TUnPropertyDesc* row = oi->FProps[size_t(visibleRows)].get();
-    EXPECT_EQ(oi->FSelectedProp, row->PropName);
-    EXPECT_EQ(Scroll(), row->Top + 16 - oi->ScrollBox1->viewport()->height());
-    EXPECT_TRUE(oi->eValue->isVisible());
-    EXPECT_EQ(oi->eValue->y(), row->Top + 1);
+    const TUnPropertyDesc* row = oi->Rows()[size_t(visibleRows)].get();
+    EXPECT_EQ(oi->SelectedProp(), row->PropName);
+    EXPECT_EQ(Scroll(), row->Top + 16 - Parts(oi).ScrollBox1->viewport()->height());
+    EXPECT_TRUE(Parts(oi).eValue->isVisible());
+    EXPECT_EQ(Parts(oi).eValue->y(), row->Top + 1);
 }
 
 TEST_F(InspectorTest, AWheelNotchScrollsOneRowAndClosesTheLists)
@@ -337,16 +337,16 @@ TEST_F(InspectorTest, AWheelNotchScrollsOneRowAndClosesTheLists)
     auto* memo = Place<TMemo>();
     Inspect(memo);
     ClickRow("Align");
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
-    ASSERT_TRUE(oi->lbEnumeration->isVisible());
+    QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+    ASSERT_TRUE(Parts(oi).lbEnumeration->isVisible());
     Wheel(Grid(), -120);
     EXPECT_EQ(Scroll(), 16);
-    EXPECT_FALSE(oi->lbEnumeration->isVisible());
+    EXPECT_FALSE(Parts(oi).lbEnumeration->isVisible());
     Wheel(Grid(), -120);
     EXPECT_EQ(Scroll(), 32);
     Wheel(Grid(), 360);
     EXPECT_EQ(Scroll(), 16);
-    Wheel(oi->eValue, 120);
+    Wheel(Parts(oi).eValue, 120);
     EXPECT_EQ(Scroll(), 0);
 }
 
@@ -355,7 +355,7 @@ TEST_F(InspectorTest, TheScrollPositionStaysFromOneComponentToTheNext)
     auto* memo = Place<TMemo>();
     auto* panel = Place<TPanel>(200, 200);
     Inspect(memo);
-    oi->ScrollBox1->verticalScrollBar()->setValue(48);
+    Parts(oi).ScrollBox1->verticalScrollBar()->setValue(48);
     Settle();
     // As after a drag: the empty grid, then the same component again.
     Inspect(nullptr);
@@ -370,10 +370,10 @@ TEST_F(InspectorTest, ASetRowShowsBracketsUntilItIsRepainted)
     auto* button = Place<TButton>();
     Inspect(button);
     ClickRow("Anchors");
-    EXPECT_EQ(oi->eValue->text(), "[akLeft,akTop]");
-    EXPECT_TRUE(oi->spPlus->isVisible());
-    oi->pbInspector->repaint();
-    EXPECT_EQ(oi->eValue->text(), "akLeft,akTop");
+    EXPECT_EQ(Parts(oi).eValue->text(), "[akLeft,akTop]");
+    EXPECT_TRUE(Parts(oi).spPlus->isVisible());
+    Parts(oi).pbInspector->repaint();
+    EXPECT_EQ(Parts(oi).eValue->text(), "akLeft,akTop");
 }
 
 TEST_F(InspectorTest, TheGridIsPaintedToThePixel)
@@ -393,7 +393,7 @@ TEST_F(InspectorTest, TheGridIsPaintedToThePixel)
     EXPECT_EQ(img.pixel(99, 15), face.rgb());
     EXPECT_EQ(img.pixel(100, 8), shadow.rgb());        // the divider
     EXPECT_EQ(img.pixel(101, 8), ColorToQColor(clBtnHighlight).rgb());
-    EXPECT_EQ(img.height(), 16 * int(oi->FProps.size()) + 1);
+    EXPECT_EQ(img.height(), 16 * int(oi->Rows().size()) + 1);
 
     // A row's text is inside its cells: nothing drawn left of x = 3.
     for (int y = 1; y < 15; ++y)
@@ -401,7 +401,7 @@ TEST_F(InspectorTest, TheGridIsPaintedToThePixel)
 
     // Nothing shown: a blank 40-pixel grid.
     Inspect(nullptr);
-    EXPECT_EQ(oi->pInspector->height(), 40);
+    EXPECT_EQ(Parts(oi).pInspector->height(), 40);
     const QImage blank = GridImage(oi);
     EXPECT_EQ(blank.pixel(5, 0), face.rgb());
 }
@@ -411,28 +411,28 @@ TEST_F(InspectorTest, TheEventsPageShowsTheButtonOnThePressedRowOnly)
     auto* button = Place<TButton>();
     Inspect(button);
     ClickRow("Caption");
-    oi->tcPages->setCurrentIndex(1);
+    Parts(oi).tcPages->setCurrentIndex(1);
     Settle();
-    EXPECT_EQ(oi->pInspector->height(), 16 * oi->FEvents->Count() + 1);
+    EXPECT_EQ(Parts(oi).pInspector->height(), 16 * int(oi->EventEntries().size()) + 1);
     ClickAt(30, 16 * 2 + 5);
-    EXPECT_TRUE(oi->sbMetods->isVisible());
-    EXPECT_EQ(oi->sbMetods->pos(), QPoint(oi->pInspector->width() - 16, 33));
-    EXPECT_EQ(oi->FSelectedProp, "Caption");
+    EXPECT_TRUE(Parts(oi).sbMetods->isVisible());
+    EXPECT_EQ(Parts(oi).sbMetods->pos(), QPoint(Parts(oi).pInspector->width() - 16, 33));
+    EXPECT_EQ(oi->SelectedProp(), "Caption");
     // The Properties page's controls do not stand over the events.
-    EXPECT_FALSE(oi->eValue->isVisible());
+    EXPECT_FALSE(Parts(oi).eValue->isVisible());
     Key(Qt::Key_Down);
-    EXPECT_EQ(oi->FSelectedProp, "Caption");
-    EXPECT_FALSE(oi->eValue->isVisible());
+    EXPECT_EQ(oi->SelectedProp(), "Caption");
+    EXPECT_FALSE(Parts(oi).eValue->isVisible());
     // Past the last entry nothing happens.
-    ClickAt(30, 16 * oi->FEvents->Count() + 20);
-    EXPECT_EQ(oi->sbMetods->pos(), QPoint(oi->pInspector->width() - 16, 33));
+    ClickAt(30, 16 * int(oi->EventEntries().size()) + 20);
+    EXPECT_EQ(Parts(oi).sbMetods->pos(), QPoint(Parts(oi).pInspector->width() - 16, 33));
     // The page paints without error.
-    oi->pbInspector->repaint();
+    Parts(oi).pbInspector->repaint();
     EXPECT_EQ(ReportedErrors(), QStringList());
     // Back on the Properties page the selected row has its controls again.
-    oi->tcPages->setCurrentIndex(0);
-    EXPECT_FALSE(oi->sbMetods->isVisible());
-    EXPECT_TRUE(oi->eValue->isVisible());
-    EXPECT_EQ(oi->eValue->y(), oi->FindProp("Caption")->Top + 1);
-    EXPECT_EQ(oi->eValue->text(), button->Caption());
+    Parts(oi).tcPages->setCurrentIndex(0);
+    EXPECT_FALSE(Parts(oi).sbMetods->isVisible());
+    EXPECT_TRUE(Parts(oi).eValue->isVisible());
+    EXPECT_EQ(Parts(oi).eValue->y(), oi->FindProp("Caption")->Top + 1);
+    EXPECT_EQ(Parts(oi).eValue->text(), button->Caption());
 }

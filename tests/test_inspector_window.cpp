@@ -38,31 +38,31 @@ TEST_F(InspectorWindowTest, FirstRunOpensWithTheDefaults)
     EXPECT_EQ(oi->minimumSize(), QSize(180, 120));
     EXPECT_EQ(oi->pos(), QPoint(0, 0));
     EXPECT_EQ(oi->size(), QSize(250, 400));
-    EXPECT_TRUE(oi->FSortByName);
-    EXPECT_TRUE(oi->nSortbyname->isChecked());
-    EXPECT_FALSE(oi->nSortbyindex->isChecked());
-    EXPECT_FALSE(oi->nStayontop->isChecked());
-    EXPECT_TRUE(oi->nNormal->isChecked());
+    EXPECT_TRUE(oi->SortByName());
+    EXPECT_TRUE(Parts(oi).nSortbyname->isChecked());
+    EXPECT_FALSE(Parts(oi).nSortbyindex->isChecked());
+    EXPECT_FALSE(Parts(oi).nStayontop->isChecked());
+    EXPECT_TRUE(Parts(oi).nNormal->isChecked());
     EXPECT_FALSE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_EQ(oi->FSplitterPos, 119);
-    EXPECT_EQ(oi->FComponent, nullptr);
-    EXPECT_EQ(oi->FLastScrollPos, -1);
-    EXPECT_EQ(oi->tcPages->count(), 2);
-    EXPECT_EQ(oi->tcPages->tabText(0), "Properties");
-    EXPECT_EQ(oi->tcPages->tabText(1), "Events");
+    EXPECT_EQ(oi->SplitterPos(), 119);
+    EXPECT_EQ(oi->Component(), nullptr);
+    EXPECT_EQ(Parts(oi).ScrollBox1->verticalScrollBar()->value(), 0);
+    EXPECT_EQ(Parts(oi).tcPages->count(), 2);
+    EXPECT_EQ(Parts(oi).tcPages->tabText(0), "Properties");
+    EXPECT_EQ(Parts(oi).tcPages->tabText(1), "Events");
     EXPECT_EQ(oi->font().pixelSize(), 11);
-    for (QWidget* b : {(QWidget*)oi->sbDown, (QWidget*)oi->sbSelect, (QWidget*)oi->spPlus, (QWidget*)oi->sbMinus, (QWidget*)oi->sbMetods}) {
+    for (QWidget* b : {(QWidget*)Parts(oi).sbDown, (QWidget*)Parts(oi).sbSelect, (QWidget*)Parts(oi).spPlus, (QWidget*)Parts(oi).sbMinus, (QWidget*)Parts(oi).sbMetods}) {
         EXPECT_EQ(b->size(), QSize(15, 14));
         EXPECT_TRUE(b->isHidden());
     }
     oi->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(oi));
-    EXPECT_EQ(oi->ScrollBox1->mapTo(oi, QPoint(0, 0)), QPoint(0, 44));
+    EXPECT_EQ(Parts(oi).ScrollBox1->mapTo(oi, QPoint(0, 0)), QPoint(0, 44));
     // The settings hold the window's outer bounds; the list spans the client area.
     EXPECT_EQ(WindowBounds(oi).size(), QSize(250, 400));
-    EXPECT_EQ(oi->cbParentObjects->geometry(), QRect(0, 0, oi->width(), 21));
+    EXPECT_EQ(Parts(oi).cbParentObjects->geometry(), QRect(0, 0, oi->width(), 21));
     SetWindowBounds(oi, QRect(30, 40, 300, 500));
-    oi->nSortbyindex->trigger();
+    Parts(oi).nSortbyindex->trigger();
     delete oi;
     const QString ini = config.Read();
     EXPECT_TRUE(ini.contains("[Propertys]"));
@@ -72,8 +72,8 @@ TEST_F(InspectorWindowTest, FirstRunOpensWithTheDefaults)
     // Read back at the next start.
     auto* again = new TfUnObjectInspector;
     EXPECT_EQ(WindowBounds(again), QRect(30, 40, 300, 500));
-    EXPECT_FALSE(again->FSortByName);
-    EXPECT_TRUE(again->nSortbyindex->isChecked());
+    EXPECT_FALSE(again->SortByName());
+    EXPECT_TRUE(Parts(again).nSortbyindex->isChecked());
     delete again;
 }
 
@@ -82,8 +82,8 @@ TEST_F(InspectorWindowTest, StayOnTopSavedTrueOpensOnTop)
     config.Write("[Propertys]\nStayOnTop=1\n");
     auto* oi = new TfUnObjectInspector;
     EXPECT_TRUE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(oi->nStayontop->isChecked());
-    EXPECT_FALSE(oi->nNormal->isChecked());
+    EXPECT_TRUE(Parts(oi).nStayontop->isChecked());
+    EXPECT_FALSE(Parts(oi).nNormal->isChecked());
     delete oi;
     EXPECT_TRUE(config.Read().contains("StayOnTop=1"));
 }
@@ -94,8 +94,8 @@ TEST_F(InspectorWindowTest, BadSettingsYieldTheDefaults)
     auto* oi = new TfUnObjectInspector;
     EXPECT_EQ(oi->pos(), QPoint(0, 0));
     EXPECT_EQ(oi->size(), QSize(250, 400));
-    EXPECT_FALSE(oi->nStayontop->isChecked());
-    EXPECT_TRUE(oi->FSortByName);
+    EXPECT_FALSE(Parts(oi).nStayontop->isChecked());
+    EXPECT_TRUE(oi->SortByName());
     delete oi;
 
     // A size below the minimum opens at the minimum.
@@ -146,7 +146,7 @@ TEST_F(InspectorWindowTest, StayOnTopOnAndOffSavesWhereTheFrameIs)
         EXPECT_EQ(oi->frameGeometry(), place);
         if (hidden)
             oi->hide();
-        for (QAction* item : {oi->nStayontop, oi->nNormal}) {
+        for (QAction* item : {Parts(oi).nStayontop, Parts(oi).nNormal}) {
             item->trigger();
             EXPECT_EQ(WindowBounds(oi), place);
             QTest::qWait(1);
@@ -173,14 +173,14 @@ TEST_F(InspectorWindowTest, TheContextMenuItems)
         QKeySequence ShortCut;
     };
     const Item items[] = {
-        {oi->nSortbyname, 1, "Sort by name", "|Sort by name propertys", QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {oi->nSortbyindex, 2, "Sort by index", "Sort by way of addition of properties in a tree of inheritance",
+        {Parts(oi).nSortbyname, 1, "Sort by name", "|Sort by name propertys", QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {Parts(oi).nSortbyindex, 2, "Sort by index", "Sort by way of addition of properties in a tree of inheritance",
          QKeySequence(Qt::CTRL | Qt::Key_I)},
-        {oi->N1, 0, "-", "", QKeySequence()},
-        {oi->nStayontop, 1, "Stay on top", "", QKeySequence()},
-        {oi->nNormal, 2, "Normal", "", QKeySequence()},
+        {Parts(oi).N1, 0, "-", "", QKeySequence()},
+        {Parts(oi).nStayontop, 1, "Stay on top", "", QKeySequence()},
+        {Parts(oi).nNormal, 2, "Normal", "", QKeySequence()},
     };
-    const QList<QAction*> actions = oi->PopupMenu1->actions();
+    const QList<QAction*> actions = Parts(oi).PopupMenu1->actions();
     ASSERT_EQ(actions.size(), 5);
     for (int i = 0; i < 5; ++i) {
         const Item& it = items[i];
@@ -191,8 +191,8 @@ TEST_F(InspectorWindowTest, TheContextMenuItems)
         EXPECT_EQ(it.Action->property("Hint").toString(), QString::fromLatin1(it.Hint));
         EXPECT_EQ(it.Action->shortcut(), it.ShortCut);
     }
-    EXPECT_TRUE(oi->N1->isSeparator());
-    EXPECT_EQ(oi->nSortbyname->statusTip(), "Sort by name propertys");
+    EXPECT_TRUE(Parts(oi).N1->isSeparator());
+    EXPECT_EQ(Parts(oi).nSortbyname->statusTip(), "Sort by name propertys");
     delete oi;
 }
 
@@ -201,17 +201,17 @@ TEST_F(InspectorTest, CtrlNAndCtrlISwitchTheSortOrderWhileTheWindowHasTheFocus)
     auto* memo = Place<TMemo>();
     Inspect(memo);
     ClickRow("Align");
-    QTest::keyClick(oi->eValue, Qt::Key_I, Qt::ControlModifier);
-    EXPECT_FALSE(oi->FSortByName);
-    EXPECT_TRUE(oi->nSortbyindex->isChecked());
-    EXPECT_FALSE(oi->nSortbyname->isChecked());
-    EXPECT_EQ(oi->FProps.front()->PropName, "Name");
+    QTest::keyClick(Parts(oi).eValue, Qt::Key_I, Qt::ControlModifier);
+    EXPECT_FALSE(oi->SortByName());
+    EXPECT_TRUE(Parts(oi).nSortbyindex->isChecked());
+    EXPECT_FALSE(Parts(oi).nSortbyname->isChecked());
+    EXPECT_EQ(oi->Rows().front()->PropName, "Name");
     // The selected row's controls move with it.
-    EXPECT_EQ(oi->eValue->y(), oi->FindProp("Align")->Top + 1);
-    QTest::keyClick(oi->eValue, Qt::Key_N, Qt::ControlModifier);
-    EXPECT_TRUE(oi->FSortByName);
-    EXPECT_TRUE(oi->nSortbyname->isChecked());
-    EXPECT_EQ(oi->FProps.front()->PropName, "Align");
+    EXPECT_EQ(Parts(oi).eValue->y(), oi->FindProp("Align")->Top + 1);
+    QTest::keyClick(Parts(oi).eValue, Qt::Key_N, Qt::ControlModifier);
+    EXPECT_TRUE(oi->SortByName());
+    EXPECT_TRUE(Parts(oi).nSortbyname->isChecked());
+    EXPECT_EQ(oi->Rows().front()->PropName, "Align");
 }
 
 TEST_F(InspectorTest, StayOnTopSwitchesAtOnceAndKeepsThePlace)
@@ -220,16 +220,16 @@ TEST_F(InspectorTest, StayOnTopSwitchesAtOnceAndKeepsThePlace)
     oi->resize(260, 420);
     Settle();
     const QRect before = oi->geometry();
-    oi->nStayontop->trigger();
+    Parts(oi).nStayontop->trigger();
     EXPECT_TRUE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(oi->nStayontop->isChecked());
-    EXPECT_FALSE(oi->nNormal->isChecked());
+    EXPECT_TRUE(Parts(oi).nStayontop->isChecked());
+    EXPECT_FALSE(Parts(oi).nNormal->isChecked());
     EXPECT_TRUE(oi->isVisible());
     EXPECT_EQ(oi->geometry(), before);
-    oi->nNormal->trigger();
+    Parts(oi).nNormal->trigger();
     EXPECT_FALSE(oi->windowFlags() & Qt::WindowStaysOnTopHint);
-    EXPECT_TRUE(oi->nNormal->isChecked());
-    EXPECT_FALSE(oi->nStayontop->isChecked());
+    EXPECT_TRUE(Parts(oi).nNormal->isChecked());
+    EXPECT_FALSE(Parts(oi).nStayontop->isChecked());
     EXPECT_TRUE(oi->isVisible());
     EXPECT_EQ(oi->geometry(), before);
 }
@@ -245,52 +245,52 @@ TEST_F(InspectorTest, TheComponentListShowsAndPicksTheDesignersComponents)
     // The list is filled by each inspection.
     Inspect(nullptr);
     Inspect(designer);
-    EXPECT_EQ(Entries(oi->cbParentObjects),
+    EXPECT_EQ(Entries(Parts(oi).cbParentObjects),
               QStringList({"fDesigner: TfDesigner", "Button1: TButton", "MainMenu1: TMainMenu", "File1: TMenuItem"}));
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 0);
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), 0);
 
     // Picks an entry as a user does: open the list, click the entry.
     const auto pick = [&](int index) {
-        oi->cbParentObjects->showPopup();
-        QAbstractItemView* view = oi->cbParentObjects->view();
+        Parts(oi).cbParentObjects->showPopup();
+        QAbstractItemView* view = Parts(oi).cbParentObjects->view();
         const QRect r = view->visualRect(view->model()->index(index, 0));
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
         Settle();
     };
     pick(2);
-    EXPECT_EQ(oi->FComponent, menu);
+    EXPECT_EQ(oi->Component(), menu);
     ASSERT_TRUE(designer->FHandles->Attached());
     EXPECT_EQ(designer->FHandles->GetChild(0), menuPanel);
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 2);
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), 2);
     pick(1);
-    EXPECT_EQ(oi->FComponent, button);
+    EXPECT_EQ(oi->Component(), button);
     EXPECT_EQ(designer->FHandles->GetChild(0), button);
     pick(3);
-    EXPECT_EQ(oi->FComponent, item);
+    EXPECT_EQ(oi->Component(), item);
     EXPECT_FALSE(designer->FHandles->Attached());
     pick(1);
     pick(0);
-    EXPECT_EQ(oi->FComponent, designer);
+    EXPECT_EQ(oi->Component(), designer);
     EXPECT_FALSE(designer->FHandles->Attached());
 
     // A menu item inspected from the menu editor: selected in the list.
     Inspect(item);
-    EXPECT_EQ(oi->cbParentObjects->currentText(), "File1: TMenuItem");
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentText(), "File1: TMenuItem");
 
     // A stale entry (renamed since the list was filled) does nothing.
     button->SetName("OkButton");
     pick(1);
-    EXPECT_EQ(oi->FComponent, item);
+    EXPECT_EQ(oi->Component(), item);
     EXPECT_EQ(ReportedErrors(), QStringList());
 
     // The next inspection lists the names and components as they are now.
     Inspect(button);
-    EXPECT_EQ(oi->cbParentObjects->itemText(1), "OkButton: TButton");
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 1);
+    EXPECT_EQ(Parts(oi).cbParentObjects->itemText(1), "OkButton: TButton");
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), 1);
     delete item;
     Inspect(menu);
-    EXPECT_EQ(Entries(oi->cbParentObjects), QStringList({"fDesigner: TfDesigner", "OkButton: TButton", "MainMenu1: TMainMenu"}));
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 2);
+    EXPECT_EQ(Entries(Parts(oi).cbParentObjects), QStringList({"fDesigner: TfDesigner", "OkButton: TButton", "MainMenu1: TMainMenu"}));
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), 2);
 }
 
 TEST_F(InspectorTest, RenamingThroughTheInspectorUpdatesTheList)
@@ -300,15 +300,15 @@ TEST_F(InspectorTest, RenamingThroughTheInspectorUpdatesTheList)
     ClickRow("Name");
     TypeAndEnter("OkButton");
     EXPECT_EQ(button->Name(), "OkButton");
-    EXPECT_EQ(oi->cbParentObjects->currentText(), "OkButton: TButton");
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentText(), "OkButton: TButton");
 }
 
 TEST_F(InspectorTest, AComponentNotOwnedByTheDesignerSelectsNoEntry)
 {
     TComponent stranger(nullptr);
     Inspect(&stranger);
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), -1);
-    EXPECT_EQ(oi->cbParentObjects->itemText(0), "fDesigner: TfDesigner");
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), -1);
+    EXPECT_EQ(Parts(oi).cbParentObjects->itemText(0), "fDesigner: TfDesigner");
     Inspect(nullptr);
 }
 
@@ -317,8 +317,8 @@ namespace {
 // click the entry.
 void PickEntry(TfUnObjectInspector* oi, int index)
 {
-    oi->cbParentObjects->showPopup();
-    QAbstractItemView* view = oi->cbParentObjects->view();
+    Parts(oi).cbParentObjects->showPopup();
+    QAbstractItemView* view = Parts(oi).cbParentObjects->view();
     const QRect r = view->visualRect(view->model()->index(index, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, r.center());
     QApplication::processEvents();
@@ -335,16 +335,16 @@ TEST_F(InspectorTest, EntriesOfTheSameTextArePickedByTheComponentTheyStandFor)
     second->SetName("");
     Inspect(nullptr);
     Inspect(designer);
-    EXPECT_EQ(Entries(oi->cbParentObjects), QStringList({"fDesigner: TfDesigner", ": TButton", ": TButton"}));
+    EXPECT_EQ(Entries(Parts(oi).cbParentObjects), QStringList({"fDesigner: TfDesigner", ": TButton", ": TButton"}));
     PickEntry(oi, 2);
-    EXPECT_EQ(oi->FComponent, second);
+    EXPECT_EQ(oi->Component(), second);
     ASSERT_TRUE(designer->FHandles->Attached());
     EXPECT_EQ(designer->FHandles->GetChild(0), second);
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 2);
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), 2);
     PickEntry(oi, 1);
-    EXPECT_EQ(oi->FComponent, first);
+    EXPECT_EQ(oi->Component(), first);
     EXPECT_EQ(designer->FHandles->GetChild(0), first);
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 1);
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), 1);
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
@@ -360,7 +360,7 @@ TEST_F(InspectorTest, TheComponentListFollowsDeletions)
     item->SetName("File1");
     menu->Items()->Add(item);
     Inspect(edit);
-    ASSERT_EQ(Entries(oi->cbParentObjects),
+    ASSERT_EQ(Entries(Parts(oi).cbParentObjects),
               QStringList({"fDesigner: TfDesigner", "Button1: TButton", "GroupBox1: TGroupBox", "CheckBox1: TCheckBox",
                            "Edit1: TEdit", "MainMenu1: TMainMenu", "File1: TMenuItem"}));
 
@@ -368,25 +368,25 @@ TEST_F(InspectorTest, TheComponentListFollowsDeletions)
     // inspected edit keeps its entry selected.
     designer->FHandles->Attach(group);
     designer->DeleteControl(group);
-    EXPECT_EQ(Entries(oi->cbParentObjects),
+    EXPECT_EQ(Entries(Parts(oi).cbParentObjects),
               QStringList({"fDesigner: TfDesigner", "Button1: TButton", "Edit1: TEdit", "MainMenu1: TMainMenu", "File1: TMenuItem"}));
     // A menu item deleted (as the menu editor deletes it).
     delete item;
-    EXPECT_EQ(Entries(oi->cbParentObjects),
+    EXPECT_EQ(Entries(Parts(oi).cbParentObjects),
               QStringList({"fDesigner: TfDesigner", "Button1: TButton", "Edit1: TEdit", "MainMenu1: TMainMenu"}));
     // The inspected component deleted: nothing is selected in the list.
     Inspect(button);
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), 1);
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), 1);
     designer->DeleteControl(button);
-    EXPECT_EQ(Entries(oi->cbParentObjects), QStringList({"fDesigner: TfDesigner", "Edit1: TEdit", "MainMenu1: TMainMenu"}));
-    EXPECT_EQ(oi->cbParentObjects->currentIndex(), -1);
+    EXPECT_EQ(Entries(Parts(oi).cbParentObjects), QStringList({"fDesigner: TfDesigner", "Edit1: TEdit", "MainMenu1: TMainMenu"}));
+    EXPECT_EQ(Parts(oi).cbParentObjects->currentIndex(), -1);
     // What is left picks as before.
     PickEntry(oi, 1);
-    EXPECT_EQ(oi->FComponent, edit);
+    EXPECT_EQ(oi->Component(), edit);
     PickEntry(oi, 2);
-    EXPECT_EQ(oi->FComponent, menu);
+    EXPECT_EQ(oi->Component(), menu);
     EXPECT_EQ(designer->FHandles->GetChild(0), menuPanel);
     designer->DeleteControl(menuPanel);
-    EXPECT_EQ(Entries(oi->cbParentObjects), QStringList({"fDesigner: TfDesigner", "Edit1: TEdit"}));
+    EXPECT_EQ(Entries(Parts(oi).cbParentObjects), QStringList({"fDesigner: TfDesigner", "Edit1: TEdit"}));
     EXPECT_EQ(ReportedErrors(), QStringList());
 }

@@ -8,6 +8,7 @@
 // from the Items row, its tool buttons and tree are used (with the copy and
 // paste keys too), and it is closed.
 #include "random/RandomInput.h"
+#include "inspectorparts.h"
 
 #include "designer/UnDesugner.h"
 #include "editors/TunMenuEditor.h"
@@ -211,17 +212,17 @@ std::function<int(QWidget*)> DialogScript(TRandomSession& s, bool ok, std::share
 int FindEditorRow(TRandomSession& s, TfUnObjectInspector* oi, const QString& typeName)
 {
     const auto rowOf = [&]() {
-        if (!oi->FComponent)
+        if (!oi->Component())
             return -1;
-        for (size_t i = 0; i < oi->FProps.size(); ++i)
-            if (oi->FProps[i]->HasEditor && oi->FProps[i]->TypeName == typeName)
+        for (size_t i = 0; i < oi->Rows().size(); ++i)
+            if (oi->Rows()[i]->HasEditor && oi->Rows()[i]->TypeName == typeName)
                 return int(i);
         return -1;
     };
     int row = rowOf();
-    for (int tries = 0; row < 0 && tries < 4 && oi->cbParentObjects->count() > 0; ++tries) {
+    for (int tries = 0; row < 0 && tries < 4 && Parts(oi).cbParentObjects->count() > 0; ++tries) {
         // The form itself (entry 0) has most of them.
-        const int entry = tries == 0 ? 0 : s.Below(oi->cbParentObjects->count());
+        const int entry = tries == 0 ? 0 : s.Below(Parts(oi).cbParentObjects->count());
         PickComponentEntry(s, oi, entry);
         row = rowOf();
     }
@@ -239,21 +240,21 @@ void EditorDialog(TRandomSession& s, const std::vector<QString>& types, void (*p
         s.Log(QStringLiteral("editor: no %1 row to open").arg(type));
         return;
     }
-    TUnPropertyDesc* desc = oi->FProps[size_t(row)].get();
+    TUnPropertyDesc* desc = oi->Rows()[size_t(row)].get();
     // The icon editor is only ever cancelled.
     const bool ok = type != QLatin1String("TIcon") && s.Chance(60);
     const QString prop = desc->PropName;
-    TComponent* component = oi->FComponent;
+    TComponent* component = oi->Component();
     s.Log(QStringLiteral("editor: \"...\" of %1 of %2, then %3").arg(RowText(desc), component->Name(), ok ? "OK" : "Cancel"));
     ClickPropertyRow(s, oi, row);
-    if (!oi->sbSelect->isVisible() || oi->FComponent != component)
+    if (!Parts(oi).sbSelect->isVisible() || oi->Component() != component)
         return;
     const QString before = oi->FindProp(prop) ? oi->DisplayText(oi->FindProp(prop)) : QString();
     auto cancelled = std::make_shared<bool>(false);
     s.SetModalScript(DialogScript(s, ok, cancelled, play));
-    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
     s.Settle();
-    if (*cancelled && oi->FComponent == component && TObject::IsLive(component)) {
+    if (*cancelled && oi->Component() == component && TObject::IsLive(component)) {
         TUnPropertyDesc* after = oi->FindProp(prop);
         if (after && oi->DisplayText(after) != before)
             s.Violate(QStringLiteral("Cancel in the editor of %1 changed it from \"%2\" to \"%3\"")
@@ -267,8 +268,8 @@ void MenuEditor(TRandomSession& s)
     if (!oi)
         return;
     int menuEntry = -1;
-    for (int i = 0; i < oi->cbParentObjects->count(); ++i) {
-        const QString entry = oi->cbParentObjects->itemText(i);
+    for (int i = 0; i < Parts(oi).cbParentObjects->count(); ++i) {
+        const QString entry = Parts(oi).cbParentObjects->itemText(i);
         if (entry.endsWith(QLatin1String(": TMainMenu")) || entry.endsWith(QLatin1String(": TPopupMenu")))
             if (menuEntry < 0 || s.Chance(50))
                 menuEntry = i;
@@ -277,18 +278,18 @@ void MenuEditor(TRandomSession& s)
         s.Log(QStringLiteral("menu editor: no menu on the form"));
         return;
     }
-    s.Log(QStringLiteral("menu editor: open it on %1").arg(oi->cbParentObjects->itemText(menuEntry)));
+    s.Log(QStringLiteral("menu editor: open it on %1").arg(Parts(oi).cbParentObjects->itemText(menuEntry)));
     PickComponentEntry(s, oi, menuEntry);
     int row = -1;
-    for (size_t i = 0; i < oi->FProps.size() && oi->FComponent; ++i)
-        if (oi->FProps[i]->TypeName == QLatin1String("TMenuItem") && oi->FProps[i]->HasEditor)
+    for (size_t i = 0; i < oi->Rows().size() && oi->Component(); ++i)
+        if (oi->Rows()[i]->TypeName == QLatin1String("TMenuItem") && oi->Rows()[i]->HasEditor)
             row = int(i);
     if (row < 0)
         return;
     ClickPropertyRow(s, oi, row);
-    if (!oi->sbSelect->isVisible())
+    if (!Parts(oi).sbSelect->isVisible())
         return;
-    QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+    QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
     s.Settle();
     TfDesigner* designer = s.Designer();
     auto* editor = designer ? dynamic_cast<TunMenuEditor*>(designer->FMenuEditor) : nullptr;
@@ -324,20 +325,20 @@ void MenuEditor(TRandomSession& s)
         s.Settle();
     }
     // The Bitmap of an item the tree handed to the inspector.
-    auto* item = dynamic_cast<TMenuItem*>(oi->FComponent);
+    auto* item = dynamic_cast<TMenuItem*>(oi->Component());
     if (form && form->isVisible() && item && s.Chance(50)) {
         int bitmapRow = -1;
-        for (size_t i = 0; i < oi->FProps.size(); ++i)
-            if (oi->FProps[i]->TypeName == QLatin1String("TBitmap") && oi->FProps[i]->HasEditor)
+        for (size_t i = 0; i < oi->Rows().size(); ++i)
+            if (oi->Rows()[i]->TypeName == QLatin1String("TBitmap") && oi->Rows()[i]->HasEditor)
                 bitmapRow = int(i);
         if (bitmapRow >= 0) {
             const bool ok = s.Chance(60);
             s.Log(QStringLiteral("  \"...\" of Bitmap of %1, then %2").arg(item->Name(), ok ? "OK" : "Cancel"));
             s.Activate(oi);
             ClickPropertyRow(s, oi, bitmapRow);
-            if (oi->sbSelect->isVisible()) {
+            if (Parts(oi).sbSelect->isVisible()) {
                 s.SetModalScript(DialogScript(s, ok, std::make_shared<bool>(false)));
-                QTest::mouseClick(oi->sbSelect, Qt::LeftButton);
+                QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
                 s.Settle();
             }
         }

@@ -8,6 +8,7 @@
 // properties and Left/Top/Width/Height near the integer limits reach faults
 // under repair elsewhere and carry their TKnownFault.
 #include "random/RandomInput.h"
+#include "inspectorparts.h"
 
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnObjectInspector.h"
@@ -45,10 +46,10 @@ bool IsBoundsRow(const TUnPropertyDesc* d)
 std::vector<int> Rows(const TfUnObjectInspector* oi, const std::function<bool(const TUnPropertyDesc*)>& keep)
 {
     std::vector<int> rows;
-    if (!oi->FComponent)
+    if (!oi->Component())
         return rows;
-    for (size_t i = 0; i < oi->FProps.size(); ++i)
-        if (keep(oi->FProps[i].get()))
+    for (size_t i = 0; i < oi->Rows().size(); ++i)
+        if (keep(oi->Rows()[i].get()))
             rows.push_back(int(i));
     return rows;
 }
@@ -125,15 +126,15 @@ void CommitValue(TRandomSession& s, const std::function<bool(const TUnPropertyDe
         return;
     }
     const int row = s.Pick(rows);
-    TUnPropertyDesc* desc = oi->FProps[size_t(row)].get();
+    TUnPropertyDesc* desc = oi->Rows()[size_t(row)].get();
     const QString what = plan(desc);
     const bool escape = s.Chance(15);
     const QString prop = desc->PropName;
-    TComponent* component = oi->FComponent;
+    TComponent* component = oi->Component();
     s.Log(QStringLiteral("inspector: %1 into %2 of %3, then %4")
               .arg(what, RowText(desc), component->Name(), escape ? QStringLiteral("Escape") : QStringLiteral("Enter")));
     ClickPropertyRow(s, oi, row);
-    if (!oi->eValue->isVisible() || oi->FComponent != component)
+    if (!Parts(oi).eValue->isVisible() || oi->Component() != component)
         return;
     // What the component holds (the row may show an older value when the
     // surface changed it meanwhile).
@@ -159,13 +160,13 @@ void CommitValue(TRandomSession& s, const std::function<bool(const TUnPropertyDe
         }
         collect(sender, e);
     };
-    QTest::mouseClick(oi->eValue, Qt::LeftButton, {}, QPoint(4, oi->eValue->height() / 2));
-    input(oi->eValue);
-    QTest::keyClick(oi->eValue, escape ? Qt::Key_Escape : Qt::Key_Return);
+    QTest::mouseClick(Parts(oi).eValue, Qt::LeftButton, {}, QPoint(4, Parts(oi).eValue->height() / 2));
+    input(Parts(oi).eValue);
+    QTest::keyClick(Parts(oi).eValue, escape ? Qt::Key_Escape : Qt::Key_Return);
     s.Settle();
     Application->OnException = collect;
 
-    if (refused && oi->FComponent == component) {
+    if (refused && oi->Component() == component) {
         TUnPropertyDesc* after = oi->FindProp(prop);
         if (TObject::IsLive(component) && held() != before) {
             s.Violate(QStringLiteral("%1 of %2 changed from \"%3\" to \"%4\" though the value was refused")
@@ -175,13 +176,13 @@ void CommitValue(TRandomSession& s, const std::function<bool(const TUnPropertyDe
         // The refused text stays in the field and would be committed again
         // when the field loses the focus; the user types the shown value
         // back, which must be taken.
-        if (after && oi->eValue->isVisible() && oi->eValue->isModified()) {
+        if (after && Parts(oi).eValue->isVisible() && Parts(oi).eValue->isModified()) {
             const QString shown = oi->DisplayText(after);
             s.Log(QStringLiteral("  refused; type the shown \"%1\" back").arg(shown.left(40)));
-            QTest::keyClick(oi->eValue, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(oi->eValue, Qt::Key_Delete);
-            TypeText(oi->eValue, shown);
-            QTest::keyClick(oi->eValue, Qt::Key_Return);
+            QTest::keyClick(Parts(oi).eValue, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(Parts(oi).eValue, Qt::Key_Delete);
+            TypeText(Parts(oi).eValue, shown);
+            QTest::keyClick(Parts(oi).eValue, Qt::Key_Return);
         }
     }
 }
@@ -219,8 +220,8 @@ void AddInspectorActions(TRandomActionTable& table)
                                    .arg(value ? QStringLiteral("value") : QStringLiteral("name"))
                                    .arg(row)
                                    .arg(count)
-                                   .arg(oi->tcPages->tabText(oi->tcPages->currentIndex())));
-                         QTest::mouseClick(oi->pbInspector, button, {}, InspectorRowPoint(s, oi, row, value));
+                                   .arg(Parts(oi).tcPages->tabText(Parts(oi).tcPages->currentIndex())));
+                         QTest::mouseClick(Parts(oi).pbInspector, button, {}, InspectorRowPoint(s, oi, row, value));
                      }});
     table.push_back({QStringLiteral("inspector double-click"), 3, TKnownFault::None, [](TRandomSession& s) {
                          TfUnObjectInspector* oi = ActiveInspector(s);
@@ -233,8 +234,8 @@ void AddInspectorActions(TRandomActionTable& table)
                                    .arg(value ? QStringLiteral("value") : QStringLiteral("name"))
                                    .arg(row)
                                    .arg(count)
-                                   .arg(oi->tcPages->tabText(oi->tcPages->currentIndex())));
-                         s.DoubleClick(oi->pbInspector, Qt::LeftButton, {}, InspectorRowPoint(s, oi, row, value));
+                                   .arg(Parts(oi).tcPages->tabText(Parts(oi).tcPages->currentIndex())));
+                         s.DoubleClick(Parts(oi).pbInspector, Qt::LeftButton, {}, InspectorRowPoint(s, oi, row, value));
                      }});
     table.push_back({QStringLiteral("inspector typed value"), 10, TKnownFault::None, [](TRandomSession& s) {
                          TypeValue(s, [](const TUnPropertyDesc* d) { return !IsCharRow(d); }, true);
@@ -257,13 +258,13 @@ void AddInspectorActions(TRandomActionTable& table)
                          const int row = s.Pick(rows);
                          constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
                          const int value = s.Pick(std::vector<int>{kMax, kMin, kMax - 1, kMin + 1, kMax / 2, -kMax / 2});
-                         s.Log(QStringLiteral("inspector: extreme %1 into %2").arg(value).arg(oi->FProps[size_t(row)]->PropName));
+                         s.Log(QStringLiteral("inspector: extreme %1 into %2").arg(value).arg(oi->Rows()[size_t(row)]->PropName));
                          ClickPropertyRow(s, oi, row);
-                         if (!oi->eValue->isVisible())
+                         if (!Parts(oi).eValue->isVisible())
                              return;
-                         oi->eValue->selectAll();
-                         TypeText(oi->eValue, QString::number(value));
-                         QTest::keyClick(oi->eValue, Qt::Key_Return);
+                         Parts(oi).eValue->selectAll();
+                         TypeText(Parts(oi).eValue, QString::number(value));
+                         QTest::keyClick(Parts(oi).eValue, Qt::Key_Return);
                      }});
     table.push_back({QStringLiteral("inspector drop-down"), 6, TKnownFault::None, [](TRandomSession& s) {
                          TfUnObjectInspector* oi = ActiveInspector(s);
@@ -275,23 +276,23 @@ void AddInspectorActions(TRandomActionTable& table)
                          if (rows.empty())
                              return;
                          const int row = s.Pick(rows);
-                         s.Log(QStringLiteral("inspector: drop-down of %1").arg(RowText(oi->FProps[size_t(row)].get())));
+                         s.Log(QStringLiteral("inspector: drop-down of %1").arg(RowText(oi->Rows()[size_t(row)].get())));
                          ClickPropertyRow(s, oi, row);
-                         if (!oi->sbDown->isVisible())
+                         if (!Parts(oi).sbDown->isVisible())
                              return;
-                         QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+                         QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
                          s.Settle();
-                         if (!oi->lbEnumeration->isVisible())
+                         if (!Parts(oi).lbEnumeration->isVisible())
                              return;
-                         const int count = oi->lbEnumeration->count();
+                         const int count = Parts(oi).lbEnumeration->count();
                          const int how = s.Below(10);
                          if (how < 7 && count > 0) {
                              const int item = s.Below(count);
-                             s.Log(QStringLiteral("  pick %1").arg(oi->lbEnumeration->item(item)->text()));
-                             ClickListItem(oi->lbEnumeration, item);
+                             s.Log(QStringLiteral("  pick %1").arg(Parts(oi).lbEnumeration->item(item)->text()));
+                             ClickListItem(Parts(oi).lbEnumeration, item);
                          } else if (how < 8) {
                              s.Log(QStringLiteral("  close it with the button"));
-                             QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+                             QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
                          } else if (how < 9) {
                              s.Log(QStringLiteral("  Up/Down and Enter in the list"));
                              // To whatever has the focus: Up and Down step the rows
@@ -301,7 +302,7 @@ void AddInspectorActions(TRandomActionTable& table)
                              s.Key(Qt::Key_Return, {}, QStringLiteral("\r"));
                          } else {
                              s.Log(QStringLiteral("  click another row"));
-                             ClickPropertyRow(s, oi, s.Below(int(oi->FProps.size())));
+                             ClickPropertyRow(s, oi, s.Below(int(oi->Rows().size())));
                          }
                      }});
     table.push_back({QStringLiteral("inspector set list"), 4, TKnownFault::None, [](TRandomSession& s) {
@@ -312,31 +313,31 @@ void AddInspectorActions(TRandomActionTable& table)
                          if (rows.empty())
                              return;
                          const int row = s.Pick(rows);
-                         s.Log(QStringLiteral("inspector: set list of %1").arg(RowText(oi->FProps[size_t(row)].get())));
+                         s.Log(QStringLiteral("inspector: set list of %1").arg(RowText(oi->Rows()[size_t(row)].get())));
                          ClickPropertyRow(s, oi, row);
-                         if (!oi->spPlus->isVisible())
+                         if (!Parts(oi).spPlus->isVisible())
                              return;
                          if (s.Chance(70))
-                             QTest::mouseClick(oi->spPlus, Qt::LeftButton);
+                             QTest::mouseClick(Parts(oi).spPlus, Qt::LeftButton);
                          else
-                             s.DoubleClick(oi->pbInspector, Qt::LeftButton, {}, InspectorRowPoint(s, oi, row, false));
+                             s.DoubleClick(Parts(oi).pbInspector, Qt::LeftButton, {}, InspectorRowPoint(s, oi, row, false));
                          s.Settle();
-                         if (!oi->clbSets->isVisible())
+                         if (!Parts(oi).clbSets->isVisible())
                              return;
-                         for (int i = s.Between(1, 3); i > 0 && oi->clbSets->isVisible() && oi->clbSets->count() > 0; --i) {
-                             const int item = s.Below(oi->clbSets->count());
-                             s.Log(QStringLiteral("  toggle %1").arg(oi->clbSets->item(item)->text()));
-                             ClickListItem(oi->clbSets, item);
-                             if (oi->clbSets->isVisible())
-                                 QTest::keyClick(oi->clbSets, Qt::Key_Space);
+                         for (int i = s.Between(1, 3); i > 0 && Parts(oi).clbSets->isVisible() && Parts(oi).clbSets->count() > 0; --i) {
+                             const int item = s.Below(Parts(oi).clbSets->count());
+                             s.Log(QStringLiteral("  toggle %1").arg(Parts(oi).clbSets->item(item)->text()));
+                             ClickListItem(Parts(oi).clbSets, item);
+                             if (Parts(oi).clbSets->isVisible())
+                                 QTest::keyClick(Parts(oi).clbSets, Qt::Key_Space);
                              s.Settle();
                          }
-                         if (!oi->clbSets->isVisible())
+                         if (!Parts(oi).clbSets->isVisible())
                              return;
                          switch (s.Below(3)) {
                          case 0:
                              s.Log(QStringLiteral("  close it with the minus button"));
-                             QTest::mouseClick(oi->sbMinus, Qt::LeftButton);
+                             QTest::mouseClick(Parts(oi).sbMinus, Qt::LeftButton);
                              break;
                          case 1:
                              s.Log(QStringLiteral("  Escape"));
@@ -344,18 +345,18 @@ void AddInspectorActions(TRandomActionTable& table)
                              break;
                          default:
                              s.Log(QStringLiteral("  click another row"));
-                             ClickPropertyRow(s, oi, s.Below(int(oi->FProps.size())));
+                             ClickPropertyRow(s, oi, s.Below(int(oi->Rows().size())));
                          }
                      }});
     table.push_back({QStringLiteral("inspector divider"), 2, TKnownFault::None, [](TRandomSession& s) {
                          TfUnObjectInspector* oi = ActiveInspector(s);
                          if (!oi || InspectorRowCount(oi) == 0)
                              return;
-                         const QPoint at(oi->FSplitterPos + s.Between(-2, 2),
+                         const QPoint at(oi->SplitterPos() + s.Between(-2, 2),
                                          InspectorRowPoint(s, oi, s.Below(InspectorRowCount(oi)), false).y());
-                         const int to = s.Between(-30, oi->pbInspector->width() + 30);
+                         const int to = s.Between(-30, Parts(oi).pbInspector->width() + 30);
                          s.Log(QStringLiteral("inspector: drag the divider from %1 to %2").arg(at.x()).arg(to));
-                         QPointer<QWidget> grid(oi->pbInspector);
+                         QPointer<QWidget> grid(Parts(oi).pbInspector);
                          s.Hover(grid, at);
                          s.Press(grid, Qt::LeftButton, {}, at);
                          for (int step = 1; step <= 3 && grid; ++step)
@@ -369,7 +370,7 @@ void AddInspectorActions(TRandomActionTable& table)
                              return;
                          const int delta = 120 * s.Pick(std::vector<int>{-3, -1, 1, 3});
                          s.Log(QStringLiteral("inspector: wheel %1").arg(delta));
-                         QWidget* grid = oi->pbInspector;
+                         QWidget* grid = Parts(oi).pbInspector;
                          const QPoint at(grid->width() / 2, std::min(grid->height() - 1, 20));
                          QWheelEvent wheel(at, grid->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton,
                                            Qt::NoModifier, Qt::NoScrollPhase, false);
@@ -389,16 +390,16 @@ void AddInspectorActions(TRandomActionTable& table)
                          TfUnObjectInspector* oi = ActiveInspector(s);
                          if (!oi)
                              return;
-                         const int page = s.Below(oi->tcPages->count());
-                         s.Log(QStringLiteral("inspector: %1 page").arg(oi->tcPages->tabText(page)));
-                         QTest::mouseClick(oi->tcPages, Qt::LeftButton, {}, oi->tcPages->tabRect(page).center());
+                         const int page = s.Below(Parts(oi).tcPages->count());
+                         s.Log(QStringLiteral("inspector: %1 page").arg(Parts(oi).tcPages->tabText(page)));
+                         QTest::mouseClick(Parts(oi).tcPages, Qt::LeftButton, {}, Parts(oi).tcPages->tabRect(page).center());
                      }});
     table.push_back({QStringLiteral("inspector component list"), 5, TKnownFault::None, [](TRandomSession& s) {
                          TfUnObjectInspector* oi = ActiveInspector(s);
-                         if (!oi || oi->cbParentObjects->count() == 0)
+                         if (!oi || Parts(oi).cbParentObjects->count() == 0)
                              return;
-                         const int index = s.Below(oi->cbParentObjects->count());
-                         s.Log(QStringLiteral("inspector: component list entry %1").arg(oi->cbParentObjects->itemText(index)));
+                         const int index = s.Below(Parts(oi).cbParentObjects->count());
+                         s.Log(QStringLiteral("inspector: component list entry %1").arg(Parts(oi).cbParentObjects->itemText(index)));
                          PickComponentEntry(s, oi, index);
                      }});
     table.push_back({QStringLiteral("inspector sort order"), 2, TKnownFault::None, [](TRandomSession& s) {
@@ -407,16 +408,16 @@ void AddInspectorActions(TRandomActionTable& table)
                              return;
                          const bool byName = s.Chance(50);
                          s.Log(QStringLiteral("inspector: context menu, sort by %1").arg(byName ? "name" : "index"));
-                         QWidget* grid = oi->pbInspector;
+                         QWidget* grid = Parts(oi).pbInspector;
                          const QPoint at(20, std::min(grid->height() - 1, 9));
                          QTest::mousePress(grid, Qt::RightButton, {}, at);
                          QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, grid->mapToGlobal(at));
                          QApplication::sendEvent(grid, &menuEvent);
                          QTestPrivate::qtestMouseButtons.setFlag(Qt::RightButton, false);
-                         QMenu* menu = oi->PopupMenu1;
+                         QMenu* menu = Parts(oi).PopupMenu1;
                          if (!menu->isVisible())
                              return;
-                         QAction* pick = byName ? oi->nSortbyname : oi->nSortbyindex;
+                         QAction* pick = byName ? Parts(oi).nSortbyname : Parts(oi).nSortbyindex;
                          if (s.Chance(10))
                              QTest::keyClick(menu, Qt::Key_Escape);
                          else

@@ -1,4 +1,5 @@
 #include "random/InspectorInput.h"
+#include "inspectorparts.h"
 
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnObjectInspector.h"
@@ -27,20 +28,20 @@ TfUnObjectInspector* ActiveInspector(TRandomSession& s)
 
 int InspectorRowCount(const TfUnObjectInspector* oi)
 {
-    if (!oi->FComponent)
+    if (!oi->Component())
         return 0;
-    if (oi->tcPages->currentIndex() == 0)
-        return int(oi->FProps.size());
-    return oi->FEvents ? oi->FEvents->Count() : 0;
+    if (Parts(oi).tcPages->currentIndex() == 0)
+        return int(oi->Rows().size());
+    return int(oi->EventEntries().size());
 }
 
 QPoint InspectorRowPoint(TRandomSession& s, TfUnObjectInspector* oi, int row, bool valueCell)
 {
     const int top = 1 + kRowHeight * row;
-    oi->ScrollBox1->ensureVisible(0, top + kRowHeight / 2, 0, kRowHeight);
+    Parts(oi).ScrollBox1->ensureVisible(0, top + kRowHeight / 2, 0, kRowHeight);
     s.Settle();
-    const int width = oi->pbInspector->width();
-    const int split = oi->FSplitterPos;
+    const int width = Parts(oi).pbInspector->width();
+    const int split = oi->SplitterPos();
     const int x = valueCell ? s.Between(std::min(split + 3, width - 1), std::max(split + 3, width - 20))
                             : s.Between(2, std::max(2, split - 4));
     return QPoint(x, top + s.Between(2, kRowHeight - 3));
@@ -48,25 +49,25 @@ QPoint InspectorRowPoint(TRandomSession& s, TfUnObjectInspector* oi, int row, bo
 
 int PropertyRow(const TfUnObjectInspector* oi, const TUnPropertyDesc* desc)
 {
-    for (size_t i = 0; i < oi->FProps.size(); ++i)
-        if (oi->FProps[i].get() == desc)
+    for (size_t i = 0; i < oi->Rows().size(); ++i)
+        if (oi->Rows()[i].get() == desc)
             return int(i);
     return -1;
 }
 
 void ClickPropertyRow(TRandomSession& s, TfUnObjectInspector* oi, int row)
 {
-    if (oi->tcPages->currentIndex() != 0)
-        QTest::mouseClick(oi->tcPages, Qt::LeftButton, {}, oi->tcPages->tabRect(0).center());
-    if (row < 0 || row >= int(oi->FProps.size()))
+    if (Parts(oi).tcPages->currentIndex() != 0)
+        QTest::mouseClick(Parts(oi).tcPages, Qt::LeftButton, {}, Parts(oi).tcPages->tabRect(0).center());
+    if (row < 0 || row >= int(oi->Rows().size()))
         return;
-    QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, InspectorRowPoint(s, oi, row, false));
+    QTest::mouseClick(Parts(oi).pbInspector, Qt::LeftButton, {}, InspectorRowPoint(s, oi, row, false));
     s.Settle();
 }
 
 void PickComponentEntry(TRandomSession& s, TfUnObjectInspector* oi, int index)
 {
-    QComboBox* list = oi->cbParentObjects;
+    QComboBox* list = Parts(oi).cbParentObjects;
     if (index < 0 || index >= list->count())
         return;
     list->showPopup();

@@ -1,4 +1,5 @@
 #include "random/RandomInput.h"
+#include "inspectorparts.h"
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
@@ -453,7 +454,7 @@ QString TRandomSession::Run()
         // value the property refuses is meant to be told to the user.
         const bool refusal = dynamic_cast<const EConvertError*>(&e) || dynamic_cast<const EComponentError*>(&e) ||
                              dynamic_cast<const EPropertyError*>(&e);
-        if (refusal && fUnObjectInspector && fUnObjectInspector->eValue->isModified())
+        if (refusal && fUnObjectInspector && Parts(fUnObjectInspector).eValue->isModified())
             FExpectedErrors << e.Message();
     };
     QString violation = FTable.empty() ? QString() : CheckInvariants();
