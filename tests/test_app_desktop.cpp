@@ -74,8 +74,8 @@ protected:
             return QApplication::focusWidget() ? QApplication::focusWidget() : designer->Widget();
         case TWindow::Inspector:
             ActivateWindow(Inspector());
-            Inspector()->pbInspector->setFocus();
-            return Inspector()->pbInspector;
+            Parts(Inspector()).pbInspector->setFocus();
+            return Parts(Inspector()).pbInspector;
         case TWindow::ProjectManager:
             ActivateWindow(pm);
             return pm;
@@ -171,7 +171,7 @@ TEST_F(DesktopTest, KeysTypedIntoATextBoxStayInTheBox)
     auto* button = Place<TButton>(20, 20);
     Select(button);
     OpenInspectorRow(QStringLiteral("Caption"));
-    QLineEdit* box = Inspector()->eValue;
+    QLineEdit* box = Parts(Inspector()).eValue;
     ASSERT_EQ(QApplication::focusWidget(), box);
     box->setText(QStringLiteral("abc"));
     const QByteArray before = Text();
