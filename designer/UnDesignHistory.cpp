@@ -104,16 +104,32 @@ bool IsDesignControl(const TControl* control, const TComponent* designOwner)
     return control->Owner() == designOwner && !control->ComponentStyle().Contains(csSubComponent);
 }
 
-// The design's controls in a container and below, each before those it holds.
-void CollectControls(TWinControl* container, const TComponent* designOwner, std::vector<TControl*>& out)
+// Whether a control's bounds may change when another component changes:
+// aligned, anchored otherwise than to the left and top, or sized by its
+// content. Any other control keeps its bounds in its parent whatever happens
+// around it, and so does all it holds.
+bool MayFollow(const TControl* control)
+{
+    return control->Align() != alNone || control->Anchors() != TAnchors{akLeft, akTop} || control->SizedByContent();
+}
+
+// The design's controls in a container and below that may follow a change of
+// the component, each before those it holds. Only below the component and
+// below what may follow can bounds change: on a surface of thousands, noting
+// them all made every key press and drag cost a pass over them.
+void CollectFollowers(TWinControl* container, const TComponent* component, const TComponent* designOwner,
+                      TDesignHistory::TBoundsNote& out)
 {
     for (int i = 0; i < container->ControlCount(); ++i) {
         TControl* child = container->Controls(i);
-        if (!IsDesignControl(child, designOwner) || dynamic_cast<TUnSubComponent*>(child))
+        const bool follows = child != component && MayFollow(child);
+        if ((!follows && child != component) || !IsDesignControl(child, designOwner) ||
+            dynamic_cast<TUnSubComponent*>(child))
             continue;
-        out.push_back(child);
+        if (follows)
+            out.emplace_back(child, child->BoundsRect());
         if (auto* inner = dynamic_cast<TWinControl*>(child))
-            CollectControls(inner, designOwner, out);
+            CollectFollowers(inner, component, designOwner, out);
     }
 }
 
@@ -679,11 +695,7 @@ TDesignHistory::TBoundsNote TDesignHistory::FollowersOf(const TComponent* compon
     TBoundsNote note;
     if (!container)
         return note;
-    std::vector<TControl*> controls;
-    CollectControls(container, FDesigner, controls);
-    for (TControl* control : controls)
-        if (control != component)
-            note.emplace_back(control, control->BoundsRect());
+    CollectFollowers(container, component, FDesigner, note);
     return note;
 }
 

@@ -155,9 +155,11 @@ public:
     void MoveToGroupIndex(TControl* control, int index) const;
     // The design's controls of the control's kind in its parent, in z-order.
     std::vector<TDesignName> GroupOrder(const TControl* control) const;
-    // The controls whose bounds may follow a change of the component (its
-    // siblings with all below them, or the form's controls for the form),
-    // containers before what they hold, with their bounds now.
+    // The controls whose bounds may follow a change of the component (among
+    // its siblings with all below them, or the form's controls for the
+    // form: those aligned, anchored otherwise than to the left and top, or
+    // sized by their content), containers before what they hold, with their
+    // bounds now.
     using TBoundsNote = std::vector<std::pair<TControl*, QRect>>;
     TBoundsNote FollowersOf(const TComponent* component) const;
 

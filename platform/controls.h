@@ -244,6 +244,12 @@ protected:
     virtual void Resize();
     // A control sized by its content recomputes its size here.
     virtual void AdjustSize() {}
+public:
+    // Whether the control sizes itself by its content (its text in its
+    // font, or what it holds), so that its bounds may change when only its
+    // parent's font changes.
+    virtual bool SizedByContent() const { return false; }
+protected:
     virtual void ParentFontChanged();
     virtual void ParentColorChanged();
     // Whether the widget should be shown: visible (or designing) and placed.

@@ -31,6 +31,7 @@ public:
     bool AutoSelect() const { return FAutoSelect; }
     void SetAutoSelect(bool value);
     bool AutoSize() const { return FAutoSize; }
+    bool SizedByContent() const override { return FAutoSize; }
     void SetAutoSize(bool value);
     TBorderStyle BorderStyle() const { return FBorderStyle; }
     void SetBorderStyle(TBorderStyle value);

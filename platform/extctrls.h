@@ -25,6 +25,7 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment v);
     bool AutoSize() const { return FAutoSize; }
+    bool SizedByContent() const override { return FAutoSize; }
     void SetAutoSize(bool v);
     TPanelBevel BevelInner() const { return FBevelInner; }
     void SetBevelInner(TPanelBevel v);

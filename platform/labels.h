@@ -28,6 +28,7 @@ public:
     TAlignment Alignment() const { return FAlignment; }
     void SetAlignment(TAlignment value);
     bool AutoSize() const { return FAutoSize; }
+    bool SizedByContent() const override { return FAutoSize; }
     void SetAutoSize(bool value);
     // The control that the accelerator key of the caption focuses.
     TWinControl* FocusControl() const { return FFocusControl; }

@@ -80,6 +80,8 @@ class TComboWidget;
 class TComboBox : public TWinControl {
     FD_CLASS(TComboBox)
 public:
+    // Its height follows its font.
+    bool SizedByContent() const override { return true; }
     explicit TComboBox(TComponent* owner);
     ~TComboBox() override;
     bool HandlesOwnClick() const override { return true; }

@@ -25,6 +25,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <set>
+
 namespace {
 
 class UndoTest : public DesignFileTest {
@@ -787,6 +789,29 @@ TEST_F(UndoTest, UndoLeavesWhereTheyAreTheControlsTheChangeDidNotMove)
         EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i])) << "redoing width " << i;
     }
     EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// What a change may move besides the component itself is noted with it;
+// controls that keep their bounds whatever happens around them (placed at
+// the left and top, not aligned, not sized by their content) are not, so
+// that a key press among thousands of them notes nothing else.
+TEST_F(UndoTest, OnlyControlsThatCanFollowAChangeAreNotedWithIt)
+{
+    auto* moved = Place<TButton>(20, 20);
+    auto* plain = Place<TButton>(120, 20);
+    auto* right = Place<TButton>(220, 20);
+    right->SetAnchors(TAnchors{akLeft, akTop, akRight});
+    auto* top = Place<TPanel>(20, 120);
+    top->SetAlign(alTop);
+    auto* label = Place<TLabel>(20, 240);
+    auto* fixedLabel = Place<TLabel>(120, 240);
+    fixedLabel->SetAutoSize(false);
+    std::set<TControl*> noted;
+    for (const auto& [control, bounds] : History()->FollowersOf(moved))
+        noted.insert(control);
+    const std::set<TControl*> expected{right, top, label};
+    EXPECT_EQ(noted, expected);
+    (void)plain;
 }
 
 }  // namespace
