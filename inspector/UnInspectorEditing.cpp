@@ -186,6 +186,15 @@ void TfUnObjectInspector::eValueKeyDown(quint16& key, TShiftState)
 {
     if (key == VK_RETURN)
         CommitValue();
+    // Escape takes back what was typed and not committed: the box shows the
+    // row's value again, and leaving it writes nothing.
+    if (key == VK_ESCAPE && eValue->isModified()) {
+        if (TUnPropertyDesc* desc = SelectedRow())
+            SetEditText(DisplayText(desc));
+        eValue->setModified(false);
+        eValue->selectAll();
+        key = 0;
+    }
 }
 
 void TfUnObjectInspector::eValueExit(TObject*)

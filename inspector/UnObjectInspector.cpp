@@ -38,6 +38,7 @@ quint16 VirtualKeyOf(int key)
     case Qt::Key_Down: return VK_DOWN;
     case Qt::Key_Return:
     case Qt::Key_Enter: return VK_RETURN;
+    case Qt::Key_Escape: return VK_ESCAPE;
     default: return 0;
     }
 }
@@ -410,10 +411,11 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
         if (!key)
             return false;
         const TShiftState shift = ShiftStateFromQt(ke->modifiers());
-        if (key == VK_RETURN) {
+        if (key == VK_RETURN || key == VK_ESCAPE) {
             if (event->type() == QEvent::KeyPress && watched == eValue)
                 GuardEdit([&] { eValueKeyDown(key, shift); });
-            return false;
+            // An Escape that took back typed text goes no further.
+            return key == 0;
         }
         // Up and Down move through the rows wherever the focus is; their
         // presses are kept from the controls so that the component list

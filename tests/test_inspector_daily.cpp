@@ -347,6 +347,27 @@ TEST_F(InspectorDailyTest, TheKeysMoveThroughTheRowsAndOpenListsAndEditors)
 }
 
 // Tab alone reaches every control of the window.
+// Text typed into the value box and taken back with Escape is never
+// written: not when the focus leaves the box, nor when another row is
+// picked.
+TEST_F(InspectorDailyTest, EscapeInTheValueBoxTakesBackWhatWasTyped)
+{
+    auto* button = Place<TButton>();
+    Inspect(button);
+    const int left = button->Left();
+    ClickRow("Left");
+    QLineEdit* box = Parts(oi).eValue;
+    ASSERT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    QTest::keyClicks(box, QStringLiteral("1241"));
+    Key(Qt::Key_Escape);
+    EXPECT_EQ(box->text(), QString::number(left));
+    EXPECT_FALSE(box->isModified());
+    ClickRow("Top");
+    EXPECT_EQ(button->Left(), left);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
 TEST_F(InspectorDailyTest, TabReachesEveryControlOfTheWindow)
 {
     Inspect(Place<TButton>());

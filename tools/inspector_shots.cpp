@@ -18,6 +18,14 @@
 
 namespace {
 
+// The inspector's controls, found by their object names as a user's tools
+// (and the tests) find them.
+template <class T>
+T* Part(const TfUnObjectInspector* oi, const char* name)
+{
+    return oi->findChild<T*>(QString::fromLatin1(name));
+}
+
 void Settle(int ms = 300) { QTest::qWait(ms); }
 
 void Save(QWidget* w, const QString& dir, const char* name)
@@ -28,7 +36,7 @@ void Save(QWidget* w, const QString& dir, const char* name)
 void ClickRow(TfUnObjectInspector* oi, const char* prop)
 {
     const int y = oi->FindProp(QString::fromLatin1(prop))->Top + 8;
-    QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(20, y));
+    QTest::mouseClick(Part<QWidget>(oi, "pbInspector"), Qt::LeftButton, {}, QPoint(20, y));
     Settle(100);
 }
 
@@ -66,20 +74,20 @@ int main(int argc, char** argv)
     oi->activateWindow();
     Settle();
     ClickRow(oi, "Align");
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    QTest::mouseClick(Part<QWidget>(oi, "sbDown"), Qt::LeftButton);
     Settle();
     Save(oi, dir, "inspector-dropdown.png");
 
-    QTest::mouseClick(oi->sbDown, Qt::LeftButton);
+    QTest::mouseClick(Part<QWidget>(oi, "sbDown"), Qt::LeftButton);
     ClickRow(oi, "Anchors");
-    QTest::mouseClick(oi->spPlus, Qt::LeftButton);
+    QTest::mouseClick(Part<QWidget>(oi, "spPlus"), Qt::LeftButton);
     Settle();
     Save(oi, dir, "inspector-set-list.png");
 
-    QTest::mouseClick(oi->sbMinus, Qt::LeftButton);
-    oi->tcPages->setCurrentIndex(1);
+    QTest::mouseClick(Part<QWidget>(oi, "sbMinus"), Qt::LeftButton);
+    Part<QTabBar>(oi, "tcPages")->setCurrentIndex(1);
     Settle(100);
-    QTest::mouseClick(oi->pbInspector, Qt::LeftButton, {}, QPoint(30, 16 * 1 + 5));
+    QTest::mouseClick(Part<QWidget>(oi, "pbInspector"), Qt::LeftButton, {}, QPoint(30, 16 * 1 + 5));
     Settle();
     Save(oi, dir, "inspector-events.png");
 
