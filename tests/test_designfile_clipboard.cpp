@@ -716,7 +716,6 @@ TEST_F(ClipboardTest, AValueLeftTypedInTheInspectorIsCommittedBeforeARefusedPast
     ASSERT_NO_FATAL_FAILURE(OpenInspectorRow(QStringLiteral("Hint")));
     QTest::mouseClick(Parts(oi).eValue, Qt::LeftButton, {}, QPoint(4, Parts(oi).eValue->height() / 2));
     QTest::keyClicks(Parts(oi).eValue, QStringLiteral("$FF"));
-    QTest::keyClick(Parts(oi).eValue, Qt::Key_Escape);
     EXPECT_EQ(designer->Hint(), QString());
 
     pm->activateWindow();
