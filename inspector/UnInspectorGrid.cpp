@@ -318,6 +318,10 @@ void TfUnObjectInspector::pbInspectorMouseDown(TMouseButton, TShiftState, int x,
         ArrangeEditors();
         if (ShownIn(eValue) && x < FSplitterPos)
             eValue->selectAll();
+        // A row without a value box keeps the keys in the grid, so that
+        // Ctrl+Enter and the arrows reach it after the click.
+        if (!ShownIn(eValue) && IsActive())
+            pInspector->setFocus(Qt::MouseFocusReason);
     } catch (...) {
         // A value that the press committed and the property refused: the
         // row stays selected with the text, without a message.

@@ -368,6 +368,27 @@ TEST_F(InspectorDailyTest, EscapeInTheValueBoxTakesBackWhatWasTyped)
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
+// A class row without a value box (a menu's Items) runs its editor with
+// Ctrl+Enter after a click on its name, as a row with a box does.
+TEST_F(InspectorDailyTest, CtrlEnterRunsTheEditorOfARowWithoutAValueBox)
+{
+    auto* menu = Place<TMainMenu>();
+    ASSERT_NE(menu, nullptr);
+    Inspect(menu);
+    oi->activateWindow();
+    QApplication::setActiveWindow(oi);
+    ClickRow("Items");
+    ASSERT_EQ(oi->SelectedProp(), QStringLiteral("Items"));
+    Key(Qt::Key_Return, Qt::ControlModifier);
+    QWidget* window = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("fUnMenuEditor"))
+            window = w;
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->isVisible()) << "focus on " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+    window->hide();
+}
+
 TEST_F(InspectorDailyTest, TabReachesEveryControlOfTheWindow)
 {
     Inspect(Place<TButton>());
