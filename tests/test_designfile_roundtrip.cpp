@@ -21,6 +21,17 @@ const TClassInfo* const kControlClasses[] = {
 
 class RoundTrip : public DesignFileTest {
 protected:
+    // Saves the design, starts the program afresh and opens what it wrote,
+    // which must read without a complaint.
+    void SaveAndReopen(const QString& file)
+    {
+        document->SaveTo(file);
+        Stop();
+        Start();
+        document->Open(file);
+        EXPECT_EQ(ReportedErrors(), QStringList());
+    }
+
     // Every palette class twice: one on the form with every property varied,
     // one inside the first panel following its parent's colour and font.
     void BuildDesign()
@@ -247,11 +258,7 @@ TEST_F(RoundTrip, AFontKeepsItsTypefaceNameWhileAComponentsNameHeadsItsEntry)
               QStringLiteral("DejaVu Serif"));
     const TDump before = DumpDesign(designer);
     const QString file = FilePath(QStringLiteral("fonts.fdesign"));
-    document->SaveTo(file);
-    Stop();
-    Start();
-    document->Open(file);
-    EXPECT_EQ(ReportedErrors(), QStringList());
+    SaveAndReopen(file);
     ExpectSameDesign(before, DumpDesign(designer));
     EXPECT_EQ(dynamic_cast<TLabel*>(designer->FindComponent(QStringLiteral("Label1")))->Font()->Name(), QStringLiteral("DejaVu Serif"));
 }
@@ -272,11 +279,7 @@ TEST_F(RoundTrip, AControlPlacedOnANonVisualComponentsPanelComesBackThere)
     const TDump before = DumpDesign(designer);
     const QByteArray written = DesignFile::DesignToText(designer);
     const QString file = FilePath(QStringLiteral("onpanel.fdesign"));
-    document->SaveTo(file);
-    Stop();
-    Start();
-    document->Open(file);
-    EXPECT_EQ(ReportedErrors(), QStringList());
+    SaveAndReopen(file);
     ExpectSameDesign(before, DumpDesign(designer));
     EXPECT_EQ(DesignFile::DesignToText(designer), written);
     auto* reopened = dynamic_cast<TPanel*>(designer->FindComponent(QStringLiteral("Panel1")));
