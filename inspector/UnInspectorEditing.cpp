@@ -175,18 +175,31 @@ bool TfUnObjectInspector::DiffersFromFresh(const TUnPropertyDesc* desc, TCompone
     return it != fresh->constEnd() && *it != value;
 }
 
+namespace {
+// A class row is compared only where it names a component the user sets
+// (a pop-up menu); an object the component holds itself shows a fixed text
+// (a font, a menu's items) and has an address of its own in every component.
+bool ComparedClassRow(const TUnPropertyDesc* desc)
+{
+    if (!RefersToComponent(desc))
+        return false;
+    const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
+    return info && info->SetObj;
+}
+}  // namespace
+
 bool TfUnObjectInspector::IsChanged(const TUnPropertyDesc* desc) const
 {
+    if (desc->Kind == tkClass && !ComparedClassRow(desc))
+        return false;
     if (!desc->Instances.empty()) {
         // Bold when any of them differs from its own class's fresh value.
-        if (desc->Kind == tkClass && !RefersToComponent(desc))
-            return false;
         for (size_t i = 0; i < desc->Instances.size(); ++i)
             if (DiffersFromFresh(desc, desc->Instances[i], desc->InstanceValues.value(int(i))))
                 return true;
         return false;
     }
-    if (!FDefaults || (desc->Kind == tkClass && !RefersToComponent(desc)))
+    if (!FDefaults)
         return false;
     const auto it = FDefaults->constFind(desc->PropName);
     return it != FDefaults->constEnd() && *it != desc->Value;
