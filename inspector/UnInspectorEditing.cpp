@@ -374,6 +374,12 @@ void TfUnObjectInspector::CommitValue()
     TFlagScope committing(FCommitting);
     BeforeChange();
     TUnPropertyDesc* desc = SelectedRow();
+    // The empty box of values that differ, untouched, holds nothing to
+    // write: each component keeps its own.
+    if (desc && desc->Differs && !eValue->isModified() && eValue->text().isEmpty()) {
+        desc = nullptr;
+        FSeveralChange.reset();
+    }
     if (desc) {
         const QString typed = eValue->text();
         try {

@@ -168,6 +168,32 @@ TEST_F(InspectorSeveralTest, ARefusedValueChangesNone)
     EXPECT_EQ(Parts(oi).eValue->text(), QStringLiteral("wide"));
 }
 
+// Enter in the empty value box of a row whose values differ, nothing typed,
+// writes nothing: each control keeps its own value, and no message comes.
+TEST_F(InspectorSeveralTest, EnterOnADifferingRowWithoutTypingWritesNothing)
+{
+    auto* a = Place<TButton>(20, 20);
+    auto* b = Place<TButton>(20, 80);
+    b->SetEnabled(false);
+    b->SetWidth(99);
+    b->SetCaption(QStringLiteral("Other"));
+    SelectSeveral({a, b});
+    const int steps = History()->UndoCount();
+    for (const char* prop : {"Enabled", "Width", "Caption"}) {
+        SCOPED_TRACE(prop);
+        ClickRow(QString::fromLatin1(prop));
+        ASSERT_EQ(Parts(oi).eValue->text(), QString());
+        QTest::keyClick(Parts(oi).eValue, Qt::Key_Return);
+        EXPECT_EQ(Shown(QString::fromLatin1(prop)), QString());
+    }
+    EXPECT_TRUE(a->Enabled());
+    EXPECT_FALSE(b->Enabled());
+    EXPECT_EQ(b->Width(), 99);
+    EXPECT_EQ(a->Caption(), QStringLiteral("Button1"));
+    EXPECT_EQ(History()->UndoCount(), steps);
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
+}
+
 // The "..." editor starts from the first control's value; its OK writes
 // every selected control, one step; Cancel writes none.
 TEST_F(InspectorSeveralTest, AnEditorsOkWritesAllAndCancelNone)
