@@ -181,10 +181,9 @@ namespace {
 // (a font, a menu's items) and has an address of its own in every component.
 bool ComparedClassRow(const TUnPropertyDesc* desc)
 {
-    if (!RefersToComponent(desc))
-        return false;
-    const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
-    return info && info->SetObj;
+    const TPropInfo* info = desc->Instance ? GetPropInfo(desc->Instance, desc->PropName) : nullptr;
+    const TClassInfo* declared = info ? info->PropType->ClassType : nullptr;
+    return declared && info->SetObj && declared->InheritsFrom(TComponent::StaticClass());
 }
 }  // namespace
 
