@@ -374,6 +374,29 @@ TEST_F(InspectorSeveralTest, APlainClickGoesBackToOneAndDeletingClears)
     EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
 }
 
+// Delete takes every selected control, as Cut does, and the inspector
+// holds on to none of them.
+TEST_F(InspectorSeveralTest, DeleteTakesEverySelectedControl)
+{
+    auto* a = Place<TButton>(20, 20);
+    auto* b = Place<TButton>(20, 80);
+    auto* c = Place<TCheckBox>(20, 140);
+    auto* kept = Place<TEdit>(200, 20);
+    SelectSeveral({a, b, c});
+    designer->Widget()->activateWindow();
+    QApplication::setActiveWindow(designer->Widget());
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Delete);
+    Settle();
+    EXPECT_EQ(designer->FindComponent(QStringLiteral("Button1")), nullptr);
+    EXPECT_EQ(designer->FindComponent(QStringLiteral("Button2")), nullptr);
+    EXPECT_EQ(designer->FindComponent(QStringLiteral("CheckBox1")), nullptr);
+    EXPECT_EQ(designer->FindComponent(QStringLiteral("Edit1")), kept);
+    EXPECT_FALSE(designer->FHandles->Attached());
+    EXPECT_TRUE(oi->Selection().empty());
+    Grid()->repaint();
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
+}
+
 // The filter and the keys work on the rows of several as on one.
 TEST_F(InspectorSeveralTest, FilterAndKeysWorkWithSeveral)
 {
