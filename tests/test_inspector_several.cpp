@@ -7,10 +7,13 @@
 
 #include "designer/UnDesignHistory.h"
 #include "editors/UnFontEditor.h"
+#include "editors/UnStringsEditor.h"
+#include "platform/richedit.h"
 #include "platform/extctrls.h"
 #include "platform/menus.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QMenu>
 #include <QPushButton>
 
@@ -256,6 +259,57 @@ TEST_F(InspectorSeveralTest, AnEditorsOkWritesAllAndCancelNone)
     pm->aUndo->trigger();
     EXPECT_FALSE(a->Font()->Style().Contains(fsBold));
     EXPECT_TRUE(b->Font()->Style() == TFontStyles{fsItalic});
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
+}
+
+// The colour dialog and the strings editor the same way: started from the
+// first control's value, their OK goes to every selected control.
+TEST_F(InspectorSeveralTest, ColourAndStringsEditorsWriteAll)
+{
+    auto* panel = Place<TPanel>(20, 20);
+    auto* check = Place<TCheckBox>(20, 140);
+    check->SetColor(clRed);
+    SelectSeveral({panel, check});
+    EXPECT_EQ(Shown(QStringLiteral("Color")), QString());
+    {
+        ScriptedModals modals;
+        modals.Then(ChooseColour(QColor(0, 0, 255)));
+        ClickRow(QStringLiteral("Color"));
+        QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
+        EXPECT_TRUE(modals.Done());
+    }
+    EXPECT_EQ(panel->Color(), clBlue);
+    EXPECT_EQ(check->Color(), clBlue);
+    EXPECT_EQ(Shown(QStringLiteral("Color")), QStringLiteral("clBlue"));
+
+    auto* first = Place<TMemo>(320, 20);
+    auto* second = Place<TMemo>(320, 160);
+    second->Lines()->SetStrings({QStringLiteral("old")});
+    SelectSeveral({first, second});
+    ASSERT_EQ(oi->Selection().size(), 2u);
+    const int steps = History()->UndoCount();
+    {
+        ScriptedModals modals;
+        modals.Then([](QWidget* widget) {
+            auto* dialog = dynamic_cast<TfUnStringsEditor*>(widget);
+            EXPECT_NE(dialog, nullptr);
+            if (!dialog)
+                return 0;
+            dialog->show();
+            EXPECT_EQ(dialog->Lines(), (QStringList{QStringLiteral("Memo1")}));
+            dialog->RichEdit1->setFocus();
+            QTest::keyClick(dialog->RichEdit1, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(dialog->RichEdit1, QStringLiteral("one"));
+            QTest::mouseClick(dialog->BitBtn1, Qt::LeftButton);
+            return dialog->result();
+        });
+        ClickRow(QStringLiteral("Lines"));
+        QTest::mouseClick(Parts(oi).sbSelect, Qt::LeftButton);
+        EXPECT_TRUE(modals.Done());
+    }
+    EXPECT_EQ(first->Lines()->ToStringList(), QStringList{QStringLiteral("one")});
+    EXPECT_EQ(second->Lines()->ToStringList(), QStringList{QStringLiteral("one")});
+    EXPECT_EQ(History()->UndoCount(), steps + 1);
     EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
 }
 
