@@ -666,8 +666,12 @@ void TfUnProjectManager::UpdateUndoActions()
 
 void TfUnProjectManager::aDeleteExecute(TObject*)
 {
+    // Every control the stretch handle holds (Ctrl+click selects several),
+    // each a step of its own as Cut takes them; they share a parent, so
+    // none frees another.
     if (fDesigner && fDesigner->FHandles && fDesigner->FHandles->Attached())
-        fDesigner->DeleteControl(fDesigner->FHandles->GetChild(0));
+        for (TControl* control : DesignClipboard::SelectedControls(fDesigner))
+            fDesigner->DeleteControl(control);
 }
 
 void TfUnProjectManager::aFindComponentExecute(TObject*)

@@ -5,6 +5,7 @@
 #include "benchmarks/benchutil.h"
 #include "tests/inspectorparts.h"
 #include "designer/UnDesugner.h"
+#include "handles/Handles.h"
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnObjectInspector.h"
@@ -206,5 +207,33 @@ void BM_RefreshRowsAfterNudge(benchmark::State& state)
     state.counters["rows"] = double(w.oi->Rows().size());
 }
 BENCHMARK(BM_RefreshRowsAfterNudge)->Unit(benchmark::kMicrosecond);
+
+// Inspecting 100 selected controls (goal: under 20 ms): the controls are
+// held by the stretch handle as Ctrl+clicks leave them, and the inspector
+// shows what they share and paints its grid.
+void BM_InspectHundredSelected(benchmark::State& state)
+{
+    Windows w;
+    const TClassInfo* classes[] = {TButton::StaticClass(), TEdit::StaticClass(), TCheckBox::StaticClass(),
+                                   TLabel::StaticClass()};
+    std::vector<TComponent*> held;
+    TStretchHandle* handles = fDesigner->FHandles;
+    handles->Detach();
+    for (int i = 0; i < 100; ++i) {
+        TControl* control = fDesigner->CreateComponentAt(classes[i % 4], 8 + (i % 10) * 60, 8 + (i / 10) * 40);
+        handles->Attach(control);
+        held.push_back(control);
+    }
+    QApplication::processEvents();
+    for (auto _ : state) {
+        w.oi->InspectComponent(nullptr);
+        w.oi->InspectComponents(held);
+        Parts(w.oi).pbInspector->repaint();
+    }
+    if (w.oi->Selection().size() != held.size())
+        state.SkipWithError("the inspector does not show the 100 controls");
+    state.counters["rows"] = double(w.oi->Rows().size());
+}
+BENCHMARK(BM_InspectHundredSelected)->Unit(benchmark::kMillisecond);
 
 }  // namespace

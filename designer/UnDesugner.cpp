@@ -364,12 +364,23 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
             fUnObjectInspector->InspectComponent(this);
         selected = true;
     } else if (FHandles->IndexOfChild(target) < 0) {
-        FHandles->Detach();
+        // Ctrl+click adds a control of the same container to the selection.
+        const bool adding = !cls && (msg.WParam & MK_CONTROL) && FHandles->Attached() && target->Parent() == FHandles->Parent();
+        if (!adding)
+            FHandles->Detach();
         FHandles->Attach(target);
         // The press that selects may go on into a drag.
         FHeldAtPress = HeldState();
-        if (fUnObjectInspector)
-            fUnObjectInspector->InspectComponent(target);
+        if (fUnObjectInspector) {
+            if (adding) {
+                std::vector<TComponent*> held;
+                for (int i = 0; i < FHandles->ChildCount(); ++i)
+                    held.push_back(FHandles->GetChild(i));
+                fUnObjectInspector->InspectComponents(held);
+            } else {
+                fUnObjectInspector->InspectComponent(target);
+            }
+        }
         selected = true;
     }
     if (target == this)

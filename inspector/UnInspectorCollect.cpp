@@ -12,6 +12,19 @@
 #include <QScrollBar>
 #include <algorithm>
 
+namespace {
+// A new row for a published property of a component.
+TUnPropertyDesc* RowOf(const TPropInfo* info, TComponent* instance)
+{
+    auto* desc = new TUnPropertyDesc;
+    desc->PropName = info->Name;
+    desc->Kind = info->PropType->Kind;
+    desc->TypeName = info->PropType->Name;
+    desc->Instance = instance;
+    return desc;
+}
+}  // namespace
+
 void TfUnObjectInspector::SetDesigner(TfDesigner* designer)
 {
     FDesigner = designer;
@@ -35,8 +48,11 @@ void TfUnObjectInspector::QueueRefresh()
 
 void TfUnObjectInspector::InspectComponent(TComponent* component)
 {
-    if (component == FComponent || FBusy)
+    // With several shown, their first alone is another view.
+    if ((component == FComponent && !Several()) || FBusy)
         return;
+    ++FInspections;
+    FSelection.clear();
     // The grid keeps its scroll position from one component to the next,
     // also across the empty grid the designer shows between a drag and the
     // same component read again.
@@ -64,29 +80,105 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
     }
     if (auto* sub = dynamic_cast<TUnSubComponent*>(component))
         FComponent = sub->FPlacedComponent;
-    SelectProperty(QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{eValue, lbEnumeration, clbSets, sbDown, spPlus, sbSelect, sbMinus, sbMetods})
-        w->hide();
-    FEvents->SetSorted(FSortByName);
     FDefaults = nullptr;
     if (FComponent) {
         FDefaults = FreshValuesOf(FComponent->ClassInfo());
         FPropList = FComponent->ClassInfo()->Properties();
-        // The rows are listed, sorted and painted also when a getter fails
-        // half-way: the rows read before it stay.
-        try {
-            CollectProperties();
-        } catch (...) {
-            RefreshComponentList();
-            SortProperties(FSortByName);
-            throw;
-        }
+    }
+    ShowRows(FComponent ? &TfUnObjectInspector::CollectProperties : nullptr);
+    if (!reselect.isEmpty())
+        SelectProperty(reselect);
+}
+
+void TfUnObjectInspector::ShowRows(void (TfUnObjectInspector::*collect)())
+{
+    SelectProperty(QString());
+    for (QWidget* w : std::initializer_list<QWidget*>{eValue, lbEnumeration, clbSets, sbDown, spPlus, sbSelect, sbMinus, sbMetods})
+        w->hide();
+    FEvents->SetSorted(FSortByName);
+    // The rows are listed, sorted and painted also when a getter fails
+    // half-way: the rows read before it stay.
+    try {
+        if (collect)
+            (this->*collect)();
+    } catch (...) {
+        RefreshComponentList();
+        SortProperties(FSortByName);
+        throw;
     }
     RefreshComponentList();
     SortProperties(FSortByName);
-    bar->setValue(FKeptScrollPos);
-    if (!reselect.isEmpty())
+    ScrollBox1->verticalScrollBar()->setValue(FKeptScrollPos);
+}
+
+void TfUnObjectInspector::InspectComponents(const std::vector<TComponent*>& components)
+{
+    std::vector<TComponent*> shown;
+    shown.reserve(components.size());
+    for (TComponent* c : components) {
+        if (auto* sub = dynamic_cast<TUnSubComponent*>(c))
+            c = sub->FPlacedComponent;
+        if (c && TObject::IsLive(c) && std::find(shown.begin(), shown.end(), c) == shown.end())
+            shown.push_back(c);
+    }
+    if (shown.size() < 2) {
+        InspectComponent(shown.empty() ? nullptr : shown.front());
+        return;
+    }
+    if (FBusy || shown == FSelection)
+        return;
+    ++FInspections;
+    if (FComponent)
+        FKeptScrollPos = ScrollBox1->verticalScrollBar()->value();
+    // Adding a component to the selection keeps the row the user is on.
+    const QString reselect = FSelectedProp;
+    FReturnTo = nullptr;
+    ClearProperties();
+    FPropList.clear();
+    FSelection = std::move(shown);
+    FComponent = FSelection.front();
+    FDefaults = nullptr;
+    ShowRows(&TfUnObjectInspector::CollectShared);
+    if (!reselect.isEmpty() && FindProp(reselect))
         SelectProperty(reselect);
+}
+
+void TfUnObjectInspector::CollectShared()
+{
+    // A property is shared when every selected component publishes one of
+    // that name and type. Name and TabOrder are each component's own, and
+    // so is an object a component holds that cannot be set (a menu's items).
+    const auto sharedBy = [this](const TPropInfo* info) {
+        for (size_t i = 1; i < FSelection.size(); ++i) {
+            const TPropInfo* theirs = GetPropInfo(FSelection[i], info->Name);
+            if (!theirs || (theirs->PropType != info->PropType && (theirs->PropType->Kind != info->PropType->Kind ||
+                                                                    theirs->PropType->Name != info->PropType->Name)))
+                return false;
+        }
+        return true;
+    };
+    const auto hidden = [this](const QString& name) {
+        if (FDesigner)
+            for (TComponent* c : FSelection)
+                if (FDesigner->IsHiddenProperty(c->ClassInfo(), name))
+                    return true;
+        return false;
+    };
+    int top = 0;
+    for (const TPropInfo* info : FComponent->ClassInfo()->Properties()) {
+        if (info->PropType->Kind == tkMethod) {
+            if (sharedBy(info))
+                FEvents->Add(info->Name + QStringLiteral(": ") + info->PropType->Name);
+            continue;
+        }
+        if (info->Name == QLatin1String("Name") || info->Name == QLatin1String("TabOrder") ||
+            (info->PropType->Kind == tkClass && !info->SetObj) || !sharedBy(info) || hidden(info->Name))
+            continue;
+        TUnPropertyDesc* desc = RowOf(info, FComponent);
+        desc->Instances = FSelection;
+        AddDescriptor(FComponent, desc, top);
+        ReadShared(desc);
+    }
 }
 
 void TfUnObjectInspector::CollectProperties()
@@ -99,12 +191,7 @@ void TfUnObjectInspector::CollectProperties()
         }
         if (FDesigner && FDesigner->IsHiddenProperty(FComponent->ClassInfo(), info->Name))
             continue;
-        auto* desc = new TUnPropertyDesc;
-        desc->PropName = info->Name;
-        desc->Kind = info->PropType->Kind;
-        desc->TypeName = info->PropType->Name;
-        desc->Instance = FComponent;
-        AddDescriptor(FComponent, desc, top);
+        AddDescriptor(FComponent, RowOf(info, FComponent), top);
     }
 }
 

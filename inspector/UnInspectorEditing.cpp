@@ -4,7 +4,10 @@
 // change goes to the live component and is read back.
 #include "inspector/UnObjectInspector.h"
 
+#include "designer/UnDesignFile.h"
+#include "designer/UnDesignHistory.h"
 #include "designer/UnDesugner.h"
+#include "editors/UnEditorProperty.h"
 #include "handles/Handles.h"
 #include "inspector/UnInspectorWidgets.h"
 #include "inspector/UnPropertyDesc.h"
@@ -33,13 +36,35 @@ private:
 
 void TfUnObjectInspector::ReadBack(TUnPropertyDesc* desc)
 {
+    if (!desc->Instances.empty()) {
+        ReadShared(desc);
+        return;
+    }
     desc->Value = GetPropValueText(desc->Instance, desc->PropName);
 }
 
 void TfUnObjectInspector::StoreText(TUnPropertyDesc* desc, const QString& text)
 {
     try {
-        SetPropValueText(desc->Instance, desc->PropName, text);
+        if (desc->Instances.empty()) {
+            SetPropValueText(desc->Instance, desc->PropName, text);
+        } else {
+            // All or none: a component that refuses the text takes the
+            // others written before it back with it.
+            for (size_t i = 0; i < desc->Instances.size(); ++i) {
+                try {
+                    SetPropValueText(desc->Instances[i], desc->PropName, text);
+                } catch (...) {
+                    for (size_t j = 0; j < i; ++j)
+                        try {
+                            SetPropValueText(desc->Instances[j], desc->PropName, desc->InstanceValues.value(int(j)));
+                        } catch (const Exception&) {
+                            // It held that value a moment ago.
+                        }
+                    throw;
+                }
+            }
+        }
     } catch (...) {
         // The row shows what the component holds, never text it refused.
         ReadBack(desc);
@@ -51,6 +76,13 @@ void TfUnObjectInspector::StoreText(TUnPropertyDesc* desc, const QString& text)
 
 void TfUnObjectInspector::StoreObject(TUnPropertyDesc* desc, TObject* object)
 {
+    if (!desc->Instances.empty()) {
+        for (TComponent* c : desc->Instances)
+            if (const TPropInfo* info = GetPropInfo(c, desc->PropName))
+                SetObjectProp(c, info, object);
+        ReadBack(desc);
+        return;
+    }
     const TPropInfo* info = GetPropInfo(desc->Instance, desc->PropName);
     if (info)
         SetObjectProp(desc->Instance, info, object);
@@ -64,6 +96,11 @@ void TfUnObjectInspector::ReadRows(const TUnPropertyDesc* except)
         if (row.get() == except)
             continue;
         try {
+            if (!row->Instances.empty()) {
+                if (ReadShared(row.get()))
+                    UpdateRow(row.get());
+                continue;
+            }
             QString value = GetPropValueText(row->Instance, row->PropName);
             if (value != row->Value) {
                 row->Value = std::move(value);
@@ -111,9 +148,57 @@ const QHash<QString, QString>* TfUnObjectInspector::FreshValuesOf(const TClassIn
     return values.get();
 }
 
+bool TfUnObjectInspector::ReadShared(TUnPropertyDesc* desc)
+{
+    QStringList values;
+    values.reserve(int(desc->Instances.size()));
+    for (TComponent* c : desc->Instances)
+        values << GetPropValueText(c, desc->PropName);
+    // Objects each component owns (a font) have an address each: they are
+    // not compared.
+    const bool owned = desc->Kind == tkClass && !RefersToComponent(desc);
+    bool differs = false;
+    for (int i = 1; i < values.size() && !owned && !differs; ++i)
+        differs = values[i] != values[0];
+    const bool changed = values != desc->InstanceValues || differs != desc->Differs;
+    desc->Instance = desc->Instances.empty() ? nullptr : desc->Instances.front();
+    desc->Value = values.value(0);
+    desc->InstanceValues = std::move(values);
+    desc->Differs = differs;
+    return changed;
+}
+
+bool TfUnObjectInspector::DiffersFromFresh(const TUnPropertyDesc* desc, TComponent* component, const QString& value) const
+{
+    const QHash<QString, QString>* fresh = FreshValuesOf(component->ClassInfo());
+    const auto it = fresh->constFind(desc->PropName);
+    return it != fresh->constEnd() && *it != value;
+}
+
+namespace {
+// A class row is compared only where it names a component the user sets
+// (a pop-up menu); an object the component holds itself shows a fixed text
+// (a font, a menu's items) and has an address of its own in every component.
+bool ComparedClassRow(const TUnPropertyDesc* desc)
+{
+    const TPropInfo* info = desc->Instance ? GetPropInfo(desc->Instance, desc->PropName) : nullptr;
+    const TClassInfo* declared = info ? info->PropType->ClassType : nullptr;
+    return declared && info->SetObj && declared->InheritsFrom(TComponent::StaticClass());
+}
+}  // namespace
+
 bool TfUnObjectInspector::IsChanged(const TUnPropertyDesc* desc) const
 {
-    if (!FDefaults || (desc->Kind == tkClass && !RefersToComponent(desc)))
+    if (desc->Kind == tkClass && !ComparedClassRow(desc))
+        return false;
+    if (!desc->Instances.empty()) {
+        // Bold when any of them differs from its own class's fresh value.
+        for (size_t i = 0; i < desc->Instances.size(); ++i)
+            if (DiffersFromFresh(desc, desc->Instances[i], desc->InstanceValues.value(int(i))))
+                return true;
+        return false;
+    }
+    if (!FDefaults)
         return false;
     const auto it = FDefaults->constFind(desc->PropName);
     return it != FDefaults->constEnd() && *it != desc->Value;
@@ -123,6 +208,24 @@ void TfUnObjectInspector::ResetToDefault(TUnPropertyDesc* desc)
 {
     if (!IsChanged(desc))
         return;
+    if (!desc->Instances.empty()) {
+        // Each to the fresh value of its own class, as one step.
+        BeforeChange();
+        for (size_t i = 0; i < desc->Instances.size(); ++i) {
+            TComponent* c = desc->Instances[i];
+            if (!DiffersFromFresh(desc, c, desc->InstanceValues.value(int(i))))
+                continue;
+            if (desc->Kind == tkClass)
+                SetObjectProp(c, GetPropInfo(c, desc->PropName), nullptr);
+            else
+                SetPropValueText(c, desc->PropName, FreshValuesOf(c->ClassInfo())->value(desc->PropName));
+        }
+        ReadShared(desc);
+        if (desc->PropName == FSelectedProp)
+            SetEditText(desc->Kind == tkSet && !desc->Differs ? u'[' + desc->Value + u']' : DisplayText(desc));
+        AfterChange(desc, true);
+        return;
+    }
     const QString value = FDefaults->value(desc->PropName);
     BeforeChange();
     if (desc->Kind == tkClass)
@@ -136,6 +239,21 @@ void TfUnObjectInspector::ResetToDefault(TUnPropertyDesc* desc)
 
 void TfUnObjectInspector::BeforeChange()
 {
+    if (Several()) {
+        // One step of the history for the change of them all; the designer
+        // records nothing of its own for it.
+        FSeveralChange.reset();
+        FSeveralBounds.clear();
+        if (!FDesigner)
+            return;
+        FSeveralChange = std::make_unique<TDesignChange>(FDesigner->FHistory.get(), QString());
+        for (TComponent* c : FSelection) {
+            FSeveralChange->Touch(c);
+            auto* control = dynamic_cast<TControl*>(c);
+            FSeveralBounds.push_back(control ? control->BoundsRect() : QRect());
+        }
+        return;
+    }
     // The designer notes the component as it is, to tell a change that left
     // it so (a value typed again) from one that changed the design.
     if (FDesigner)
@@ -159,7 +277,14 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
     // again also takes the mouse, so only a moved or resized control is.
     TStretchHandle* handles = FDesigner->FHandles;
     auto* control = dynamic_cast<TControl*>(desc->Instance);
-    if (handles && control && control->BoundsRect() != FBoundsBefore && handles->IndexOfChild(control) >= 0) {
+    bool moved = control && control->BoundsRect() != FBoundsBefore;
+    if (Several()) {
+        moved = false;
+        for (size_t i = 0; i < FSelection.size() && i < FSeveralBounds.size(); ++i)
+            if (auto* c = dynamic_cast<TControl*>(FSelection[i]))
+                moved = moved || c->BoundsRect() != FSeveralBounds[i];
+    }
+    if (handles && control && moved && handles->IndexOfChild(control) >= 0) {
         std::vector<TControl*> held;
         for (int i = 0; i < handles->ChildCount(); ++i)
             held.push_back(handles->GetChild(i));
@@ -177,6 +302,18 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
     }
     if (repaintDesigner)
         FDesigner->Invalidate();
+    if (FSeveralChange) {
+        FSeveralChange->SetLabel(tr("Change %1 of %2 components").arg(desc->PropName).arg(FSelection.size()));
+        const bool recorded = FSeveralChange->Commit();
+        FSeveralChange.reset();
+        // The designer knows the first as it is now: what it shows next is
+        // measured from here, not from before this step.
+        FDesigner->RememberShown(FComponent);
+        if (recorded)
+            FDesigner->DesignChanged();
+        FDesigner->RefreshActiveEditor();
+        return;
+    }
     FDesigner->RefreshActiveEditor();
 }
 
@@ -236,6 +373,12 @@ void TfUnObjectInspector::CommitValue()
     TFlagScope committing(FCommitting);
     BeforeChange();
     TUnPropertyDesc* desc = SelectedRow();
+    // The empty box of values that differ, untouched, holds nothing to
+    // write: each component keeps its own.
+    if (desc && desc->Differs && !eValue->isModified() && eValue->text().isEmpty()) {
+        desc = nullptr;
+        FSeveralChange.reset();
+    }
     if (desc) {
         const QString typed = eValue->text();
         try {
@@ -351,7 +494,8 @@ QStringList TfUnObjectInspector::CandidateNames(TUnPropertyDesc* desc) const
         // designer's own, not something a property can refer to.
         if (c->ComponentStyle().Contains(csSubComponent))
             continue;
-        if (c->InheritsFrom(declared) && c->Name() != own)
+        if (c->InheritsFrom(declared) && c->Name() != own &&
+            std::find(FSelection.begin(), FSelection.end(), c) == FSelection.end())
             names << c->Name();
     }
     return names;
@@ -464,7 +608,7 @@ void TfUnObjectInspector::lbEnumerationExit(TObject*) { lbEnumeration->hide(); }
 void TfUnObjectInspector::spPlusClick(TObject*)
 {
     if (TUnPropertyDesc* desc = SelectedRow()) {
-        const QStringList members = desc->Value.split(u',', Qt::SkipEmptyParts);
+        const QStringList members = desc->Differs ? QStringList() : desc->Value.split(u',', Qt::SkipEmptyParts);
         const QSignalBlocker block(clbSets);
         clbSets->clear();
         for (int i = 0; i < desc->Values->Count(); ++i) {
@@ -524,6 +668,10 @@ void TfUnObjectInspector::sbSelectClick(TObject*)
     TUnPropertyDesc* desc = SelectedRow();
     if (!desc || !desc->HasEditor || !FDesigner)
         return;
+    if (!desc->Instances.empty()) {
+        EditSeveral(desc);
+        return;
+    }
     BeforeChange();
     FDesigner->EditorEdit(desc);
     if (ShownIn(eValue)) {
@@ -534,6 +682,42 @@ void TfUnObjectInspector::sbSelectClick(TObject*)
         // rows that depend on it show the result.
         AfterChange(desc, true);
     }
+}
+
+void TfUnObjectInspector::EditSeveral(TUnPropertyDesc* desc)
+{
+    // The editor starts from the first component's value; its OK writes
+    // every selected component, one step. A dialog that changed nothing
+    // (Cancel) writes none of them.
+    TUnEditorProperty* editor = FDesigner->GetPropertyEditor(desc);
+    if (ShownIn(eValue)) {
+        const QString before = desc->Value;
+        editor->Edit(desc);
+        if (desc->Value == before)
+            return;
+        SetEditText(desc->Value);
+        CommitValue();
+        return;
+    }
+    // An object the components own (a font, a list): the editor changes the
+    // first one's, and the others are set from it.
+    TComponent* first = desc->Instance;
+    const TPropInfo* info = GetPropInfo(first, desc->PropName);
+    if (!info)
+        return;
+    const QJsonValue before = DesignFile::WritePropertyValue(first, info, FDesigner);
+    BeforeChange();
+    editor->Edit(desc);
+    if (!TObject::IsLive(first) || DesignFile::WritePropertyValue(first, info, FDesigner) == before) {
+        FSeveralChange.reset();
+        return;
+    }
+    TObject* source = GetObjectProp(first, info);
+    for (TComponent* c : desc->Instances)
+        if (c != first)
+            if (const TPropInfo* theirs = GetPropInfo(c, desc->PropName))
+                SetObjectProp(c, theirs, source);
+    AfterChange(desc, true);
 }
 
 // ---------------------------------------------------------------- the Events page

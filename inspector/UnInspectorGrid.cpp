@@ -149,6 +149,9 @@ void TfUnObjectInspector::PaintPropValue(QPainter& painter, TUnPropertyDesc* des
 
 QString TfUnObjectInspector::DisplayText(TUnPropertyDesc* desc)
 {
+    // Components that do not share the value show none.
+    if (desc->Differs)
+        return QString();
     switch (desc->Kind) {
     case tkEnumeration:
     case tkSet:
@@ -390,7 +393,7 @@ void TfUnObjectInspector::SelectProperty(const QString& propName)
         break;
     case tkSet:
         plus = true;
-        text = u'[' + desc->Value + u']';
+        text = desc->Differs ? QString() : u'[' + desc->Value + u']';
         break;
     case tkClass: {
         if (RefersToComponent(desc)) {

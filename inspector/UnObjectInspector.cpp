@@ -2,6 +2,7 @@
 // with the "Propertys" settings, the component list and the context menu.
 #include "inspector/UnObjectInspector.h"
 
+#include "designer/UnDesignHistory.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 #include "inspector/UnInspectorWidgets.h"
@@ -515,6 +516,23 @@ void TfUnObjectInspector::RefreshComponentList()
 
 void TfUnObjectInspector::SelectInspectedEntry()
 {
+    // Several components shown have an entry of their own after the
+    // components' entries.
+    const int several = int(FComponentEntries.size());
+    if (Several() && cbParentObjects->count() >= several) {
+        const QString text = tr("%1 components selected").arg(FSelection.size());
+        const QSignalBlocker block(cbParentObjects);
+        if (cbParentObjects->count() == several)
+            cbParentObjects->addItem(text);
+        else
+            cbParentObjects->setItemText(several, text);
+        cbParentObjects->setCurrentIndex(several);
+        return;
+    }
+    if (cbParentObjects->count() > several && several > 0) {
+        const QSignalBlocker block(cbParentObjects);
+        cbParentObjects->removeItem(several);
+    }
     int selected = FComponent && FComponent == FDesigner ? 0 : -1;
     if (selected < 0 && FComponent) {
         auto it = std::find(FEntryComponents.begin(), FEntryComponents.end(), FComponent);
@@ -527,6 +545,7 @@ void TfUnObjectInspector::SelectInspectedEntry()
 
 void TfUnObjectInspector::ComponentRemoved(TComponent* component)
 {
+    DropFromSelection(component);
     // The latest inserted are the likeliest to go first.
     const auto it = std::find(FEntryComponents.rbegin(), FEntryComponents.rend(), component);
     if (it == FEntryComponents.rend())
@@ -540,6 +559,55 @@ void TfUnObjectInspector::ComponentRemoved(TComponent* component)
         cbParentObjects->removeItem(entry);
     }
     SelectInspectedEntry();
+}
+
+void TfUnObjectInspector::DropFromSelection(TComponent* component)
+{
+    const auto it = std::find(FSelection.begin(), FSelection.end(), component);
+    if (it == FSelection.end())
+        return;
+    // Nothing keeps its address from here on; the rows go on with the rest.
+    FSelection.erase(it);
+    FComponent = FSelection.empty() ? nullptr : FSelection.front();
+    for (const auto& row : FProps) {
+        const auto at = std::find(row->Instances.begin(), row->Instances.end(), component);
+        if (at == row->Instances.end())
+            continue;
+        row->InstanceValues.removeAt(int(at - row->Instances.begin()));
+        row->Instances.erase(at);
+        row->Instance = FComponent;
+    }
+    FSeveralChange.reset();
+    lbEnumeration->hide();
+    clbSets->hide();
+    UpdateGrid();
+    // The component is still being freed, and what held it may be too: the
+    // rest are read once that is done, unless something else was shown by
+    // then.
+    const quint64 inspection = FInspections;
+    QMetaObject::invokeMethod(
+        this,
+        [this, inspection] {
+            Guard([&] {
+                if (inspection != FInspections || !Several())
+                    return;
+                std::vector<TComponent*> rest = FSelection;
+                FSelection.clear();
+                FComponent = nullptr;
+                if (rest.empty()) {
+                    ++FInspections;
+                    ClearProperties();
+                    for (QWidget* w : std::initializer_list<QWidget*>{eValue, sbDown, spPlus, sbSelect, sbMinus, sbMetods})
+                        w->hide();
+                    FSelectedProp.clear();
+                    ResizeGrid();
+                    RefreshComponentList();
+                    return;
+                }
+                InspectComponents(rest);
+            });
+        },
+        Qt::QueuedConnection);
 }
 
 void TfUnObjectInspector::cbParentObjectsClick(TObject*)

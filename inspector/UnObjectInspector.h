@@ -34,6 +34,7 @@ class QMenu;
 class QPainter;
 class QScrollArea;
 class QTabBar;
+class TDesignChange;
 class TfDesigner;
 class TInspectorButton;
 class TInspectorPaintBox;
@@ -62,6 +63,16 @@ public:
     // property getter ends the collection; the rows read before it remain.
     void InspectComponent(TComponent* component);
     TComponent* Component() const { return FComponent; }
+    // Shows what several components of the design share: the properties
+    // and events every one of them publishes (not Name nor TabOrder), a
+    // value they share or an empty one where they differ. A change writes
+    // every one of them as one step of the history. One component is shown
+    // as InspectComponent shows it, none clears; a panel that stands for a
+    // non-visual component stands for that component.
+    void InspectComponents(const std::vector<TComponent*>& components);
+    // The components shown together, the first being Component(); empty
+    // while one component or none is shown.
+    const std::vector<TComponent*>& Selection() const { return FSelection; }
     // Refills the component list at the window's top.
     void RefreshComponentList();
     // Takes the entry of a component the designer no longer owns out of the
@@ -222,6 +233,9 @@ private:
     void FocusValueBox();
 
     void CollectProperties();
+    // Fills the cleared grid with the rows collect reads (none for nil),
+    // lists and sorts them, and scrolls where the last grid was.
+    void ShowRows(void (TfUnObjectInspector::*collect)());
     void AddDescriptor(TComponent* component, TUnPropertyDesc* desc, int& top);
     // Sets pInspector's height for what is shown: 40 with no component,
     // else one 16-pixel row per entry of the page plus the top border.
@@ -330,6 +344,32 @@ private:
     QRect FBoundsBefore;
     bool FDestroying = false;
     bool FCommitting = false;
+
+    // ---- several components at once
+    std::vector<TComponent*> FSelection;
+    // The rows are those of several components (one or none of them may be
+    // left, freed while shown, until the rest are shown anew).
+    bool Several() const { return !FSelection.empty(); }
+    // The rows and events every selected component publishes alike.
+    void CollectShared();
+    // Reads the row's value from every selected component; true when what
+    // the row shows changed.
+    bool ReadShared(TUnPropertyDesc* desc);
+    // True when the row's value of the component differs from that of a
+    // fresh component of its class.
+    bool DiffersFromFresh(const TUnPropertyDesc* desc, TComponent* component, const QString& value) const;
+    // A selected component was freed: it leaves the rows at once, and the
+    // rest are shown anew once the event that freed it is done.
+    void DropFromSelection(TComponent* component);
+    // The "..." editor of a row of several components.
+    void EditSeveral(TUnPropertyDesc* desc);
+    // Counts the inspections, so that a queued showing of the rest gives way
+    // to any inspection made after it was queued.
+    quint64 FInspections = 0;
+    // The one step of the history a change of the selected components is,
+    // open from BeforeChange to AfterChange, with their bounds before.
+    std::unique_ptr<TDesignChange> FSeveralChange;
+    std::vector<QRect> FSeveralBounds;
 };
 
 // The declaration of a method of the given type under a name:

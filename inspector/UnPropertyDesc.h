@@ -8,6 +8,7 @@
 #include "platform/typinfo.h"
 
 #include <memory>
+#include <vector>
 
 class TUnPropertyDesc : public TObject {
 public:
@@ -25,6 +26,13 @@ public:
     bool HasEditor = false;
     int Index = 0;
     TComponent* Instance = nullptr;
+
+    // Several components shown at once: every one of them (Instance is the
+    // first) with its own value text; Value then holds the first's, and
+    // Differs tells that they do not share one. Empty for one component.
+    std::vector<TComponent*> Instances;
+    QStringList InstanceValues;
+    bool Differs = false;
 };
 
 // The class a class-kind row's property declares; nil for other kinds and

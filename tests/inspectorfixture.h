@@ -15,6 +15,7 @@
 #include "inspector/UnPropertyDesc.h"
 #include "platform/stdctrls.h"
 
+#include <QColorDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -70,6 +71,20 @@ private:
     QString FTypeName;
     QString FPropName;
 };
+
+// A step of the modal seam for the colour dialog: picks the colour and
+// answers OK.
+inline std::function<int(QWidget*)> ChooseColour(const QColor& colour)
+{
+    return [colour](QWidget* dialog) {
+        auto* chooser = qobject_cast<QColorDialog*>(dialog);
+        EXPECT_NE(chooser, nullptr);
+        if (!chooser)
+            return 0;
+        chooser->setCurrentColor(colour);
+        return int(QDialog::Accepted);
+    };
+}
 
 class InspectorTest : public ::testing::Test {
 protected:

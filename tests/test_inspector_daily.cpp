@@ -4,6 +4,7 @@
 #include "inspectorfixture.h"
 
 #include "designer/UnDesignHistory.h"
+#include "platform/menus.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -260,6 +261,32 @@ TEST_F(InspectorDailyTest, ChangedValuesAreBoldAndResetToTheDefault)
         Settle();
         EXPECT_EQ(GetPropValueText(control, c.Prop), oi->FindProp(c.Prop)->Value);
         EXPECT_NE(GetPropValueText(control, c.Prop), fresh);
+    }
+}
+
+// A row that shows a fixed text for an object its component holds (a
+// menu's items) is not painted bold: nothing of it was changed, and its
+// context menu offers no reset.
+TEST_F(InspectorDailyTest, AMenusItemsRowIsNotShownAsChanged)
+{
+    for (const TClassInfo* cls : {TMainMenu::StaticClass(), TPopupMenu::StaticClass()}) {
+        SCOPED_TRACE(cls->ClassName.toStdString());
+        TControl* panel = designer->CreateComponentAt(cls, 300, 200);
+        ActivateInspector();
+        Inspect(panel);
+        const TUnPropertyDesc* items = oi->FindProp(QStringLiteral("Items"));
+        ASSERT_NE(items, nullptr);
+        EXPECT_EQ(oi->DisplayText(oi->FindProp(QStringLiteral("Items"))), QStringLiteral("(Menu)"));
+        EXPECT_FALSE(oi->IsChanged(items));
+        ScrollTo(QStringLiteral("Items"));
+        const QPoint at(20, RowY(QStringLiteral("Items")));
+        QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, Grid()->mapToGlobal(at));
+        QApplication::sendEvent(Grid(), &menuEvent);
+        QMenu* menu = Parts(oi).PopupMenu1;
+        ASSERT_TRUE(menu->isVisible());
+        EXPECT_FALSE(menu->actions().value(0)->isEnabled());
+        menu->hide();
+        Settle();
     }
 }
 

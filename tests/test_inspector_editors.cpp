@@ -166,14 +166,7 @@ TEST_F(InspectorEditorsTest, ColourChooserFromTheRowCommitsOnOkAndKeepsTheValueO
     Inspect(panel);
     {
         ScriptedModals modals;
-        modals.Then([](QWidget* dialog) {
-            auto* chooser = qobject_cast<QColorDialog*>(dialog);
-            EXPECT_NE(chooser, nullptr);
-            if (!chooser)
-                return 0;
-            chooser->setCurrentColor(QColor(0, 0, 255));
-            return int(QDialog::Accepted);
-        });
+        modals.Then(ChooseColour(QColor(0, 0, 255)));
         ClickDots("Color");
         EXPECT_TRUE(modals.Done());
     }
