@@ -190,7 +190,6 @@ void TfUnObjectInspector::BuildWindow()
                                QKeySequence(Qt::CTRL | Qt::Key_I), &TfUnObjectInspector::nSortbyindexClick);
     N1 = PopupMenu1->addSeparator();
     N1->setObjectName(QStringLiteral("N1"));
-    N1->setText(QStringLiteral("-"));
     N1->setProperty("Tag", 0);
     nStayontop = AddMenuItem("nStayontop", 1, QStringLiteral("Stay on top"), QString(), QKeySequence(),
                              &TfUnObjectInspector::nNormalClick);

@@ -187,7 +187,8 @@ TEST_F(InspectorWindowTest, TheContextMenuItems)
         SCOPED_TRACE(it.Caption);
         EXPECT_EQ(actions[i], it.Action);
         EXPECT_EQ(it.Action->property("Tag").toInt(), it.Tag);
-        EXPECT_EQ(it.Action->text(), it.Caption);
+        // A "-" caption is a separator line, drawn without its text.
+        EXPECT_EQ(it.Action->text(), it.Action->isSeparator() ? QString() : QString::fromLatin1(it.Caption));
         EXPECT_EQ(it.Action->property("Hint").toString(), QString::fromLatin1(it.Hint));
         EXPECT_EQ(it.Action->shortcut(), it.ShortCut);
     }
