@@ -411,6 +411,11 @@ void TRandomSession::Key(int key, Qt::KeyboardModifiers mods, const QString& tex
     QWidget* target = QApplication::focusWidget();
     if (!target)
         target = QApplication::activeWindow();
+    // A menu closed under the offscreen platform stays the active window and
+    // keeps the focus while hidden; a window system gives the keys back to
+    // the window that opened it.
+    if (target && !target->isVisible() && target->parentWidget())
+        target = target->parentWidget()->window();
     if (!target && fDesigner)
         target = fDesigner->Widget();
     if (!target)
