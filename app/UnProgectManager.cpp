@@ -9,6 +9,7 @@
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
 #include "platform/extctrls.h"
+#include "platform/icons.h"
 #include "platform/registry.h"
 #include "platform/stdctrls.h"
 #include "platform/windowsettings.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPaintEngine>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -275,16 +277,24 @@ void TPaletteButton::keyPressEvent(QKeyEvent* event)
 void TPaletteButton::SetGlyph(TBitmap* glyph)
 {
     // The background of a glyph is the colour of its bottom-left pixel.
-    FGlyph = glyph && !glyph->Empty() ? glyph->ToPixmap(true) : QPixmap();
-    setIcon(FGlyph.isNull() ? QIcon() : QIcon(FGlyph));
-    setIconSize(FGlyph.isNull() ? QSize() : FGlyph.size());
+    const QPixmap picture = glyph && !glyph->Empty() ? glyph->ToPixmap(true) : QPixmap();
+    SetGlyph(picture.isNull() ? QIcon() : QIcon(picture), picture.size());
+}
+
+void TPaletteButton::SetGlyph(const QIcon& glyph, const QSize& size)
+{
+    FGlyph = glyph;
+    FGlyphSize = glyph.isNull() ? QSize() : size;
+    setIcon(FGlyph);
+    setIconSize(FGlyphSize);
     update();
 }
 
 void TPaletteButton::paintEvent(QPaintEvent*)
 {
-    // The style draws the flat bevel only; the glyph is drawn unscaled so
-    // that a 24 x 24 picture keeps its pixels on a 26 x 26 button.
+    // The style draws the flat bevel only; the glyph is the one drawn for
+    // the screen's scale, put on whole pixels of the screen, so that it
+    // shows as drawn: a stretched picture, or one between pixels, blurs.
     QStylePainter p(this);
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
@@ -293,16 +303,17 @@ void TPaletteButton::paintEvent(QPaintEvent*)
     p.drawComplexControl(QStyle::CC_ToolButton, opt);
     if (FGlyph.isNull())
         return;
-    QPixmap pm = FGlyph;
-    if (!isEnabled())
-        pm = style()->generatedIconPixmap(QIcon::Disabled, pm, &opt);
-    int x = (width() - pm.width()) / 2;
-    int y = (height() - pm.height()) / 2;
+    // The scale of what is painted on: the screen's, or that of a picture
+    // the button is rendered into.
+    const qreal scale = p.paintEngine()->paintDevice()->devicePixelRatioF();
+    const QPixmap pm = FGlyph.pixmap(FGlyphSize, scale, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    int x = (qRound(width() * scale) - pm.width()) / 2;
+    int y = (qRound(height() * scale) - pm.height()) / 2;
     if (isDown() || isChecked()) {
-        ++x;
-        ++y;
+        x += qRound(scale);
+        y += qRound(scale);
     }
-    p.drawPixmap(x, y, pm);
+    p.drawPixmap(QPointF(x / scale, y / scale), pm);
 }
 
 // ---------------------------------------------------------------- TfUnProjectManager
@@ -361,11 +372,7 @@ void TfUnProjectManager::BuildWindow()
     sbCursor->setToolTip(tr("Select"));
     sbCursor->setAccessibleName(tr("Select"));
     sbCursor->OnStep = [this](TPaletteButton* from, int step) { StepPalette(from, step); };
-    {
-        TBitmap arrow;
-        arrow.LoadFromResourceName(QStringLiteral(":/glyphs/ARROW"));
-        sbCursor->SetGlyph(&arrow);
-    }
+    sbCursor->SetGlyph(GlyphIcon(QStringLiteral("ARROW")), QSize(18, 18));
     sbCursor->setChecked(true);
 
     auto* scroller = new TPageScroller(panel1);
@@ -627,8 +634,9 @@ void TfUnProjectManager::FormCreate(TObject*)
 
     TBitmap bitmap;
     for (const TPaletteEntry& e : kPaletteEntries) {
-        bitmap.LoadFromResourceName(QString::fromLatin1(e.Resource));
-        fUnProjectManager->RegisterComponentClass(e.Class(), QString::fromLatin1(e.Page), &bitmap);
+        const QString resource = QString::fromLatin1(e.Resource);
+        bitmap.LoadFromResourceName(resource);
+        fUnProjectManager->RegisterComponentClass(e.Class(), QString::fromLatin1(e.Page), &bitmap, GlyphIcon(resource));
     }
 }
 
@@ -767,7 +775,7 @@ void TfUnProjectManager::aBringToFromtExecute(TObject*) { DesignClipboard::Bring
 void TfUnProjectManager::aSendToBackExecute(TObject*) { DesignClipboard::SendSelectionToBack(fDesigner); }
 
 bool TfUnProjectManager::RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName,
-                                                TBitmap* glyph)
+                                                TBitmap* glyph, const QIcon& scaledGlyphs)
 {
     for (TComponentcreator* c : FCreators)
         if (c->ComponentClass == componentClass)
@@ -789,6 +797,7 @@ bool TfUnProjectManager::RegisterComponentClass(const TClassInfo* componentClass
     creator->ComponentClass = componentClass;
     creator->PageName = pageName;
     creator->Glyph->Assign(glyph);
+    creator->Glyphs = scaledGlyphs.isNull() ? QIcon(creator->Glyph->ToPixmap(true)) : scaledGlyphs;
     return true;
 }
 
@@ -809,7 +818,7 @@ void TfUnProjectManager::RefreshPalette()
         if (current < 0 || !SameText(creator->PageName, page))
             continue;
         auto* button = new TComponentButton(pComponntsButton);
-        button->SetGlyph(creator->Glyph.get());
+        button->SetGlyph(creator->Glyphs, QSize(kGlyphSize, kGlyphSize));
         button->Tag = int(i);
         connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { ButtonClicked(button); }); });
         button->setObjectName(QStringLiteral("ComponentButton%1").arg(i));

@@ -21,7 +21,7 @@ class TfDesigner;
 class TfUnObjectInspector;
 
 // One palette entry: the class to create, its page and its own 24 x 24
-// copy of the glyph.
+// copy of the glyph, with the glyph at the larger sizes scaled screens ask for.
 class TComponentcreator : public TObject {
 public:
     static const TClassInfo* StaticClass();
@@ -32,6 +32,10 @@ public:
     QString PageName;
     const TClassInfo* ComponentClass = nullptr;
     const std::unique_ptr<TBitmap> Glyph = std::make_unique<TBitmap>();
+    // The glyph at each size it is drawn in (24, 36 and 48 pixels), from
+    // which the palette's buttons take the one for their screen's scale;
+    // Glyph alone when the registration gave no other sizes.
+    QIcon Glyphs;
 };
 
 // A flat speed button: its glyph is drawn at its own size, centred, and
@@ -42,6 +46,9 @@ public:
     explicit TPaletteButton(QWidget* parent);
     // The picture drawn on the button; the button keeps its own copy.
     void SetGlyph(TBitmap* glyph);
+    // The picture at each size it is drawn in; size is the one at a scale
+    // of 1. The button shows the one drawn for its screen's scale.
+    void SetGlyph(const QIcon& glyph, const QSize& size);
     // The arrow keys: the palette moves the focus step buttons on (-1 back).
     std::function<void(TPaletteButton* from, int step)> OnStep;
 
@@ -51,7 +58,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPixmap FGlyph;
+    QIcon FGlyph;
+    QSize FGlyphSize;
 };
 
 // A generated palette button; Tag is the index of its entry in FCreators
@@ -82,8 +90,10 @@ public:
     void aSendToBackExecute(TObject* sender);
 
     // Adds a palette entry; false when the class is registered already.
-    // Raises Exception when the glyph is not 24 x 24. The glyph is copied.
-    bool RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName, TBitmap* glyph);
+    // Raises Exception when the glyph is not 24 x 24. The glyph is copied;
+    // scaledGlyphs, when given, holds it at the larger sizes too.
+    bool RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName, TBitmap* glyph,
+                                const QIcon& scaledGlyphs = QIcon());
     // Rebuilds the buttons of the page selected in tcPalette.
     void RefreshPalette();
     // The handlers of the Qt widgets get the widget that sent the event.

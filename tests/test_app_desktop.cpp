@@ -816,6 +816,45 @@ TEST_F(PaletteKeys, EnterPlacesANonVisualComponentOnTheSurface)
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
+// On a screen at 1.5 or 2 times, each palette button shows the glyph drawn
+// for that many pixels, on whole pixels, not the small one stretched.
+TEST_F(PaletteKeys, ButtonsShowTheGlyphDrawnForTheScreensScale)
+{
+    pm->show();
+    std::vector<std::pair<TPaletteButton*, QString>> buttons{{pm->sbCursor, QStringLiteral("ARROW")}};
+    const QStringList resources{"MAINMENU", "POPUPMENU", "LABEL", "EDIT", "MEMO", "BUTTON", "CHECKBOX",
+                                "RADIOBUTTON", "LISTBOX", "COMBOBOX", "SCROLLBAR", "GROUPBOX", "RADIOGROUP"};
+    const std::vector<TComponentButton*> strip = pm->ComponentButtons();
+    ASSERT_EQ(strip.size(), size_t(resources.size()));
+    for (size_t i = 0; i < strip.size(); ++i)
+        buttons.emplace_back(strip[i], resources[qsizetype(i)]);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        for (const auto& [button, resource] : buttons) {
+            const QImage drawn = QImage(QStringLiteral(":/glyphs/%1").arg(resource));
+            const int pixels = qRound(drawn.width() * scale);
+            const QImage glyph = (scale == 1.0 ? drawn : QImage(QStringLiteral(":/glyphs/%1-%2").arg(resource).arg(pixels)))
+                                     .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(glyph.width(), pixels) << qPrintable(resource);
+            button->setChecked(false);
+            const QSize device = button->size() * scale;
+            QImage shot(device, QImage::Format_ARGB32);
+            shot.setDevicePixelRatio(scale);
+            shot.fill(Qt::white);
+            button->render(&shot);
+            shot.setDevicePixelRatio(1);
+            // Centred on whole pixels: every opaque pixel of the picture is
+            // on the button as drawn.
+            const QPoint at((device.width() - pixels) / 2, (device.height() - pixels) / 2);
+            int differing = 0;
+            for (int y = 0; y < pixels; ++y)
+                for (int x = 0; x < pixels; ++x)
+                    if (qAlpha(glyph.pixel(x, y)) == 255 && shot.pixel(at + QPoint(x, y)) != glyph.pixel(x, y))
+                        ++differing;
+            EXPECT_EQ(differing, 0) << qPrintable(resource) << " at " << scale;
+        }
+    }
+}
+
 // Enter with nothing armed is no placing.
 TEST_F(PaletteKeys, EnterWithNothingArmedPlacesNothing)
 {
