@@ -17,24 +17,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPaintEngine>
 #include <QPointer>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyleOptionTabWidgetFrame>
-#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
-#include <QWheelEvent>
 
 TfUnProjectManager* fUnProjectManager = nullptr;
 
@@ -102,100 +97,6 @@ private:
     QTabBar* FTabs;
 };
 
-// The page scroller: scrolls the strip of buttons sideways with two arrow
-// buttons at its ends that show only while the strip is wider than the
-// scroller, like a page scroller of the desktop; the mouse wheel scrolls
-// too.
-class TPageScroller : public QScrollArea {
-public:
-    explicit TPageScroller(QWidget* parent) : QScrollArea(parent)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidgetResizable(false);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        FLeft = MakeArrow(Qt::LeftArrow, -kButtonStep);
-        FRight = MakeArrow(Qt::RightArrow, kButtonStep);
-        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateArrows(); });
-        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateArrows(); });
-        UpdateArrows();
-    }
-
-    // Called when the strip changed its width.
-    void UpdateArrows()
-    {
-        if (FUpdating)
-            return;
-        FUpdating = true;
-        const bool need = widget() && widget()->width() > width();
-        const int m = need ? kArrowWidth : 0;
-        setViewportMargins(m, 0, m, 0);
-        FLeft->setVisible(need);
-        FRight->setVisible(need);
-        FLeft->setGeometry(0, 0, kArrowWidth, height());
-        FRight->setGeometry(width() - kArrowWidth, 0, kArrowWidth, height());
-        QScrollBar* bar = horizontalScrollBar();
-        FLeft->setEnabled(bar->value() > bar->minimum());
-        FRight->setEnabled(bar->value() < bar->maximum());
-        FUpdating = false;
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QScrollArea::resizeEvent(event);
-        UpdateArrows();
-    }
-    bool viewportEvent(QEvent* event) override
-    {
-        // The strip reports its new width through the viewport's layout
-        // request; the range signal alone misses a strip that stops
-        // needing to scroll.
-        const bool result = QScrollArea::viewportEvent(event);
-        if (event->type() == QEvent::LayoutRequest)
-            UpdateArrows();
-        return result;
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool result = QScrollArea::eventFilter(watched, event);
-        if (watched == widget() && event->type() == QEvent::Resize)
-            UpdateArrows();
-        return result;
-    }
-    void wheelEvent(QWheelEvent* event) override
-    {
-        const QPoint d = event->angleDelta();
-        const int delta = d.x() != 0 ? d.x() : d.y();
-        QScrollBar* bar = horizontalScrollBar();
-        bar->setValue(bar->value() - delta / 120 * kButtonStep);
-        event->accept();
-    }
-
-private:
-    static constexpr int kArrowWidth = 12;
-
-    QToolButton* MakeArrow(Qt::ArrowType arrow, int step)
-    {
-        auto* b = new QToolButton(this);
-        b->setArrowType(arrow);
-        b->setAutoRaise(true);
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->hide();
-        connect(b, &QToolButton::clicked, this, [this, step] {
-            QScrollBar* bar = horizontalScrollBar();
-            bar->setValue(bar->value() + step);
-        });
-        return b;
-    }
-
-    QToolButton* FLeft;
-    QToolButton* FRight;
-    bool FUpdating = false;
-};
-
 struct TPaletteEntry {
     const char* Resource;
     const TClassInfo* (*Class)();
@@ -236,85 +137,6 @@ TComponentcreator::TComponentcreator()
     Glyph->SetWidth(kGlyphSize);
 }
 
-
-// ---------------------------------------------------------------- TPaletteButton
-
-TPaletteButton::TPaletteButton(QWidget* parent) : QToolButton(parent)
-{
-    setAutoRaise(true);
-    setCheckable(true);
-    // Reached with Tab and the arrow keys; a click leaves the focus where
-    // it was (on the design surface).
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void TPaletteButton::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Arms the button's class; a button that is down stays down.
-        if (!isChecked())
-            click();
-        event->accept();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (OnStep) {
-            OnStep(this, event->key() == Qt::Key_Left || event->key() == Qt::Key_Up ? -1 : 1);
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QToolButton::keyPressEvent(event);
-}
-
-void TPaletteButton::SetGlyph(TBitmap* glyph)
-{
-    // The background of a glyph is the colour of its bottom-left pixel.
-    const QPixmap picture = glyph && !glyph->Empty() ? glyph->ToPixmap(true) : QPixmap();
-    SetGlyph(picture.isNull() ? QIcon() : QIcon(picture), picture.size());
-}
-
-void TPaletteButton::SetGlyph(const QIcon& glyph, const QSize& size)
-{
-    FGlyph = glyph;
-    FGlyphSize = glyph.isNull() ? QSize() : size;
-    setIcon(FGlyph);
-    setIconSize(FGlyphSize);
-    update();
-}
-
-void TPaletteButton::paintEvent(QPaintEvent*)
-{
-    // The style draws the flat bevel only; the glyph is the one drawn for
-    // the screen's scale, put on whole pixels of the screen, so that it
-    // shows as drawn: a stretched picture, or one between pixels, blurs.
-    QStylePainter p(this);
-    QStyleOptionToolButton opt;
-    initStyleOption(&opt);
-    opt.icon = QIcon();
-    opt.text.clear();
-    p.drawComplexControl(QStyle::CC_ToolButton, opt);
-    if (FGlyph.isNull())
-        return;
-    // The scale of what is painted on: the screen's, or that of a picture
-    // the button is rendered into.
-    const qreal scale = p.paintEngine()->paintDevice()->devicePixelRatioF();
-    const QPixmap pm = FGlyph.pixmap(FGlyphSize, scale, isEnabled() ? QIcon::Normal : QIcon::Disabled);
-    int x = (qRound(width() * scale) - pm.width()) / 2;
-    int y = (qRound(height() * scale) - pm.height()) / 2;
-    if (isDown() || isChecked()) {
-        x += qRound(scale);
-        y += qRound(scale);
-    }
-    p.drawPixmap(QPointF(x / scale, y / scale), pm);
-}
 
 // ---------------------------------------------------------------- TfUnProjectManager
 
@@ -375,7 +197,7 @@ void TfUnProjectManager::BuildWindow()
     sbCursor->SetGlyph(GlyphIcon(QStringLiteral("ARROW")), QSize(18, 18));
     sbCursor->setChecked(true);
 
-    auto* scroller = new TPageScroller(panel1);
+    auto* scroller = new TPageScroller(panel1, kButtonStep);
     scroller->setObjectName(QStringLiteral("PageScroller1"));
     PageScroller1 = scroller;
     pComponntsButton = new QWidget;

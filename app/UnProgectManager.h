@@ -3,10 +3,10 @@
 // status bar in which the designer shows the cursor position.
 #pragma once
 
+#include "app/UnPalette.h"
 #include "platform/forms.h"
 
 #include <QMainWindow>
-#include <QToolButton>
 #include <array>
 #include <functional>
 #include <memory>
@@ -36,39 +36,6 @@ public:
     // which the palette's buttons take the one for their screen's scale;
     // Glyph alone when the registration gave no other sizes.
     QIcon Glyphs;
-};
-
-// A flat speed button: its glyph is drawn at its own size, centred, and
-// shifted by one pixel while the button is down.
-class TPaletteButton : public QToolButton {
-    Q_OBJECT
-public:
-    explicit TPaletteButton(QWidget* parent);
-    // The picture drawn on the button; the button keeps its own copy.
-    void SetGlyph(TBitmap* glyph);
-    // The picture at each size it is drawn in; size is the one at a scale
-    // of 1. The button shows the one drawn for its screen's scale.
-    void SetGlyph(const QIcon& glyph, const QSize& size);
-    // The arrow keys: the palette moves the focus step buttons on (-1 back).
-    std::function<void(TPaletteButton* from, int step)> OnStep;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    // Enter arms the button's class; the arrow keys move along the palette.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QIcon FGlyph;
-    QSize FGlyphSize;
-};
-
-// A generated palette button; Tag is the index of its entry in FCreators
-// (its place in the whole list, not on its page).
-class TComponentButton : public TPaletteButton {
-    Q_OBJECT
-public:
-    explicit TComponentButton(QWidget* parent) : TPaletteButton(parent) {}
-    int Tag = 0;
 };
 
 class TfUnProjectManager : public QMainWindow {
