@@ -679,6 +679,51 @@ TEST_F(DesktopTest, QtsOwnTextsSpeakTheUsersLanguage)
 
 }  // namespace
 
+// ---------------------------------------------------------------- dark palette
+
+// The grid's dots stand out from the surface on a dark palette as on the
+// light default (where they stay black), whether drawn as a tiled picture
+// (a narrow grid) or dot by dot (a wide one), at 1 and 2 times.
+TEST_F(DesktopTest, GridDotsStandOutOnALightAndADarkPalette)
+{
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    QWidget* surface = Surface();
+    // The palette changes last, so that a picture of the grid kept from the
+    // paint before must follow it.
+    for (const int grid : {4, 70})
+        for (const qreal ratio : {1.0, 2.0})
+            for (const QPalette* palette : std::initializer_list<const QPalette*>{&light, &dark, &light}) {
+                SCOPED_TRACE(std::string(palette == &light ? "light" : "dark") + ", grid " + std::to_string(grid) +
+                             " at " + std::to_string(ratio));
+                QApplication::setPalette(*palette);
+                designer->FGridWidth = designer->FGridHeight = grid;
+                const QColor back = ColorToQColor(designer->Color());
+                const QSize logical(3 * grid + 10, 2 * grid + 10);
+                QImage shot(logical * ratio, QImage::Format_RGB32);
+                shot.setDevicePixelRatio(ratio);
+                shot.fill(Qt::magenta);
+                {
+                    QPainter painter(&shot);
+                    surface->render(&painter, QPoint(), QRegion(QRect(QPoint(), logical)), QWidget::DrawWindowBackground);
+                }
+                EXPECT_EQ(shot.pixelColor(int(ratio * grid / 2), int(ratio * grid / 2)), back) << "the surface";
+                for (const QPoint& at : {QPoint(0, 0), QPoint(grid, 0), QPoint(2 * grid, grid), QPoint(3 * grid, 2 * grid)}) {
+                    const QColor dot = shot.pixelColor(at * ratio);
+                    EXPECT_GE(ContrastRatio(dot, back), 4.5) << at.x() << ',' << at.y() << ": " << qPrintable(dot.name());
+                    if (palette == &light) {
+                        EXPECT_EQ(dot, QColor(Qt::black)) << at.x() << ',' << at.y();
+                    }
+                }
+            }
+    QApplication::setPalette(light);
+    designer->FGridWidth = designer->FGridHeight = 4;
+}
+
 // ---------------------------------------------------------------- palette without a mouse
 
 namespace {
