@@ -687,11 +687,7 @@ TEST_F(DesktopTest, QtsOwnTextsSpeakTheUsersLanguage)
 TEST_F(DesktopTest, GridDotsStandOutOnALightAndADarkPalette)
 {
     const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        dark.setColor(role, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::ButtonText, Qt::white);
+    const QPalette dark = DarkPalette(light);
     QWidget* surface = Surface();
     // The palette changes last, so that a picture of the grid kept from the
     // paint before must follow it.
