@@ -122,6 +122,51 @@ INSTANTIATE_TEST_SUITE_P(Windows, CommandKeys,
                                            KeyWindowCase{"ProjectManager", TWindow::ProjectManager}),
                          [](const ::testing::TestParamInfo<KeyWindowCase>& info) { return std::string(info.param.Name); });
 
+// With a text control selected on the surface (an edit box, a memo, a combo
+// box) the command keys are still Edit's: Ctrl+C and Ctrl+V copy and paste
+// the control, Ctrl+Z takes the paste back, Ctrl+X cuts it; nothing is typed
+// into the control.
+class TextControlKeys : public DesktopTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TextControlKeys, AreTheEditMenusKeys)
+{
+    const QString cls = QString::fromLatin1(GetParam());
+    const TClassInfo* info = nullptr;
+    for (const TComponentcreator* c : pm->Creators())
+        if (c->ComponentClass->ClassName == cls)
+            info = c->ComponentClass;
+    ASSERT_NE(info, nullptr);
+    auto* control = dynamic_cast<TControl*>(Add(info, designer, 20, 20));
+    ASSERT_NE(control, nullptr);
+    const QString name = control->Name();
+    const QString copy = name.chopped(1) + u'2';
+    Select(control);
+    const QByteArray placed = Text();
+    const auto key = [](Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, Qt::ControlModifier);
+    };
+
+    key(Qt::Key_C);
+    key(Qt::Key_V);
+    ASSERT_NE(designer->FindComponent(copy), nullptr) << "Ctrl+C, Ctrl+V made a copy";
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Paste"));
+    key(Qt::Key_Z);
+    EXPECT_EQ(designer->FindComponent(copy), nullptr) << "Ctrl+Z took the paste back";
+    EXPECT_EQ(Text(), placed) << "nothing was typed into the control";
+
+    Select(control);
+    key(Qt::Key_X);
+    EXPECT_EQ(designer->FindComponent(name), nullptr) << "Ctrl+X cut it";
+    key(Qt::Key_Z);
+    EXPECT_EQ(Text(), placed);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, TextControlKeys, ::testing::Values("TEdit", "TMemo", "TComboBox", "TListBox", "TButton"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param + 1); });
+
 // Another window of the program (as the menu editor is) keeps its keys:
 // the design's commands do not act there, while Undo does.
 TEST_F(DesktopTest, CommandKeysDoNotActInOtherWindowsButUndoDoes)
