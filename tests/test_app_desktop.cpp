@@ -140,7 +140,18 @@ TEST_P(TextControlKeys, AreTheEditMenusKeys)
     ASSERT_NE(control, nullptr);
     const QString name = control->Name();
     const QString copy = name.chopped(1) + u'2';
-    Select(control);
+    // Clicked where it shows, as a user does: the press goes to the
+    // innermost widget there (a text box's own viewport or line edit).
+    const auto clickOn = [&] {
+        Activate();
+        QWidget* window = Surface()->window();
+        const QPoint at = HandleOf(control)->mapTo(window, HandleOf(control)->rect().center());
+        QWidget* under = window->childAt(at);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window, at));
+        ASSERT_EQ(designer->FHandles->GetChild(0), control) << under->metaObject()->className();
+    };
+    clickOn();
     const QByteArray placed = Text();
     const auto key = [](Qt::Key k) {
         QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
@@ -156,7 +167,7 @@ TEST_P(TextControlKeys, AreTheEditMenusKeys)
     EXPECT_EQ(designer->FindComponent(copy), nullptr) << "Ctrl+Z took the paste back";
     EXPECT_EQ(Text(), placed) << "nothing was typed into the control";
 
-    Select(control);
+    clickOn();
     key(Qt::Key_X);
     EXPECT_EQ(designer->FindComponent(name), nullptr) << "Ctrl+X cut it";
     key(Qt::Key_Z);
