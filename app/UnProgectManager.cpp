@@ -9,6 +9,7 @@
 #include "handles/Handles.h"
 #include "inspector/UnObjectInspector.h"
 #include "platform/extctrls.h"
+#include "platform/icons.h"
 #include "platform/registry.h"
 #include "platform/stdctrls.h"
 #include "platform/windowsettings.h"
@@ -16,23 +17,19 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <algorithm>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QShowEvent>
 #include <QStatusBar>
 #include <QStyleOptionTabWidgetFrame>
-#include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QTimer>
 #include <QWindow>
-#include <QWheelEvent>
 
 TfUnProjectManager* fUnProjectManager = nullptr;
 
@@ -100,100 +97,6 @@ private:
     QTabBar* FTabs;
 };
 
-// The page scroller: scrolls the strip of buttons sideways with two arrow
-// buttons at its ends that show only while the strip is wider than the
-// scroller, like a page scroller of the desktop; the mouse wheel scrolls
-// too.
-class TPageScroller : public QScrollArea {
-public:
-    explicit TPageScroller(QWidget* parent) : QScrollArea(parent)
-    {
-        setFrameShape(QFrame::NoFrame);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setWidgetResizable(false);
-        setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        FLeft = MakeArrow(Qt::LeftArrow, -kButtonStep);
-        FRight = MakeArrow(Qt::RightArrow, kButtonStep);
-        connect(horizontalScrollBar(), &QScrollBar::rangeChanged, this, [this] { UpdateArrows(); });
-        connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { UpdateArrows(); });
-        UpdateArrows();
-    }
-
-    // Called when the strip changed its width.
-    void UpdateArrows()
-    {
-        if (FUpdating)
-            return;
-        FUpdating = true;
-        const bool need = widget() && widget()->width() > width();
-        const int m = need ? kArrowWidth : 0;
-        setViewportMargins(m, 0, m, 0);
-        FLeft->setVisible(need);
-        FRight->setVisible(need);
-        FLeft->setGeometry(0, 0, kArrowWidth, height());
-        FRight->setGeometry(width() - kArrowWidth, 0, kArrowWidth, height());
-        QScrollBar* bar = horizontalScrollBar();
-        FLeft->setEnabled(bar->value() > bar->minimum());
-        FRight->setEnabled(bar->value() < bar->maximum());
-        FUpdating = false;
-    }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QScrollArea::resizeEvent(event);
-        UpdateArrows();
-    }
-    bool viewportEvent(QEvent* event) override
-    {
-        // The strip reports its new width through the viewport's layout
-        // request; the range signal alone misses a strip that stops
-        // needing to scroll.
-        const bool result = QScrollArea::viewportEvent(event);
-        if (event->type() == QEvent::LayoutRequest)
-            UpdateArrows();
-        return result;
-    }
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const bool result = QScrollArea::eventFilter(watched, event);
-        if (watched == widget() && event->type() == QEvent::Resize)
-            UpdateArrows();
-        return result;
-    }
-    void wheelEvent(QWheelEvent* event) override
-    {
-        const QPoint d = event->angleDelta();
-        const int delta = d.x() != 0 ? d.x() : d.y();
-        QScrollBar* bar = horizontalScrollBar();
-        bar->setValue(bar->value() - delta / 120 * kButtonStep);
-        event->accept();
-    }
-
-private:
-    static constexpr int kArrowWidth = 12;
-
-    QToolButton* MakeArrow(Qt::ArrowType arrow, int step)
-    {
-        auto* b = new QToolButton(this);
-        b->setArrowType(arrow);
-        b->setAutoRaise(true);
-        b->setAutoRepeat(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->hide();
-        connect(b, &QToolButton::clicked, this, [this, step] {
-            QScrollBar* bar = horizontalScrollBar();
-            bar->setValue(bar->value() + step);
-        });
-        return b;
-    }
-
-    QToolButton* FLeft;
-    QToolButton* FRight;
-    bool FUpdating = false;
-};
-
 struct TPaletteEntry {
     const char* Resource;
     const TClassInfo* (*Class)();
@@ -234,76 +137,6 @@ TComponentcreator::TComponentcreator()
     Glyph->SetWidth(kGlyphSize);
 }
 
-
-// ---------------------------------------------------------------- TPaletteButton
-
-TPaletteButton::TPaletteButton(QWidget* parent) : QToolButton(parent)
-{
-    setAutoRaise(true);
-    setCheckable(true);
-    // Reached with Tab and the arrow keys; a click leaves the focus where
-    // it was (on the design surface).
-    setFocusPolicy(Qt::TabFocus);
-}
-
-void TPaletteButton::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        // Arms the button's class; a button that is down stays down.
-        if (!isChecked())
-            click();
-        event->accept();
-        return;
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-        if (OnStep) {
-            OnStep(this, event->key() == Qt::Key_Left || event->key() == Qt::Key_Up ? -1 : 1);
-            event->accept();
-            return;
-        }
-        break;
-    default:
-        break;
-    }
-    QToolButton::keyPressEvent(event);
-}
-
-void TPaletteButton::SetGlyph(TBitmap* glyph)
-{
-    // The background of a glyph is the colour of its bottom-left pixel.
-    FGlyph = glyph && !glyph->Empty() ? glyph->ToPixmap(true) : QPixmap();
-    setIcon(FGlyph.isNull() ? QIcon() : QIcon(FGlyph));
-    setIconSize(FGlyph.isNull() ? QSize() : FGlyph.size());
-    update();
-}
-
-void TPaletteButton::paintEvent(QPaintEvent*)
-{
-    // The style draws the flat bevel only; the glyph is drawn unscaled so
-    // that a 24 x 24 picture keeps its pixels on a 26 x 26 button.
-    QStylePainter p(this);
-    QStyleOptionToolButton opt;
-    initStyleOption(&opt);
-    opt.icon = QIcon();
-    opt.text.clear();
-    p.drawComplexControl(QStyle::CC_ToolButton, opt);
-    if (FGlyph.isNull())
-        return;
-    QPixmap pm = FGlyph;
-    if (!isEnabled())
-        pm = style()->generatedIconPixmap(QIcon::Disabled, pm, &opt);
-    int x = (width() - pm.width()) / 2;
-    int y = (height() - pm.height()) / 2;
-    if (isDown() || isChecked()) {
-        ++x;
-        ++y;
-    }
-    p.drawPixmap(x, y, pm);
-}
 
 // ---------------------------------------------------------------- TfUnProjectManager
 
@@ -361,14 +194,10 @@ void TfUnProjectManager::BuildWindow()
     sbCursor->setToolTip(tr("Select"));
     sbCursor->setAccessibleName(tr("Select"));
     sbCursor->OnStep = [this](TPaletteButton* from, int step) { StepPalette(from, step); };
-    {
-        TBitmap arrow;
-        arrow.LoadFromResourceName(QStringLiteral(":/glyphs/ARROW"));
-        sbCursor->SetGlyph(&arrow);
-    }
+    sbCursor->SetGlyph(GlyphIcon(QStringLiteral("ARROW")), QSize(18, 18));
     sbCursor->setChecked(true);
 
-    auto* scroller = new TPageScroller(panel1);
+    auto* scroller = new TPageScroller(panel1, kButtonStep);
     scroller->setObjectName(QStringLiteral("PageScroller1"));
     PageScroller1 = scroller;
     pComponntsButton = new QWidget;
@@ -627,8 +456,9 @@ void TfUnProjectManager::FormCreate(TObject*)
 
     TBitmap bitmap;
     for (const TPaletteEntry& e : kPaletteEntries) {
-        bitmap.LoadFromResourceName(QString::fromLatin1(e.Resource));
-        fUnProjectManager->RegisterComponentClass(e.Class(), QString::fromLatin1(e.Page), &bitmap);
+        const QString resource = QString::fromLatin1(e.Resource);
+        bitmap.LoadFromResourceName(resource);
+        fUnProjectManager->RegisterComponentClass(e.Class(), QString::fromLatin1(e.Page), &bitmap, GlyphIcon(resource));
     }
 }
 
@@ -771,7 +601,7 @@ void TfUnProjectManager::aBringToFromtExecute(TObject*) { DesignClipboard::Bring
 void TfUnProjectManager::aSendToBackExecute(TObject*) { DesignClipboard::SendSelectionToBack(fDesigner); }
 
 bool TfUnProjectManager::RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName,
-                                                TBitmap* glyph)
+                                                TBitmap* glyph, const QIcon& scaledGlyphs)
 {
     for (TComponentcreator* c : FCreators)
         if (c->ComponentClass == componentClass)
@@ -793,6 +623,7 @@ bool TfUnProjectManager::RegisterComponentClass(const TClassInfo* componentClass
     creator->ComponentClass = componentClass;
     creator->PageName = pageName;
     creator->Glyph->Assign(glyph);
+    creator->Glyphs = scaledGlyphs.isNull() ? QIcon(creator->Glyph->ToPixmap(true)) : scaledGlyphs;
     return true;
 }
 
@@ -813,7 +644,7 @@ void TfUnProjectManager::RefreshPalette()
         if (current < 0 || !SameText(creator->PageName, page))
             continue;
         auto* button = new TComponentButton(pComponntsButton);
-        button->SetGlyph(creator->Glyph.get());
+        button->SetGlyph(creator->Glyphs, QSize(kGlyphSize, kGlyphSize));
         button->Tag = int(i);
         connect(button, &QToolButton::clicked, this, [this, button] { Guard([this, button] { ButtonClicked(button); }); });
         button->setObjectName(QStringLiteral("ComponentButton%1").arg(i));

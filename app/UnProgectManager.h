@@ -3,10 +3,10 @@
 // status bar in which the designer shows the cursor position.
 #pragma once
 
+#include "app/UnPalette.h"
 #include "platform/forms.h"
 
 #include <QMainWindow>
-#include <QToolButton>
 #include <array>
 #include <functional>
 #include <memory>
@@ -21,7 +21,7 @@ class TfDesigner;
 class TfUnObjectInspector;
 
 // One palette entry: the class to create, its page and its own 24 x 24
-// copy of the glyph.
+// copy of the glyph, with the glyph at the larger sizes scaled screens ask for.
 class TComponentcreator : public TObject {
 public:
     static const TClassInfo* StaticClass();
@@ -32,35 +32,10 @@ public:
     QString PageName;
     const TClassInfo* ComponentClass = nullptr;
     const std::unique_ptr<TBitmap> Glyph = std::make_unique<TBitmap>();
-};
-
-// A flat speed button: its glyph is drawn at its own size, centred, and
-// shifted by one pixel while the button is down.
-class TPaletteButton : public QToolButton {
-    Q_OBJECT
-public:
-    explicit TPaletteButton(QWidget* parent);
-    // The picture drawn on the button; the button keeps its own copy.
-    void SetGlyph(TBitmap* glyph);
-    // The arrow keys: the palette moves the focus step buttons on (-1 back).
-    std::function<void(TPaletteButton* from, int step)> OnStep;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    // Enter arms the button's class; the arrow keys move along the palette.
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    QPixmap FGlyph;
-};
-
-// A generated palette button; Tag is the index of its entry in FCreators
-// (its place in the whole list, not on its page).
-class TComponentButton : public TPaletteButton {
-    Q_OBJECT
-public:
-    explicit TComponentButton(QWidget* parent) : TPaletteButton(parent) {}
-    int Tag = 0;
+    // The glyph at each size it is drawn in (24, 36 and 48 pixels), from
+    // which the palette's buttons take the one for their screen's scale;
+    // Glyph alone when the registration gave no other sizes.
+    QIcon Glyphs;
 };
 
 class TfUnProjectManager : public QMainWindow {
@@ -82,8 +57,10 @@ public:
     void aSendToBackExecute(TObject* sender);
 
     // Adds a palette entry; false when the class is registered already.
-    // Raises Exception when the glyph is not 24 x 24. The glyph is copied.
-    bool RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName, TBitmap* glyph);
+    // Raises Exception when the glyph is not 24 x 24. The glyph is copied;
+    // scaledGlyphs, when given, holds it at the larger sizes too.
+    bool RegisterComponentClass(const TClassInfo* componentClass, const QString& pageName, TBitmap* glyph,
+                                const QIcon& scaledGlyphs = QIcon());
     // Rebuilds the buttons of the page selected in tcPalette.
     void RefreshPalette();
     // The handlers of the Qt widgets get the widget that sent the event.

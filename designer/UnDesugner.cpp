@@ -283,17 +283,19 @@ void TfDesigner::RebuildGridTile(qreal ratio)
     QImage tile(std::max(1, int(std::lround(gw * kCells * ratio))), std::max(1, int(std::lround(gh * kCells * ratio))),
                 QImage::Format_RGB32);
     tile.fill(back);
+    // Black on the light default, light on a dark surface.
+    const QColor ink = ContrastingInk(back);
     const int side = std::max(1, int(std::lround(ratio)));
     QPainter dots(&tile);
     for (int i = 0; i < kCells; ++i)
         for (int j = 0; j < kCells; ++j)
-            dots.fillRect(int(std::lround(i * gw * ratio)), int(std::lround(j * gh * ratio)), side, side, Qt::black);
+            dots.fillRect(int(std::lround(i * gw * ratio)), int(std::lround(j * gh * ratio)), side, side, ink);
     dots.end();
     tile.setDevicePixelRatio(ratio);
     FGridTile = tile;
     FTileGridWidth = gw;
     FTileGridHeight = gh;
-    FTileColor = Color();
+    FTileColor = back;
     FTileRatio = ratio;
 }
 
@@ -313,14 +315,15 @@ void TfDesigner::Paint()
     }
     if (qint64(gw) * gh <= 64 * 64) {
         const qreal ratio = p->deviceTransform().m11() > 0 ? p->deviceTransform().m11() : 1.0;
-        if (FGridTile.isNull() || FTileGridWidth != gw || FTileGridHeight != gh || FTileColor != Color() ||
+        if (FGridTile.isNull() || FTileGridWidth != gw || FTileGridHeight != gh || FTileColor != ColorToQColor(Color()) ||
             FTileRatio != ratio)
             RebuildGridTile(ratio);
         p->setBrushOrigin(0, 0);
         p->fillRect(area, QBrush(FGridTile));
     } else {
-        p->fillRect(area, ColorToQColor(Color()));
-        p->setPen(Qt::black);
+        const QColor back = ColorToQColor(Color());
+        p->fillRect(area, back);
+        p->setPen(ContrastingInk(back));
         // The dots from the first grid column and row within the area.
         const qint64 left = (qint64(area.left()) + gw - 1) / gw * gw, top = (qint64(area.top()) + gh - 1) / gh * gh;
         for (qint64 x = left; x <= area.right(); x += gw)

@@ -196,7 +196,7 @@ private:
     QImage FGridTile;
     int FTileGridWidth = 0;
     int FTileGridHeight = 0;
-    TColor FTileColor = 0;
+    QColor FTileColor;
     qreal FTileRatio = 0;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/graphics.h"
 
 #include <QColorDialog>
+#include <memory>
 
 TunColorEditor::TunColorEditor()
 {
@@ -23,16 +24,23 @@ void TunColorEditor::SetValue(TUnPropertyDesc* desc, QVariant& v)
     desc->Value = QString::number(color);
 }
 
-void TunColorEditor::Edit(TUnPropertyDesc* desc)
+QColorDialog* TunColorEditor::NewDialog()
 {
-    const TColor color = StrToInt(desc->Value);
-    QColorDialog dialog;
+    auto* dialog = new QColorDialog;
     // The Qt dialog itself rather than a platform helper, so that it runs
     // through the modal seam like every other dialog; it always shows its
     // custom colours, and without ShowAlphaChannel it offers solid colours
     // only.
-    dialog.setOption(QColorDialog::DontUseNativeDialog);
-    dialog.setOption(QColorDialog::ShowAlphaChannel, false);
+    dialog->setOption(QColorDialog::DontUseNativeDialog);
+    dialog->setOption(QColorDialog::ShowAlphaChannel, false);
+    return dialog;
+}
+
+void TunColorEditor::Edit(TUnPropertyDesc* desc)
+{
+    const TColor color = StrToInt(desc->Value);
+    const std::unique_ptr<QColorDialog> chooser(NewDialog());
+    QColorDialog& dialog = *chooser;
     dialog.setCurrentColor(ColorToQColor(color));
     // As the dialog holds it, to tell a confirmed new choice from OK alone.
     const QColor initial = dialog.currentColor();

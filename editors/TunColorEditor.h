@@ -6,6 +6,8 @@
 
 #include "editors/UnEditorProperty.h"
 
+class QColorDialog;
+
 class TunColorEditor : public TUnEditorProperty {
 public:
     TunColorEditor();
@@ -29,4 +31,7 @@ public:
 
     // Owned: the colour identifiers in table order.
     TStringList FColorNames;
+
+    // The colour chooser as Edit opens it, for the caller to own.
+    static QColorDialog* NewDialog();
 };

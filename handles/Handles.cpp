@@ -283,6 +283,11 @@ double ContrastRatio(const QColor& a, const QColor& b)
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor ContrastingInk(const QColor& surface)
+{
+    return ContrastRatio(Qt::white, surface) >= ContrastRatio(Qt::black, surface) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
 void TStretchHandle::Paint()
 {
     TCustomControl::Paint();
@@ -303,7 +308,7 @@ void TStretchHandle::Paint()
     }
     QColor rim = fill;
     if (ContrastRatio(fill, surface) < 4.5)
-        rim = ContrastRatio(Qt::white, surface) >= ContrastRatio(Qt::black, surface) ? QColor(Qt::white) : QColor(Qt::black);
+        rim = ContrastingInk(surface);
 
     // Squares in whole device pixels, all of one size, whatever the device
     // pixel ratio: a 5-pixel square at 1.5 would otherwise come out 7 or 8

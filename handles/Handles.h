@@ -14,6 +14,8 @@ enum TGrabZone : std::uint8_t {
 // How far two colours stand apart on a screen, from 1 (the same) to 21
 // (black on white).
 double ContrastRatio(const QColor& a, const QColor& b);
+// Black or white, whichever stands out more from the surface colour.
+QColor ContrastingInk(const QColor& surface);
 
 class TStretchHandle : public TCustomControl {
     FD_CLASS(TStretchHandle)

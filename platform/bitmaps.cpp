@@ -214,6 +214,11 @@ QImage TBitmap::TransparentImage()
     if (Empty())
         return QImage();
     QImage img = Image().convertToFormat(QImage::Format_ARGB32);
+    // A picture whose bottom-left pixel is see-through carries its own
+    // transparency; keying out that pixel's colour would take its black
+    // (or whatever colour the empty pixels hold) with it.
+    if (qAlpha(img.pixel(0, img.height() - 1)) == 0)
+        return img;
     const QRgb key = img.pixel(0, img.height() - 1) | 0xFF000000u;
     for (int y = 0; y < img.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QPixmap>
 
 QIcon ThemeIcon(const QString& themeName)
@@ -22,5 +23,23 @@ QIcon ThemeIcon(const QString& themeName)
         }
     }
     cache.insert(themeName, icon);
+    return icon;
+}
+
+QIcon GlyphIcon(const QString& resourceName)
+{
+    const QString file = QStringLiteral(":/glyphs/") + resourceName;
+    const QSize size = QImageReader(file).size();
+    QIcon icon;
+    if (!size.isValid())
+        return icon;
+    // Files are added, not read: a size is decoded when first drawn.
+    icon.addFile(file, size);
+    for (const int half : {3, 4}) {
+        const QSize scaled = size * half / 2;
+        const QString larger = QStringLiteral("%1-%2").arg(file).arg(scaled.width());
+        if (QFile::exists(larger))
+            icon.addFile(larger, scaled);
+    }
     return icon;
 }

@@ -10,3 +10,9 @@
 // (":/icons/<name>-<size>.png" in every size there is); an empty icon for a
 // name neither has.
 QIcon ThemeIcon(const QString& themeName);
+
+// A glyph of the program's resources (":/glyphs/<name>") at its own size and
+// at 1.5 and 2 times it where those are drawn (":/glyphs/<name>-<pixels>"),
+// so that a scaled screen paints a picture made for it; an empty icon for a
+// name there is no glyph of.
+QIcon GlyphIcon(const QString& resourceName);

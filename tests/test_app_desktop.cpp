@@ -122,6 +122,62 @@ INSTANTIATE_TEST_SUITE_P(Windows, CommandKeys,
                                            KeyWindowCase{"ProjectManager", TWindow::ProjectManager}),
                          [](const ::testing::TestParamInfo<KeyWindowCase>& info) { return std::string(info.param.Name); });
 
+// With a text control selected on the surface (an edit box, a memo, a combo
+// box) the command keys are still Edit's: Ctrl+C and Ctrl+V copy and paste
+// the control, Ctrl+Z takes the paste back, Ctrl+X cuts it; nothing is typed
+// into the control.
+class TextControlKeys : public DesktopTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TextControlKeys, AreTheEditMenusKeys)
+{
+    const QString cls = QString::fromLatin1(GetParam());
+    const TClassInfo* info = nullptr;
+    for (const TComponentcreator* c : pm->Creators())
+        if (c->ComponentClass->ClassName == cls)
+            info = c->ComponentClass;
+    ASSERT_NE(info, nullptr);
+    auto* control = dynamic_cast<TControl*>(Add(info, designer, 20, 20));
+    ASSERT_NE(control, nullptr);
+    const QString name = control->Name();
+    const QString copy = name.chopped(1) + u'2';
+    // Clicked where it shows, as a user does: the press goes to the
+    // innermost widget there (a text box's own viewport or line edit).
+    const auto clickOn = [&] {
+        Activate();
+        QWidget* window = Surface()->window();
+        const QPoint at = HandleOf(control)->mapTo(window, HandleOf(control)->rect().center());
+        QWidget* under = window->childAt(at);
+        ASSERT_NE(under, nullptr);
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window, at));
+        ASSERT_EQ(designer->FHandles->GetChild(0), control) << under->metaObject()->className();
+    };
+    clickOn();
+    const QByteArray placed = Text();
+    const auto key = [](Qt::Key k) {
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        ASSERT_NE(target, nullptr);
+        QTest::keyClick(target, k, Qt::ControlModifier);
+    };
+
+    key(Qt::Key_C);
+    key(Qt::Key_V);
+    ASSERT_NE(designer->FindComponent(copy), nullptr) << "Ctrl+C, Ctrl+V made a copy";
+    EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Paste"));
+    key(Qt::Key_Z);
+    EXPECT_EQ(designer->FindComponent(copy), nullptr) << "Ctrl+Z took the paste back";
+    EXPECT_EQ(Text(), placed) << "nothing was typed into the control";
+
+    clickOn();
+    key(Qt::Key_X);
+    EXPECT_EQ(designer->FindComponent(name), nullptr) << "Ctrl+X cut it";
+    key(Qt::Key_Z);
+    EXPECT_EQ(Text(), placed);
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, TextControlKeys, ::testing::Values("TEdit", "TMemo", "TComboBox", "TListBox", "TButton"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param + 1); });
+
 // Another window of the program (as the menu editor is) keeps its keys:
 // the design's commands do not act there, while Undo does.
 TEST_F(DesktopTest, CommandKeysDoNotActInOtherWindowsButUndoDoes)
@@ -679,6 +735,47 @@ TEST_F(DesktopTest, QtsOwnTextsSpeakTheUsersLanguage)
 
 }  // namespace
 
+// ---------------------------------------------------------------- dark palette
+
+// The grid's dots stand out from the surface on a dark palette as on the
+// light default (where they stay black), whether drawn as a tiled picture
+// (a narrow grid) or dot by dot (a wide one), at 1 and 2 times.
+TEST_F(DesktopTest, GridDotsStandOutOnALightAndADarkPalette)
+{
+    const QPalette light = QApplication::palette();
+    const QPalette dark = DarkPalette(light);
+    QWidget* surface = Surface();
+    // The palette changes last, so that a picture of the grid kept from the
+    // paint before must follow it.
+    for (const int grid : {4, 70})
+        for (const qreal ratio : {1.0, 2.0})
+            for (const QPalette* palette : std::initializer_list<const QPalette*>{&light, &dark, &light}) {
+                SCOPED_TRACE(std::string(palette == &light ? "light" : "dark") + ", grid " + std::to_string(grid) +
+                             " at " + std::to_string(ratio));
+                QApplication::setPalette(*palette);
+                designer->FGridWidth = designer->FGridHeight = grid;
+                const QColor back = ColorToQColor(designer->Color());
+                const QSize logical(3 * grid + 10, 2 * grid + 10);
+                QImage shot(logical * ratio, QImage::Format_RGB32);
+                shot.setDevicePixelRatio(ratio);
+                shot.fill(Qt::magenta);
+                {
+                    QPainter painter(&shot);
+                    surface->render(&painter, QPoint(), QRegion(QRect(QPoint(), logical)), QWidget::DrawWindowBackground);
+                }
+                EXPECT_EQ(shot.pixelColor(int(ratio * grid / 2), int(ratio * grid / 2)), back) << "the surface";
+                for (const QPoint& at : {QPoint(0, 0), QPoint(grid, 0), QPoint(2 * grid, grid), QPoint(3 * grid, 2 * grid)}) {
+                    const QColor dot = shot.pixelColor(at * ratio);
+                    EXPECT_GE(ContrastRatio(dot, back), 4.5) << at.x() << ',' << at.y() << ": " << qPrintable(dot.name());
+                    if (palette == &light) {
+                        EXPECT_EQ(dot, QColor(Qt::black)) << at.x() << ',' << at.y();
+                    }
+                }
+            }
+    QApplication::setPalette(light);
+    designer->FGridWidth = designer->FGridHeight = 4;
+}
+
 // ---------------------------------------------------------------- palette without a mouse
 
 namespace {
@@ -814,6 +911,45 @@ TEST_F(PaletteKeys, EnterPlacesANonVisualComponentOnTheSurface)
     EXPECT_EQ(QPoint(stand->Left(), stand->Top()), expected);
     EXPECT_EQ(History()->UndoLabel(), QStringLiteral("Place PopupMenu1"));
     EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// On a screen at 1.5 or 2 times, each palette button shows the glyph drawn
+// for that many pixels, on whole pixels, not the small one stretched.
+TEST_F(PaletteKeys, ButtonsShowTheGlyphDrawnForTheScreensScale)
+{
+    pm->show();
+    std::vector<std::pair<TPaletteButton*, QString>> buttons{{pm->sbCursor, QStringLiteral("ARROW")}};
+    const QStringList resources{"MAINMENU", "POPUPMENU", "LABEL", "EDIT", "MEMO", "BUTTON", "CHECKBOX",
+                                "RADIOBUTTON", "LISTBOX", "COMBOBOX", "SCROLLBAR", "GROUPBOX", "RADIOGROUP"};
+    const std::vector<TComponentButton*> strip = pm->ComponentButtons();
+    ASSERT_EQ(strip.size(), size_t(resources.size()));
+    for (size_t i = 0; i < strip.size(); ++i)
+        buttons.emplace_back(strip[i], resources[qsizetype(i)]);
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        for (const auto& [button, resource] : buttons) {
+            const QImage drawn = QImage(QStringLiteral(":/glyphs/%1").arg(resource));
+            const int pixels = qRound(drawn.width() * scale);
+            const QImage glyph = (scale == 1.0 ? drawn : QImage(QStringLiteral(":/glyphs/%1-%2").arg(resource).arg(pixels)))
+                                     .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(glyph.width(), pixels) << qPrintable(resource);
+            button->setChecked(false);
+            const QSize device = button->size() * scale;
+            QImage shot(device, QImage::Format_ARGB32);
+            shot.setDevicePixelRatio(scale);
+            shot.fill(Qt::white);
+            button->render(&shot);
+            shot.setDevicePixelRatio(1);
+            // Centred on whole pixels: every opaque pixel of the picture is
+            // on the button as drawn.
+            const QPoint at((device.width() - pixels) / 2, (device.height() - pixels) / 2);
+            int differing = 0;
+            for (int y = 0; y < pixels; ++y)
+                for (int x = 0; x < pixels; ++x)
+                    if (qAlpha(glyph.pixel(x, y)) == 255 && shot.pixel(at + QPoint(x, y)) != glyph.pixel(x, y))
+                        ++differing;
+            EXPECT_EQ(differing, 0) << qPrintable(resource) << " at " << scale;
+        }
+    }
 }
 
 // Enter with nothing armed is no placing.

@@ -4,6 +4,7 @@
 // opened as its editor opens it, shown and driven with real key events.
 #include "editordialogs.h"
 
+#include "editors/TunColorEditor.h"
 #include "editors/UnBitmapEditor.h"
 #include "editors/UnConstraintsEditor.h"
 #include "editors/UnCursorEditor.h"
@@ -15,7 +16,9 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -41,6 +44,16 @@ OpenDialog Open()
 {
     auto* d = new D;
     return {std::unique_ptr<QDialog>(d), d->BitBtn1, d->BitBtn2};
+}
+
+// Qt's own colour chooser, as the colour editor opens it.
+OpenDialog OpenColour()
+{
+    std::unique_ptr<QDialog> d(TunColorEditor::NewDialog());
+    auto* box = d->findChild<QDialogButtonBox*>();
+    QAbstractButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr;
+    QAbstractButton* cancel = box ? box->button(QDialogButtonBox::Cancel) : nullptr;
+    return {std::move(d), ok, cancel};
 }
 
 struct DialogCase {
@@ -322,3 +335,5 @@ std::string CaseName(const ::testing::TestParamInfo<DialogCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogKeyboardTest, ::testing::ValuesIn(kDialogs), CaseName);
 INSTANTIATE_TEST_SUITE_P(EveryDialog, DialogLayoutTest, ::testing::ValuesIn(kDialogs), CaseName);
+// Qt's own dialogs are laid out by Qt; their keys are the program's care.
+INSTANTIATE_TEST_SUITE_P(QtDialog, DialogKeyboardTest, ::testing::Values(DialogCase{"colour", OpenColour, QSize()}), CaseName);

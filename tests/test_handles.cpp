@@ -296,11 +296,7 @@ TEST_F(HandleAttach, PaintsOnlyTheGrabSquares)
 TEST_F(HandleAttach, SquaresStandOutAndStaySquareOnEveryThemeAndScale)
 {
     const QPalette light = QApplication::palette();
-    QPalette dark = light;
-    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        dark.setColor(role, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::ButtonText, Qt::white);
+    const QPalette dark = DarkPalette(light);
     struct Row {
         const char* Name;
         const QPalette* Palette;

@@ -4,6 +4,7 @@
 
 #include "platform/forms.h"
 
+#include <QPalette>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,18 @@
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '[' << l.join(QStringLiteral(" | ")).toStdString() << ']'; }
+
+// The palette a dark desktop theme gives: dark grey windows, buttons and
+// fields with white text.
+inline QPalette DarkPalette(const QPalette& from)
+{
+    QPalette dark = from;
+    for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    return dark;
+}
 
 // Points the per-user configuration at a fresh folder for one test.
 class TempConfig {

@@ -3,11 +3,12 @@
 //    icon theme lacks them, as PNG files in 16, 24 and 32 pixels named by
 //    the theme: resources/icons/<theme name>-<size>.png;
 //  - the program's own icon, as SVG (installed as the scalable icon) and as
-//    PNG in the title-bar sizes and 256 pixels (installed for menus).
-// The component palette's glyphs are bitmaps of the component library and
-// have their own generator (make_glyphs.py).
+//    PNG in the title-bar sizes and 256 pixels (installed for menus);
+//  - the component palette's glyphs, as PNG files at 1, 1.5 and 2 times
+//    their size (24 pixels; the cursor button's arrow 18):
+//    resources/glyphs/<resource name>-<size>.png.
 //
-// Usage: make_icons [output-dir]   (default: resources/icons)
+// Usage: make_icons [resources-dir]   (default: resources)
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -335,14 +336,14 @@ QByteArray ProgramIconSvg()
     return svg + "</svg>\n";
 }
 
-bool WritePng(const QString& dir, const QString& name, int size, const Draw& draw)
+// Paints a see-through picture of size pixels and writes it as
+// <dir>/<name>-<size>.png.
+bool WritePng(const QString& dir, const QString& name, int size, const Draw& paint)
 {
     QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.scale(size / 32.0, size / 32.0);
-    draw(p);
+    paint(p);
     p.end();
     const QString file = QDir(dir).filePath(QStringLiteral("%1-%2.png").arg(name).arg(size));
     if (image.save(file))
@@ -351,14 +352,366 @@ bool WritePng(const QString& dir, const QString& name, int size, const Draw& dra
     return false;
 }
 
+// ---------------------------------------------------------------- palette glyphs
+
+// The palette's glyphs are drawn on a grid of 24 units (the cursor button's
+// arrow on 18). Straight edges land on whole pixels and every line is as
+// thick as one unit rounds to, so that a glyph stays crisp and its lines
+// even at 1.5 and 2 times; slanted and round parts are drawn smooth. The
+// colours are those of a classic desktop's controls.
+const QColor kInk(0, 0, 0);
+const QColor kShadow(128, 128, 128);
+const QColor kFace(192, 192, 192);
+const QColor kLight(255, 255, 255);
+const QColor kNavy(0, 0, 128);
+const QColor kTrack(224, 224, 224);
+
+class TGlyphCanvas {
+public:
+    TGlyphCanvas(QPainter& painter, double scale) : P(painter), S(scale), T(qMax(1, qRound(scale))) {}
+
+    // The pixels a box of units covers.
+    QRect Box(double x, double y, double w, double h) const
+    {
+        const int left = qRound(x * S);
+        const int top = qRound(y * S);
+        return QRect(left, top, qRound((x + w) * S) - left, qRound((y + h) * S) - top);
+    }
+    void Fill(const QRect& r, const QColor& c) { P.fillRect(r, c); }
+    void Fill(double x, double y, double w, double h, const QColor& c) { Fill(Box(x, y, w, h), c); }
+    // A line one unit thick, w units long, its top left at (x, y).
+    void HLine(double x, double y, double w, const QColor& c)
+    {
+        const QRect b = Box(x, y, w, 1);
+        P.fillRect(b.x(), b.y(), b.width(), T, c);
+    }
+    void VLine(double x, double y, double h, const QColor& c)
+    {
+        const QRect b = Box(x, y, 1, h);
+        P.fillRect(b.x(), b.y(), T, b.height(), c);
+    }
+    // One ring of a bevel, one line thick: top and left in one colour,
+    // bottom and right in the other. Returns what lies inside it.
+    QRect Ring(const QRect& r, const QColor& topLeft, const QColor& bottomRight)
+    {
+        P.fillRect(r.x(), r.y(), r.width(), T, topLeft);
+        P.fillRect(r.x(), r.y(), T, r.height(), topLeft);
+        P.fillRect(r.x(), r.bottom() + 1 - T, r.width(), T, bottomRight);
+        P.fillRect(r.right() + 1 - T, r.y(), T, r.height(), bottomRight);
+        return r.adjusted(T, T, -T, -T);
+    }
+    // A sunken white field (edit box, memo, list box, check box).
+    QRect Field(double x, double y, double w, double h)
+    {
+        const QRect inside = Ring(Ring(Box(x, y, w, h), kShadow, kLight), kInk, kFace);
+        Fill(inside, kLight);
+        return inside;
+    }
+    // A raised grey face (menus, scroll bar buttons), edged in black.
+    QRect Raised(const QRect& r)
+    {
+        const QRect inside = Ring(Ring(r, kLight, kInk), kFace, kShadow);
+        Fill(inside, kFace);
+        return inside;
+    }
+    // An etched frame (group box): a dark line with a light one beside it.
+    void Etched(const QRect& r)
+    {
+        Ring(r.translated(T, T), kLight, kLight);
+        Ring(r, kShadow, kShadow);
+    }
+    // Leaves a box of units see-through again (the gap for a caption).
+    void Clear(double x, double y, double w, double h)
+    {
+        P.save();
+        P.setCompositionMode(QPainter::CompositionMode_Clear);
+        P.fillRect(Box(x, y, w, h), Qt::transparent);
+        P.restore();
+    }
+    // Smooth drawing in units.
+    template <typename F>
+    void Smooth(F draw)
+    {
+        P.save();
+        P.setRenderHint(QPainter::Antialiasing);
+        P.scale(S, S);
+        draw(P);
+        P.restore();
+    }
+    // Strokes in ink, w units wide.
+    void Strokes(const QPainterPath& path, double w = 1.0)
+    {
+        Smooth([&](QPainter& p) {
+            p.setPen(QPen(kInk, w, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+            p.setBrush(Qt::NoBrush);
+            p.drawPath(path);
+        });
+    }
+    void Triangle(std::initializer_list<QPointF> points)
+    {
+        Smooth([&](QPainter& p) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kInk);
+            p.drawPolygon(QPolygonF(QList<QPointF>(points)));
+        });
+    }
+
+private:
+    QPainter& P;
+    const double S;
+    const int T;
+};
+
+using GlyphDraw = void (*)(TGlyphCanvas&);
+
+// The mouse pointer with its tip at `tip`, `size` units high.
+void Pointer(TGlyphCanvas& c, QPointF tip, double size)
+{
+    const double k = size / 16.0;
+    QPolygonF shape;
+    for (const QPointF& point : {QPointF(0, 0), QPointF(0, 14), QPointF(3.2, 10.9), QPointF(5.6, 16), QPointF(7.6, 15.1),
+                                 QPointF(5.3, 10), QPointF(9.8, 10)})
+        shape << tip + QPointF(0.5, 0.5) + point * k;
+    c.Smooth([&](QPainter& p) {
+        p.setPen(QPen(kInk, 1.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+        p.setBrush(kLight);
+        p.drawPolygon(shape);
+    });
+}
+
+// The caption "ABC" of a group box, its letters 5 units high from `top`.
+void Caption(TGlyphCanvas& c, double top)
+{
+    QPainterPath path;
+    const auto polyline = [&](std::initializer_list<QPointF> points) {
+        path.moveTo(*points.begin() + QPointF(0, top));
+        for (const QPointF& point : points)
+            path.lineTo(point + QPointF(0, top));
+    };
+    polyline({{5.5, 5}, {5.5, 1.3}, {6.5, 0.3}, {7.5, 1.3}, {7.5, 5}});
+    polyline({{5.5, 2.5}, {7.5, 2.5}});
+    polyline({{9.5, 0}, {9.5, 5}});
+    polyline({{9.5, 0.5}, {10.9, 0.5}, {11.5, 1.1}, {10.9, 2.5}, {9.5, 2.5}});
+    polyline({{10.9, 2.5}, {11.5, 3.2}, {11.5, 3.9}, {10.9, 4.5}, {9.5, 4.5}});
+    polyline({{15.8, 0.5}, {14.2, 0.5}, {13.5, 1.2}, {13.5, 3.8}, {14.2, 4.5}, {15.8, 4.5}});
+    c.Strokes(path);
+}
+
+// A round radio button centred at `centre`, `radius` units, with its dot
+// when checked.
+void RadioCircle(TGlyphCanvas& c, QPointF centre, double radius, bool checked)
+{
+    c.Smooth([&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(kLight);
+        p.drawEllipse(centre, radius - 1, radius - 1);
+        p.setBrush(Qt::NoBrush);
+        const auto ring = [&](double r, const QColor& topLeft, const QColor& bottomRight) {
+            const QRectF box(centre - QPointF(r, r), centre + QPointF(r, r));
+            p.setPen(QPen(topLeft, 1.0, Qt::SolidLine, Qt::FlatCap));
+            p.drawArc(box, 45 * 16, 180 * 16);
+            p.setPen(QPen(bottomRight, 1.0, Qt::SolidLine, Qt::FlatCap));
+            p.drawArc(box, 225 * 16, 180 * 16);
+        };
+        ring(radius - 0.5, kShadow, kLight);
+        ring(radius - 1.5, kInk, kFace);
+        if (checked) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(kInk);
+            p.drawEllipse(centre, radius * 0.4, radius * 0.4);
+        }
+    });
+}
+
+void GlyphMainMenu(TGlyphCanvas& c)
+{
+    c.Fill(c.Ring(c.Box(1, 1, 22, 22), kInk, kInk), kLight);
+    c.Fill(2, 2, 20, 3, kNavy);  // title bar with its caption and buttons
+    c.HLine(3, 3, 7, kLight);
+    c.Fill(18, 3, 1, 1, kFace);
+    c.Fill(20, 3, 1, 1, kFace);
+    c.Fill(2, 5, 20, 4, kFace);  // the menu bar, its first item open
+    c.Fill(3, 6, 6, 3, kNavy);
+    c.HLine(4, 7, 4, kLight);
+    c.HLine(10, 7, 4, kInk);
+    c.HLine(15, 7, 4, kInk);
+    c.Raised(c.Box(3, 9, 12, 12));
+    c.HLine(5, 11, 5, kInk);
+    c.Fill(4, 13, 9, 3, kNavy);
+    c.HLine(5, 14, 6, kLight);
+    c.HLine(5, 17, 7, kInk);
+}
+
+void GlyphPopupMenu(TGlyphCanvas& c)
+{
+    c.Raised(c.Box(1, 1, 15, 15));
+    c.HLine(3, 3, 7, kInk);
+    c.Fill(2, 5, 12, 3, kNavy);
+    c.HLine(3, 6, 8, kLight);
+    c.HLine(3, 9, 5, kInk);
+    c.HLine(3, 11, 9, kInk);
+    c.HLine(3, 13, 6, kInk);
+    Pointer(c, QPointF(12, 8), 14);
+}
+
+void GlyphLabel(TGlyphCanvas& c)
+{
+    QPainterPath legs;
+    legs.moveTo(3.4, 19);
+    legs.lineTo(12, 2.6);
+    legs.lineTo(20.6, 19);
+    c.Strokes(legs, 2.7);
+    c.Fill(10, 2, 4, 2, kInk);  // the flat top of the letter
+    c.Fill(5, 12, 14, 2, kInk);
+    c.HLine(1, 19, 7, kInk);
+    c.HLine(16, 19, 7, kInk);
+}
+
+void GlyphEdit(TGlyphCanvas& c)
+{
+    c.Field(1, 5, 22, 14);
+    // "ab" and the caret; the straight strokes on whole pixels.
+    QPainterPath bowls;
+    bowls.addEllipse(QRectF(5.5, 12.5, 3.5, 2));
+    bowls.addEllipse(QRectF(12, 10.5, 3, 4));
+    c.Strokes(bowls);
+    c.HLine(6, 10, 3, kInk);
+    c.VLine(9, 11, 4, kInk);
+    c.VLine(11, 8, 7, kInk);
+    c.VLine(17, 9, 7, kInk);
+}
+
+void GlyphMemo(TGlyphCanvas& c)
+{
+    c.Field(1, 2, 22, 20);
+    const double lines[][3] = {{4, 5, 6}, {11, 5, 7}, {4, 8, 3}, {8, 8, 11}, {4, 11, 9},
+                               {14, 11, 3}, {4, 14, 7}, {12, 14, 6}, {4, 17, 5}};
+    for (const auto& line : lines)
+        c.HLine(line[0], line[1], line[2], kInk);
+}
+
+void GlyphButton(TGlyphCanvas& c)
+{
+    const QRect face = c.Ring(c.Ring(c.Box(1, 4, 22, 16), kInk, kInk), kLight, kShadow);
+    c.Fill(face, kFace);
+    QPainterPath ok;
+    ok.addEllipse(QRectF(6, 9, 3, 5));
+    ok.moveTo(13, 8);
+    ok.lineTo(13, 15);
+    ok.moveTo(17.6, 8);
+    ok.lineTo(14, 11.5);
+    ok.lineTo(17.6, 15);
+    c.Strokes(ok, 2.0);
+}
+
+void GlyphCheckBox(TGlyphCanvas& c)
+{
+    c.Field(4, 4, 16, 16);
+    QPainterPath tick;
+    tick.moveTo(8.5, 11.5);
+    tick.lineTo(10.5, 14);
+    tick.lineTo(15.5, 8.5);
+    c.Strokes(tick, 2.2);
+}
+
+void GlyphRadioButton(TGlyphCanvas& c) { RadioCircle(c, QPointF(12, 12), 8, true); }
+
+void GlyphListBox(TGlyphCanvas& c)
+{
+    c.Field(1, 2, 22, 20);
+    c.HLine(5, 5, 9, kInk);
+    c.HLine(5, 8, 12, kInk);
+    c.Fill(3, 10, 18, 3, kNavy);
+    c.HLine(5, 11, 10, kLight);
+    c.HLine(5, 14, 7, kInk);
+    c.HLine(5, 17, 11, kInk);
+}
+
+void GlyphComboBox(TGlyphCanvas& c)
+{
+    c.Field(1, 3, 22, 11);
+    c.Fill(4, 6, 6, 5, kNavy);
+    c.HLine(5, 8, 4, kLight);
+    c.Raised(c.Box(12, 5, 9, 7));
+    c.Triangle({{13.5, 7}, {18.5, 7}, {16, 9.5}});
+    c.Fill(c.Ring(c.Box(1, 14, 22, 8), kInk, kInk), kLight);  // the open list
+    c.HLine(4, 16, 8, kInk);
+    c.Fill(2, 18, 20, 3, kNavy);
+    c.HLine(4, 19, 10, kLight);
+}
+
+void GlyphScrollBar(TGlyphCanvas& c)
+{
+    c.Fill(0, 8, 24, 8, kTrack);
+    c.Raised(c.Box(0, 8, 8, 8));
+    c.Raised(c.Box(9, 8, 5, 8));  // the thumb
+    c.Raised(c.Box(16, 8, 8, 8));
+    c.Triangle({{2, 11.5}, {5, 8.5}, {5, 14.5}});
+    c.Triangle({{22, 11.5}, {19, 8.5}, {19, 14.5}});
+}
+
+void GlyphGroupBox(TGlyphCanvas& c)
+{
+    c.Etched(c.Box(1, 5, 21, 17));
+    c.Clear(4, 5, 13, 2);
+    Caption(c, 3);
+}
+
+void GlyphRadioGroup(TGlyphCanvas& c)
+{
+    c.Etched(c.Box(1, 2, 21, 22));
+    c.Clear(4, 2, 13, 2);
+    Caption(c, 0);
+    RadioCircle(c, QPointF(8, 10), 4, true);
+    c.HLine(14, 9, 5, kInk);
+    RadioCircle(c, QPointF(8, 19), 4, false);
+    c.HLine(14, 18, 4, kInk);
+}
+
+void GlyphPanel(TGlyphCanvas& c)
+{
+    c.Raised(c.Box(1, 3, 22, 18));
+    c.Ring(c.Box(4, 6, 16, 12), kShadow, kLight);
+}
+
+void GlyphArrow(TGlyphCanvas& c) { Pointer(c, QPointF(4, 0), 16); }
+
+// Writes a glyph at 1, 1.5 and 2 times its grid: <dir>/<name>-<pixels>.png.
+bool WriteGlyph(const QString& dir, const char* name, int grid, GlyphDraw draw)
+{
+    for (int half : {2, 3, 4}) {
+        const int size = grid * half / 2;
+        const bool written = WritePng(dir, QLatin1String(name), size, [&](QPainter& p) {
+            TGlyphCanvas canvas(p, size / double(grid));
+            draw(canvas);
+        });
+        if (!written)
+            return false;
+    }
+    return true;
+}
+
+// An icon drawn on the 32 grid at size pixels.
+bool WriteIcon(const QString& dir, const QString& name, int size, const Draw& draw)
+{
+    return WritePng(dir, name, size, [&](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(size / 32.0, size / 32.0);
+        draw(p);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources/icons");
+    const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("resources");
+    const QString dir = QDir(root).filePath(QStringLiteral("icons"));
+    const QString glyphDir = QDir(root).filePath(QStringLiteral("glyphs"));
     QDir().mkpath(dir);
+    QDir().mkpath(glyphDir);
     const std::pair<const char*, Draw> icons[] = {
         {"document-open", DocumentOpen}, {"document-save", DocumentSave},       {"document-print", DocumentPrint},
         {"document-page-setup", DocumentPageSetup}, {"edit-copy", EditCopy}, {"edit-cut", EditCut},
@@ -368,15 +721,24 @@ int main(int argc, char** argv)
         {"go-down", GoDown}};
     for (const auto& [name, draw] : icons)
         for (int size : {16, 24, 32})
-            if (!WritePng(dir, QLatin1String(name), size, draw))
+            if (!WriteIcon(dir, QLatin1String(name), size, draw))
                 return 1;
     for (int size : {16, 24, 32, 48, 256})
-        if (!WritePng(dir, QStringLiteral("formdesigner"), size, ProgramIcon))
+        if (!WriteIcon(dir, QStringLiteral("formdesigner"), size, ProgramIcon))
             return 1;
     QFile svg(QDir(dir).filePath(QStringLiteral("formdesigner.svg")));
     if (!svg.open(QIODevice::WriteOnly) || svg.write(ProgramIconSvg()) < 0) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(svg.fileName()));
         return 1;
     }
-    return 0;
+    const std::pair<const char*, GlyphDraw> glyphs[] = {
+        {"MAINMENU", GlyphMainMenu}, {"POPUPMENU", GlyphPopupMenu}, {"LABEL", GlyphLabel},
+        {"EDIT", GlyphEdit},         {"MEMO", GlyphMemo},           {"BUTTON", GlyphButton},
+        {"CHECKBOX", GlyphCheckBox}, {"RADIOBUTTON", GlyphRadioButton}, {"LISTBOX", GlyphListBox},
+        {"COMBOBOX", GlyphComboBox}, {"SCROLLBAR", GlyphScrollBar}, {"GROUPBOX", GlyphGroupBox},
+        {"RADIOGROUP", GlyphRadioGroup}, {"PANEL", GlyphPanel}};
+    for (const auto& [name, draw] : glyphs)
+        if (!WriteGlyph(glyphDir, name, 24, draw))
+            return 1;
+    return WriteGlyph(glyphDir, "ARROW", 18, GlyphArrow) ? 0 : 1;
 }
