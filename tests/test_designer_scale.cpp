@@ -1,0 +1,119 @@
+// The design surface with many controls: what a click, a drag and an arrow
+// key cost, counted rather than timed.
+#include "testutil.h"
+#include "designfixture.h"
+
+#include "handles/Handles.h"
+#include "platform/stdctrls.h"
+
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+// A button that counts how often it is asked what it is: the questions a
+// pass over the surface's controls asks each of them.
+class TCountingButton : public TButton {
+public:
+    using TButton::TButton;
+    bool SizedByContent() const override
+    {
+        ++Asked;
+        return TButton::SizedByContent();
+    }
+    bool IsWindowed() const override
+    {
+        ++Asked;
+        return TButton::IsWindowed();
+    }
+    mutable int Asked = 0;
+};
+
+class DesignerScale : public DesignFileTest {
+protected:
+    void SetUp() override
+    {
+        DesignFileTest::SetUp();
+        Activate();
+        for (int i = 0; i < 100; ++i) {
+            auto* b = new TCountingButton(designer);
+            b->SetName(QStringLiteral("Button%1").arg(i + 1));
+            b->SetBounds(20 + 30 * (i % 10), 20 + 30 * (i / 10), 25, 25);
+            b->SetParent(designer);
+            buttons.push_back(b);
+        }
+        Settle();
+    }
+    void TearDown() override
+    {
+        DesignFileTest::TearDown();
+        EXPECT_EQ(ReportedErrors(), QStringList());
+    }
+    static void Settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+    int Asked() const
+    {
+        int n = 0;
+        for (const TCountingButton* b : buttons)
+            n += b->Asked;
+        return n;
+    }
+    void Forget()
+    {
+        for (TCountingButton* b : buttons)
+            b->Asked = 0;
+    }
+
+    std::vector<TCountingButton*> buttons;
+};
+
+}  // namespace
+
+// A click that selects a control, a drag of it and an arrow key that moves
+// it ask the controls beside it nothing, but for one under the pointer:
+// with thousands on the surface, a pass over them all was most of what
+// each of these cost.
+TEST_F(DesignerScale, SelectingDraggingAndNudgingAskNoControlBesideTheSelected)
+{
+    TCountingButton* a = buttons[44];
+    TCountingButton* b = buttons[45];
+    QTest::mouseClick(a->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+    Settle();
+    ASSERT_EQ(designer->FHandles->GetChild(0), a);
+    const QRect before = b->BoundsRect();
+    struct TStep {
+        const char* What;
+        std::function<void()> Do;
+    };
+    QWidget* handle = designer->FHandles->Widget();
+    const TStep steps[] = {
+        {"a click that selects", [&] { QTest::mouseClick(b->Widget(), Qt::LeftButton, {}, QPoint(3, 3)); }},
+        {"an arrow key", [&] { QTest::keyClick(handle, Qt::Key_Right); }},
+        {"a drag",
+         [&] {
+             QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(4, 4));
+             QTest::mouseMove(handle, QPoint(6, 5));
+             QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(6, 5));
+         }},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.What);
+        Forget();
+        step.Do();
+        Settle();
+        EXPECT_EQ(designer->FHandles->GetChild(0), b);
+        // The selected control may be asked, and what lies where the
+        // press was passed on; a pass over the 99 others asks each.
+        EXPECT_LE(Asked() - b->Asked, 2);
+    }
+    EXPECT_EQ(b->BoundsRect(), before.translated(3, 1));
+    // Each move is one step of the history, taken back by undo.
+    pm->aUndo->trigger();
+    EXPECT_EQ(b->BoundsRect(), before.translated(1, 0));
+    pm->aUndo->trigger();
+    EXPECT_EQ(b->BoundsRect(), before);
+}
