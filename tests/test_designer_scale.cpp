@@ -6,6 +6,9 @@
 #include "handles/Handles.h"
 #include "platform/stdctrls.h"
 
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include <QTest>
 
 #include <functional>
@@ -28,6 +31,23 @@ public:
         return TButton::IsWindowed();
     }
     mutable int Asked = 0;
+};
+
+// Notes which widgets of a window were painted.
+class TPaintNotes : public QObject {
+public:
+    explicit TPaintNotes(QWidget* window) : FWindow(window) { qApp->installEventFilter(this); }
+    ~TPaintNotes() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == FWindow)
+            Painted.insert(o);
+        return false;
+    }
+    QSet<QObject*> Painted;
+
+private:
+    QWidget* FWindow;
 };
 
 class DesignerScale : public DesignFileTest {
@@ -116,4 +136,29 @@ TEST_F(DesignerScale, SelectingDraggingAndNudgingAskNoControlBesideTheSelected)
     EXPECT_EQ(b->BoundsRect(), before.translated(1, 0));
     pm->aUndo->trigger();
     EXPECT_EQ(b->BoundsRect(), before);
+}
+
+// Selecting another control of the same class repaints the inspector's
+// rows and its component list, not its whole window: the grid keeps its
+// height, so its scroll bar neither changes nor repaints.
+TEST_F(DesignerScale, SelectingALikeControlRepaintsTheInspectorsRowsOnly)
+{
+    QTest::mouseClick(buttons[10]->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+    Settle();
+    TfUnObjectInspector* oi = fUnObjectInspector;
+    QScrollArea* box = Parts(oi).ScrollBox1;
+    QScrollBar* bar = box->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the rows reach below the window";
+    const int scrolled = bar->maximum();
+    bar->setValue(scrolled);
+    Settle();
+    for (TCountingButton* next : {buttons[11], buttons[12]}) {
+        TPaintNotes notes(oi);
+        QTest::mouseClick(next->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+        Settle();
+        ASSERT_EQ(oi->Component(), next);
+        EXPECT_TRUE(notes.Painted.contains(Parts(oi).pbInspector));
+        EXPECT_FALSE(notes.Painted.contains(bar));
+        EXPECT_EQ(bar->value(), scrolled) << "the grid keeps its scroll position";
+    }
 }
