@@ -378,7 +378,11 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
     if (target == this)
         return;
     if (target->IsWindowed()) {
-        if (HandleOf(target) == msg.Window)
+        // A press that selects is done with, as it is when nothing was
+        // selected before. Delivered to the stretch handle that held the
+        // selection before, its place would be reckoned from where the
+        // handle stood then: it would go on to whatever lies there now.
+        if (HandleOf(target) == msg.Window || (selected && !cls && msg.Window == HandleOf(FHandles)))
             handled = true;
         else if (cls)
             msg.Message = WM_LBUTTONUP;

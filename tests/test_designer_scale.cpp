@@ -30,7 +30,13 @@ public:
         ++Asked;
         return TButton::IsWindowed();
     }
+    void MouseDown(TMouseButton button, TShiftState shift, int x, int y) override
+    {
+        ++Pressed;
+        TButton::MouseDown(button, shift, x, y);
+    }
     mutable int Asked = 0;
+    int Pressed = 0;
 };
 
 // Notes which widgets of a window were painted.
@@ -94,9 +100,8 @@ protected:
 }  // namespace
 
 // A click that selects a control, a drag of it and an arrow key that moves
-// it ask the controls beside it nothing, but for one under the pointer:
-// with thousands on the surface, a pass over them all was most of what
-// each of these cost.
+// it ask the controls beside it nothing: with thousands on the surface, a
+// pass over them all was most of what each of these cost.
 TEST_F(DesignerScale, SelectingDraggingAndNudgingAskNoControlBesideTheSelected)
 {
     TCountingButton* a = buttons[44];
@@ -126,9 +131,9 @@ TEST_F(DesignerScale, SelectingDraggingAndNudgingAskNoControlBesideTheSelected)
         step.Do();
         Settle();
         EXPECT_EQ(designer->FHandles->GetChild(0), b);
-        // The selected control may be asked, and what lies where the
-        // press was passed on; a pass over the 99 others asks each.
-        EXPECT_LE(Asked() - b->Asked, 2);
+        // The selected control may be asked; a pass over the 99 others
+        // asks each.
+        EXPECT_EQ(Asked() - b->Asked, 0);
     }
     EXPECT_EQ(b->BoundsRect(), before.translated(3, 1));
     // Each move is one step of the history, taken back by undo.
@@ -160,5 +165,23 @@ TEST_F(DesignerScale, SelectingALikeControlRepaintsTheInspectorsRowsOnly)
         EXPECT_TRUE(notes.Painted.contains(Parts(oi).pbInspector));
         EXPECT_FALSE(notes.Painted.contains(bar));
         EXPECT_EQ(bar->value(), scrolled) << "the grid keeps its scroll position";
+    }
+}
+
+// The press that selects a control while another one is selected reaches
+// no control: it is the designer's, as it is when nothing was selected.
+TEST_F(DesignerScale, ThePressThatSelectsReachesNoControl)
+{
+    for (int i : {44, 45, 55, 54}) {
+        SCOPED_TRACE(i);
+        for (TCountingButton* b : buttons)
+            b->Pressed = 0;
+        QTest::mouseClick(buttons[size_t(i)]->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+        Settle();
+        EXPECT_EQ(designer->FHandles->GetChild(0), buttons[size_t(i)]);
+        int pressed = 0;
+        for (const TCountingButton* b : buttons)
+            pressed += b->Pressed;
+        EXPECT_EQ(pressed, 0);
     }
 }
