@@ -354,9 +354,18 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
     // system is still activating it: the click that activates a window is
     // meant for it. Presses on other windows act only while the designer
     // is the active form.
+    if (msg.Message == WM_LBUTTONUP && FClickSelected) {
+        // The release of a click that selected is the designer's as its
+        // press was, unless the press went on into a drag.
+        FClickSelected = false;
+        if (msg.Window == HandleOf(FHandles) && !FHandles->Dragging())
+            handled = true;
+        return;
+    }
     if (msg.Message != WM_LBUTTONDOWN ||
         !(Application->ActiveForm() == this || (msg.Window && msg.Window->window() == Widget())))
         return;
+    FClickSelected = false;
     const TClassInfo* cls = fUnProjectManager ? fUnProjectManager->TakeSelectedClass() : nullptr;
     TControl* target = cls ? CreateComponentAt(cls, FCursorX, FCursorY) : ControlAtPos(FCursorX, FCursorY, this);
     bool selected = false;
@@ -382,8 +391,10 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
         // selected before. Delivered to the stretch handle that held the
         // selection before, its place would be reckoned from where the
         // handle stood then: it would go on to whatever lies there now.
-        if (HandleOf(target) == msg.Window || (selected && !cls && msg.Window == HandleOf(FHandles)))
+        if (HandleOf(target) == msg.Window || (selected && !cls && msg.Window == HandleOf(FHandles))) {
             handled = true;
+            FClickSelected = selected && !cls;
+        }
         else if (cls)
             msg.Message = WM_LBUTTONUP;
     } else {

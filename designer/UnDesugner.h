@@ -177,6 +177,8 @@ private:
     // click that only selects walks none of the controls beside them; let
     // go when the press or key that moved them is recorded.
     std::optional<THeldState> FHeldBefore;
+    // The last press selected a control and was kept from the controls.
+    bool FClickSelected = false;
     // One step of the history for the held controls that moved or resized
     // from before.
     void RecordHeldBounds(const THeldState& before);

@@ -35,7 +35,13 @@ public:
         ++Pressed;
         TButton::MouseDown(button, shift, x, y);
     }
+    void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override
+    {
+        ++Pressed;
+        TButton::MouseUp(button, shift, x, y);
+    }
     mutable int Asked = 0;
+    // Presses and releases.
     int Pressed = 0;
 };
 
@@ -134,6 +140,7 @@ TEST_F(DesignerScale, SelectingDraggingAndNudgingAskNoControlBesideTheSelected)
         // The selected control may be asked; a pass over the 99 others
         // asks each.
         EXPECT_EQ(Asked() - b->Asked, 0);
+        EXPECT_EQ(b->Pressed, 0);
     }
     EXPECT_EQ(b->BoundsRect(), before.translated(3, 1));
     // Each move is one step of the history, taken back by undo.
@@ -168,9 +175,9 @@ TEST_F(DesignerScale, SelectingALikeControlRepaintsTheInspectorsRowsOnly)
     }
 }
 
-// The press that selects a control while another one is selected reaches
-// no control: it is the designer's, as it is when nothing was selected.
-TEST_F(DesignerScale, ThePressThatSelectsReachesNoControl)
+// The click that selects a control, with or without another one selected
+// before, reaches no control: its press and its release are the designer's.
+TEST_F(DesignerScale, TheClickThatSelectsReachesNoControl)
 {
     for (int i : {44, 45, 55, 54}) {
         SCOPED_TRACE(i);
