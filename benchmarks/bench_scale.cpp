@@ -322,7 +322,8 @@ void BM_MemoryPerControl(benchmark::State& state)
 // ratio to its floor.
 
 // A top-level widget of the designer's size with n plain push buttons on the
-// same grid, flat or in the innermost of ten nested frames.
+// same grid, flat or in the innermost of ten nested frames, captioned as the
+// designer captions them: the text is most of what a button's paint costs.
 class TBareSurface {
 public:
     TBareSurface(int n, bool nested)
@@ -337,7 +338,7 @@ public:
             Container = frame;
         }
         for (int i = 0; i < n; ++i) {
-            auto* b = new QPushButton(Container);
+            auto* b = new QPushButton(QStringLiteral("Button%1").arg(i + 1), Container);
             b->setGeometry(8 * (i % 100), 8 * ((i / 100) % 100), 7, 7);
             Buttons.push_back(b);
         }

@@ -699,6 +699,19 @@ TDesignHistory::TBoundsNote TDesignHistory::FollowersOf(const TComponent* compon
     return note;
 }
 
+TDesignHistory::TBoundsNote TDesignHistory::FollowersOfBounds(const TControl* control) const
+{
+    // Alignment lays out the aligned controls alone: the bounds of one that
+    // is not reach its siblings only through a parent that fits its content.
+    const TWinControl* parent = control->Parent();
+    if (control->Align() != alNone || (parent && parent->SizedByContent()) || dynamic_cast<const TUnSubComponent*>(control))
+        return FollowersOf(control);
+    TBoundsNote note;
+    if (auto* container = dynamic_cast<TWinControl*>(const_cast<TControl*>(control)); container && IsDesignControl(control, FDesigner))
+        CollectFollowers(container, control, FDesigner, note);
+    return note;
+}
+
 void TDesignChange::NoteFollowers(TComponent* component, const TDesignHistory::TBoundsNote* before)
 {
     const TDesignHistory::TBoundsNote note = before ? *before : FHistory->FollowersOf(component);

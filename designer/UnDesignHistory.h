@@ -162,6 +162,11 @@ public:
     // bounds now.
     using TBoundsNote = std::vector<std::pair<TControl*, QRect>>;
     TBoundsNote FollowersOf(const TComponent* component) const;
+    // Those of them that a change of the control's bounds alone can move:
+    // its aligned siblings only while it is aligned itself (or its parent
+    // is sized by its content), else only what it holds. A control moved
+    // among thousands then notes no pass over them.
+    TBoundsNote FollowersOfBounds(const TControl* control) const;
 
 private:
     // Undo (forward false) or Redo.

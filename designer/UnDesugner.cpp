@@ -131,20 +131,22 @@ TfDesigner::TfDesigner(TComponent* owner) : TForm(owner)
     FHandles->SetName(kHandleName);
     FHandles->SetSubComponent(true);
     FHandles->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) { sh_sh_shMouseUp(s, b, sh, x, y); };
-    // A drag that ends where it started changes nothing; the arrow keys
-    // move the selection by a pixel.
-    FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FHeldAtPress = HeldState(); };
-    // The handle also starts a drag on a move with the left button held
-    // when the press went elsewhere; the bounds change only at the release.
-    FHandles->OnMouseMove = [this](TObject*, TShiftState shift, int, int) {
-        if (shift.Contains(ssLeft))
-            FHeldAtPress = HeldState();
+    // The held controls and what follows them, as they were before the
+    // handle moves them: at the release of a drag, or at an arrow key that
+    // moves the selection by a pixel. A press that only selects, or a drag
+    // that ends where it started, changes nothing and notes nothing.
+    FHandles->OnChanging = [this](TObject*) {
+        if (!FHeldBefore)
+            FHeldBefore = HeldState();
     };
+    FHandles->OnMouseDown = [this](TObject*, TMouseButton, TShiftState, int, int) { FHeldBefore.reset(); };
     FHandles->OnKeyDown = [this](TObject*, quint16& key, TShiftState) {
-        if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FHandles->Attached() && !FHandles->Locked()) {
-            RecordHeldBounds(FHeldAtKey);
+        if ((key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) && FHandles->Attached() && !FHandles->Locked() &&
+            FHeldBefore) {
+            RecordHeldBounds(*FHeldBefore);
             DesignChanged();
         }
+        FHeldBefore.reset();
     };
     FHistory = std::make_unique<TDesignHistory>(this);
     FHistory->AddListener([this] { NoteMenus(); });
@@ -341,7 +343,7 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
     if (msg.Message == WM_KEYDOWN &&
         (msg.WParam == VK_LEFT || msg.WParam == VK_RIGHT || msg.WParam == VK_UP || msg.WParam == VK_DOWN) && msg.Window &&
         msg.Window == HandleOf(FHandles))
-        FHeldAtKey = HeldState();
+        FHeldBefore.reset();
     const QPoint p = ClientWidget()->mapFromGlobal(Application->CursorPos());
     if (!(p.x() >= 0 && p.y() >= 0 && p.x() <= Width() && p.y() <= Height()))
         return;
@@ -355,9 +357,18 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
     // system is still activating it: the click that activates a window is
     // meant for it. Presses on other windows act only while the designer
     // is the active form.
+    if (msg.Message == WM_LBUTTONUP && FClickSelected) {
+        // The release of a click that selected is the designer's as its
+        // press was, unless the press went on into a drag.
+        FClickSelected = false;
+        if (msg.Window == HandleOf(FHandles) && !FHandles->Dragging())
+            handled = true;
+        return;
+    }
     if (msg.Message != WM_LBUTTONDOWN ||
         !(Application->ActiveForm() == this || (msg.Window && msg.Window->window() == Widget())))
         return;
+    FClickSelected = false;
     const TClassInfo* cls = fUnProjectManager ? fUnProjectManager->TakeSelectedClass() : nullptr;
     TControl* target = cls ? CreateComponentAt(cls, FCursorX, FCursorY) : ControlAtPos(FCursorX, FCursorY, this);
     bool selected = false;
@@ -372,8 +383,9 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
         if (!adding)
             FHandles->Detach();
         FHandles->Attach(target);
-        // The press that selects may go on into a drag.
-        FHeldAtPress = HeldState();
+        // The press that selects may go on into a drag: its bounds change
+        // at the release.
+        FHeldBefore.reset();
         if (fUnObjectInspector) {
             if (adding) {
                 std::vector<TComponent*> held;
@@ -389,8 +401,14 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
     if (target == this)
         return;
     if (target->IsWindowed()) {
-        if (HandleOf(target) == msg.Window)
+        // A press that selects is done with, as it is when nothing was
+        // selected before. Delivered to the stretch handle that held the
+        // selection before, its place would be reckoned from where the
+        // handle stood then: it would go on to whatever lies there now.
+        if (HandleOf(target) == msg.Window || (selected && !cls && msg.Window == HandleOf(FHandles))) {
             handled = true;
+            FClickSelected = selected && !cls;
+        }
         else if (cls)
             msg.Message = WM_LBUTTONUP;
     } else {
@@ -400,11 +418,11 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
 
 void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
 {
-    if (!FHeldAtPress.Bounds.empty() && HeldBounds() != FHeldAtPress.Bounds) {
-        RecordHeldBounds(FHeldAtPress);
+    if (FHeldBefore && !FHeldBefore->Bounds.empty() && HeldBounds() != FHeldBefore->Bounds) {
+        RecordHeldBounds(*FHeldBefore);
         DesignChanged();
     }
-    FHeldAtPress = HeldState();
+    FHeldBefore.reset();
     // The rows that the move or resize changed show the new values.
     if (fUnObjectInspector)
         fUnObjectInspector->RefreshValues();
@@ -613,16 +631,15 @@ void TfDesigner::RecordMenuChanges()
 TfDesigner::THeldState TfDesigner::HeldState() const
 {
     THeldState state{HeldBounds(), {}};
-    // What follows a held control lies in its parent: one note per parent.
-    QSet<const TWinControl*> parents;
-    for (int i = 0; FHandles && i < FHandles->ChildCount(); ++i) {
-        TControl* held = FHandles->GetChild(i);
-        if (parents.contains(held->Parent()))
-            continue;
-        parents.insert(held->Parent());
-        const TDesignHistory::TBoundsNote note = FHistory->FollowersOf(held);
-        state.Followers.insert(state.Followers.end(), note.begin(), note.end());
-    }
+    // Each held control's own: what one holds is no other's. A follower
+    // noted for two (aligned siblings) is noted once.
+    QSet<const TControl*> noted;
+    for (int i = 0; FHandles && i < FHandles->ChildCount(); ++i)
+        for (const auto& [control, bounds] : FHistory->FollowersOfBounds(FHandles->GetChild(i)))
+            if (!noted.contains(control)) {
+                noted.insert(control);
+                state.Followers.emplace_back(control, bounds);
+            }
     return state;
 }
 

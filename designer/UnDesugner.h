@@ -10,6 +10,7 @@
 #include <QJsonObject>
 #include <QVariant>
 #include <memory>
+#include <optional>
 
 class TDesignHistory;
 class TStretchHandle;
@@ -172,8 +173,12 @@ private:
     };
     std::vector<QRect> HeldBounds() const;
     THeldState HeldState() const;
-    THeldState FHeldAtPress;
-    THeldState FHeldAtKey;
+    // Taken when the handle is about to move the held controls, so that a
+    // click that only selects walks none of the controls beside them; let
+    // go when the press or key that moved them is recorded.
+    std::optional<THeldState> FHeldBefore;
+    // The last press selected a control and was kept from the controls.
+    bool FClickSelected = false;
     // One step of the history for the held controls that moved or resized
     // from before.
     void RecordHeldBounds(const THeldState& before);

@@ -250,6 +250,8 @@ void TStretchHandle::SetBounds(int left, int top, int width, int height)
 {
     if (FLocked)
         return;
+    if (!FChildList.empty() && OnChanging)
+        OnChanging(this);
     const qint64 dl = qint64(left) - Left(), dt = qint64(top) - Top();
     const qint64 dw = qint64(width) - Width(), dh = qint64(height) - Height();
     // Copy: a control's own bounds change may run code that changes the
@@ -576,14 +578,16 @@ void TStretchHandle::PassMouseMessage(bool press, TMouseButton button, TShiftSta
     // Sent, not posted: the target handles it now and the application's
     // hook never sees it. Controls without a window are never targets; a
     // press over one belongs to the parent.
+    // The place first: on a surface of thousands, asking each control what
+    // it is would cost a click far more than the bounds do.
     for (int i = 0; i < parent->ControlCount(); ++i) {
         TControl* c = parent->Controls(i);
-        if (!c->IsWindowed() || dynamic_cast<TStretchHandle*>(c))
+        if (p.x() < c->Left() || p.x() >= qint64(c->Left()) + c->Width() || p.y() < c->Top() ||
+            p.y() >= qint64(c->Top()) + c->Height() ||
+            !c->IsWindowed() || c == this || dynamic_cast<TStretchHandle*>(c))
             continue;
-        if (p.x() >= c->Left() && p.x() < c->Left() + c->Width() && p.y() >= c->Top() && p.y() < c->Top() + c->Height()) {
-            Application->SendMouseMessage(HandleOf(c), message, 0, MakeLParam(p.x() - c->Left(), p.y() - c->Top()));
-            return;
-        }
+        Application->SendMouseMessage(HandleOf(c), message, 0, MakeLParam(p.x() - c->Left(), p.y() - c->Top()));
+        return;
     }
     Application->SendMouseMessage(HandleOf(parent), message, 0, MakeLParam(p.x(), p.y()));
 }

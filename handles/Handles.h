@@ -49,6 +49,10 @@ public:
     void MouseUp(TMouseButton button, TShiftState shift, int x, int y) override;
     void KeyDown(quint16& key, TShiftState shift) override;
 
+    // Called before the handle moves or resizes the controls it holds, while
+    // all that may follow them is still where it was.
+    TNotifyEvent OnChanging;
+
     TColor HandleColor() const { return FColor; }
     void SetHandleColor(TColor c);
     TColor SecondaryColor() const { return FSecondaryColor; }

@@ -294,8 +294,9 @@ void TfUnObjectInspector::ClearProperties()
     FShown.clear();
     FShownEvents.clear();
     FProps.clear();
-    if (pInspector)
-        pInspector->setFixedHeight(2);
+    // The grid keeps its height until the rows are laid out again: shrunk
+    // here and grown back, it would lay out and repaint the whole window at
+    // every selection.
     if (FEvents)
         FEvents->Clear();
     UpdateGrid();

@@ -605,6 +605,85 @@ TEST_F(UndoTest, UndoLeavesWhereTheyAreTheControlsTheChangeDidNotMove)
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
+// A panel of 200 x 120 placed at a point with a button placed in it.
+std::pair<TPanel*, TButton*> PlaceHolding(UndoTest& t, QPoint at)
+{
+    auto* holder = t.Place<TPanel>(at.x(), at.y());
+    holder->SetBounds(at.x(), at.y(), 200, 120);
+    return {holder, t.Place<TButton>(at.x() + 20, at.y() + 20)};
+}
+
+// A resize with the stretch handle moves what follows the resized control:
+// the aligned controls beside an aligned one, what an unaligned one holds
+// anchored to its right. Undo gives them all their bounds back, redo takes
+// them there again.
+TEST_F(UndoTest, UndoOfAHandleResizeGivesWhatFollowedItsBoundsBack)
+{
+    auto* top = Place<TPanel>(20, 20);
+    top->SetAlign(alTop);
+    auto* side = Place<TPanel>(20, 200);
+    side->SetAlign(alLeft);
+    const auto [holder, inner] = PlaceHolding(*this, QPoint(400, 200));
+    ASSERT_EQ(inner->Parent(), holder);
+    inner->SetAnchors(TAnchors{akTop, akRight});
+    // The aligns and anchors set here are where the history starts.
+    History()->Clear();
+    // The grab squares in the middle of the bottom edge and of the right
+    // one, where no other control lies beneath.
+    struct TCase {
+        TControl* Resized;
+        TControl* Follower;
+        TGrabZone Zone;
+        QPoint By;
+    };
+    for (const TCase& c : {TCase{top, side, gzBottom, {0, 20}}, TCase{holder, inner, gzRight, {30, 0}}}) {
+        SCOPED_TRACE(c.Resized->Name().toStdString());
+        Select(c.Resized);
+        const QByteArray start = Text();
+        const QRect followerAt = c.Follower->BoundsRect();
+        TStretchHandle* h = designer->FHandles;
+        DragSquare(c.Zone == gzBottom ? QPoint(h->Width() / 2, h->Height() - 3) : QPoint(h->Width() - 3, h->Height() / 2), c.Zone, c.By);
+        ASSERT_NE(c.Follower->BoundsRect(), followerAt) << "the follower moved with it";
+        const QByteArray resized = Text();
+        pm->aUndo->trigger();
+        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+        EXPECT_EQ(c.Follower->BoundsRect(), followerAt);
+        pm->aRedo->trigger();
+        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(resized));
+    }
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+// What a change of a control's bounds alone may move: its aligned siblings
+// only while it is aligned itself, else only what it holds.
+TEST_F(UndoTest, OnlyWhatABoundsChangeCanMoveIsNotedWithIt)
+{
+    auto* plain = Place<TButton>(20, 20);
+    auto* right = Place<TButton>(220, 20);
+    right->SetAnchors(TAnchors{akLeft, akTop, akRight});
+    auto* top = Place<TPanel>(20, 120);
+    top->SetAlign(alTop);
+    auto* bottom = Place<TPanel>(20, 300);
+    bottom->SetAlign(alBottom);
+    const auto [holder, inner] = PlaceHolding(*this, QPoint(200, 200));
+    ASSERT_EQ(inner->Parent(), holder);
+    inner->SetAlign(alClient);
+    auto noted = [&](TControl* control) {
+        std::set<TControl*> set;
+        for (const auto& [c, bounds] : History()->FollowersOfBounds(control))
+            set.insert(c);
+        return set;
+    };
+    EXPECT_EQ(noted(plain), std::set<TControl*>{});
+    EXPECT_EQ(noted(right), std::set<TControl*>{});
+    EXPECT_EQ(noted(holder), std::set<TControl*>{inner});
+    std::set<TControl*> all;
+    for (const auto& [c, bounds] : History()->FollowersOf(top))
+        all.insert(c);
+    EXPECT_EQ(noted(top), all);
+    EXPECT_TRUE(all.count(bottom));
+}
+
 // What a change may move besides the component itself is noted with it;
 // controls that keep their bounds whatever happens around them (placed at
 // the left and top, not aligned, not sized by their content) are not, so

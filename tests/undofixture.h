@@ -71,11 +71,18 @@ public:
     void DragBottomRightSquare(QPoint by)
     {
         TStretchHandle* h = designer->FHandles;
-        const QPoint corner(h->Left() + h->Width() - 3, h->Top() + h->Height() - 3);
+        DragSquare(QPoint(h->Width() - 3, h->Height() - 3), gzBottomRight, by);
+    }
+    // Drags the grab square of the zone at a point of the stretch handle by
+    // the distance.
+    void DragSquare(QPoint onHandle, TGrabZone zone, QPoint by)
+    {
+        TStretchHandle* h = designer->FHandles;
+        const QPoint square(h->Left() + onHandle.x(), h->Top() + onHandle.y());
         // The zone of a drag is the one hovered last; the events go to the
         // widget under the point, as a user's do.
         QWidget* top = Surface()->window();
-        const QPoint inTop = h->Parent()->ClientWidget()->mapTo(top, corner);
+        const QPoint inTop = h->Parent()->ClientWidget()->mapTo(top, square);
         QWidget* w = top->childAt(inTop);
         ASSERT_NE(w, nullptr);
         const QPoint at = w->mapFrom(top, inTop);
@@ -84,7 +91,7 @@ public:
         QMouseEvent hover(QEvent::MouseMove, QPointF(at), QPointF(w->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
                           Qt::NoModifier);
         QApplication::sendEvent(w, &hover);
-        ASSERT_EQ(h->DragZone(), gzBottomRight);
+        ASSERT_EQ(h->DragZone(), zone);
         QTest::mousePress(w, Qt::LeftButton, {}, at);
         QTest::mouseMove(w, at + by / 2);
         QTest::mouseMove(w, at + by);
