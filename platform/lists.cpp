@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -105,7 +106,7 @@ const TClassInfo* TListBox::StaticClass()
 TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TStringList>())
 {
     FColor = clWindow;
-    FList = new QListWidget;
+    FList = new QListWidget(ControlWidgetHome());
     FDelegate = new TItemHeightDelegate(FList);
     FList->setItemDelegate(FDelegate);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -268,7 +269,7 @@ void TListBox::SetSelected(int index, bool value)
 // down, and never drops down in the design state.
 class TComboWidget : public QComboBox {
 public:
-    explicit TComboWidget(TComboBox* owner) : FOwner(owner) {}
+    explicit TComboWidget(TComboBox* owner) : QComboBox(ControlWidgetHome()), FOwner(owner) {}
     void showPopup() override
     {
         if (FOwner->IsDesigning())
@@ -418,6 +419,35 @@ void TComboBox::SetEditable(bool editable)
     FCombo->setLineEdit(edit);
     // What the user types is text, not a new item.
     FCombo->setInsertPolicy(QComboBox::NoInsert);
+    ApplyCompleter();
+}
+
+void TComboBox::ApplyCompleter()
+{
+    // The completer of what is typed (a model of its own, a filter over the
+    // items) serves typing only, which the design state takes no part in:
+    // it is made as QComboBox makes it when the control first leaves it.
+    QLineEdit* edit = FCombo->lineEdit();
+    if (!edit)
+        return;
+    if (IsDesigning()) {
+        // Freed, it leaves the edit and the box by itself (taken off first,
+        // the edit would make its list just to hide it).
+        delete edit->completer();
+    } else if (!edit->completer()) {
+        auto* completer = new QCompleter(FCombo->model(), edit);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCompletionColumn(FCombo->modelColumn());
+        FCombo->setCompleter(completer);
+    }
+}
+
+void TComboBox::SetDesigning(bool value, bool setChildren)
+{
+    TWinControl::SetDesigning(value, setChildren);
+    if (FCombo)
+        ApplyCompleter();
 }
 
 void TComboBox::PrepareList()
