@@ -371,8 +371,8 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FItems(std::make_u
     FCombo = new TComboWidget(this);
     SetEditable(true);
     // The drop-down list (a window with a view, scrollers and a frame) is
-    // made when it first drops down: most combo boxes of a form never do.
-    FDelegate = new TItemHeightDelegate(FCombo);
+    // made when it first drops down, its delegate with it: most combo boxes
+    // of a form never do.
     FCombo->setMaxVisibleItems(FDropDownCount);
     SetWidget(FCombo);
     ConnectLineEdit();
@@ -453,6 +453,10 @@ void TComboBox::SetDesigning(bool value, bool setChildren)
 void TComboBox::PrepareList()
 {
     const bool made = FCombo->HasList();
+    if (!FDelegate) {
+        FDelegate = new TItemHeightDelegate(FCombo);
+        SetItemHeight(FItemHeight);
+    }
     if (FCombo->itemDelegate() != FDelegate)
         FCombo->setItemDelegate(FDelegate);
     if (!made)
@@ -569,6 +573,8 @@ void TComboBox::SetDropDownCount(int value)
 void TComboBox::SetItemHeight(int value)
 {
     FItemHeight = qMax(1, value);
+    if (!FDelegate)
+        return;
     const bool ownerDraw = FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable;
     FDelegate->Height = qMin(ownerDraw ? FItemHeight : qMax(FItemHeight, QFontMetrics(Font()->ToQFont()).height()), MaxControlExtent);
 }
