@@ -426,7 +426,6 @@ void TControl::ApplyPalette()
     SetWidgetPalette(FWidget, pal);
 }
 
-namespace {
 // The palette last handed to a widget equal to this one: widgets of equal
 // colours then hold the brushes of one palette instead of a set each.
 const QPalette& SharedPalette(const QPalette& palette)
@@ -443,7 +442,6 @@ const QPalette& SharedPalette(const QPalette& palette)
     recent.insert(recent.begin(), palette);
     return recent.front();
 }
-}  // namespace
 
 void SetWidgetPalette(QWidget* widget, const QPalette& palette)
 {

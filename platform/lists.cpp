@@ -297,20 +297,25 @@ protected:
     // A combo box far larger than what shows of it has its frame and button
     // drawn over the part that shows only (Qt's styles paint the whole box
     // into a picture first); the text stays where it is on the whole box.
+    // The style keeps the pictures by the palette's cache key, and each
+    // widget's own palette has a key of its own: the style is handed the
+    // one palette of those colours, else every new box would add pictures
+    // to the cache, never to be found again.
     void paintEvent(QPaintEvent* e) override
     {
         QStyleOptionComboBox option;
         initStyleOption(&option);
-        const QRect part = FShown.Part(this, option.rect, e->rect());
-        if (part == option.rect) {
-            QComboBox::paintEvent(e);
-            return;
-        }
+        option.palette = SharedPalette(option.palette);
         QStylePainter p(this);
         p.setPen(palette().color(QPalette::Text));
         QStyleOptionComboBox frame = option;
-        frame.rect = part;
+        frame.rect = FShown.Part(this, option.rect, e->rect());
         p.drawComplexControl(QStyle::CC_ComboBox, frame);
+        // As QComboBox paints itself: the placeholder in its own colour.
+        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+            option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+            option.currentText = placeholderText();
+        }
         p.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 
