@@ -28,7 +28,7 @@ void Cycle(TForm* form, const TClassInfo* cls)
     delete c;
 }
 
-TEST(ControlMemory, MakingPaintingAndFreingAControlKeepsNothing)
+TEST(ControlMemory, MakingPaintingAndFreeingAControlKeepsNothing)
 {
     for (auto info : kClasses) {
         const TClassInfo* cls = info();
