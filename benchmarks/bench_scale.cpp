@@ -2,8 +2,7 @@
 // on the designer or inside a chain of ten nested panels. Every operation a
 // user repeats while designing should stay well under a millisecond at
 // 10,000 controls and grow no worse than linearly; deleting a container of
-// 1,000 controls under 50 ms. Also the memory one placed control costs, per
-// palette class.
+// 1,000 controls under 50 ms. (The memory per control: bench_memory.cpp.)
 #include "app/UnProgectManager.h"
 #include "benchmarks/benchutil.h"
 #include "designer/UnDesugner.h"
@@ -276,45 +275,6 @@ void BM_DeleteContainer1000(benchmark::State& state)
     }
 }
 
-// The heap one placed control takes (its component, its widgets and its
-// share of the designer's lists), per palette class; placed 200 at a time
-// and painted once.
-void BM_MemoryPerControl(benchmark::State& state)
-{
-    ReleaseSharedSurface();
-    TScaleSurface s(0, false);
-    const TComponentcreator* entry = fUnProjectManager->Creators()[size_t(state.range(0))];
-    constexpr int kCount = 200;
-    double perControl = 0;
-    double styleCache = 0;
-    for (auto _ : state) {
-        TScaleSurface::Settle();
-        QPixmapCache::clear();
-        const size_t before = mallinfo2().uordblks;
-        std::vector<TControl*> placed;
-        for (int i = 0; i < kCount; ++i)
-            placed.push_back(fDesigner->CreateComponentAt(entry->ComponentClass, 8 * (i % 60), 8 * (i / 60)));
-        TScaleSurface::Settle();
-        const size_t painted = mallinfo2().uordblks;
-        // The style keeps pictures of what it painted in Qt's pixmap cache,
-        // shared by the whole program and limited in size: counted apart.
-        QPixmapCache::clear();
-        const size_t after = mallinfo2().uordblks;
-        perControl = double(after - before) / kCount;
-        styleCache = double(painted - after) / kCount;
-        state.PauseTiming();
-        // A control placed over an edit box or a panel went into it and
-        // left with it.
-        for (auto it = placed.rbegin(); it != placed.rend(); ++it)
-            if (TObject::IsLive(*it))
-                fDesigner->DeleteControl(*it);
-        state.ResumeTiming();
-    }
-    state.SetLabel(entry->ComponentClass->ClassName.toStdString());
-    state.counters["bytes_per_control"] = perControl;
-    state.counters["style_cache_per_control"] = styleCache;
-}
-
 // ---------------------------------------------------------------- floors
 //
 // The same scenes built from plain Qt widgets, measured in the same run: the
@@ -374,68 +334,6 @@ void BM_BareScaleMove(benchmark::State& state)
     }
 }
 
-// A plain Qt widget for each palette class, in palette order: what a bare
-// program would place for it.
-QWidget* MakeBareWidget(int kind, QWidget* parent)
-{
-    switch (kind) {
-    case 0: return new QMenuBar(parent);
-    case 1: return new QToolButton(parent);
-    case 2: return new QLabel(QStringLiteral("Label"), parent);
-    case 3: return new QLineEdit(parent);
-    case 4: return new QPlainTextEdit(parent);
-    case 5: return new QPushButton(QStringLiteral("Button"), parent);
-    case 6: return new QCheckBox(QStringLiteral("CheckBox"), parent);
-    case 7: return new QRadioButton(QStringLiteral("RadioButton"), parent);
-    case 8: return new QListWidget(parent);
-    case 9: return new QComboBox(parent);
-    case 10: return new QScrollBar(Qt::Horizontal, parent);
-    case 11: return new QGroupBox(QStringLiteral("GroupBox"), parent);
-    case 12: return new QGroupBox(QStringLiteral("RadioGroup"), parent);
-    default: {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::Panel);
-        return frame;
-    }
-    }
-}
-
-// The heap one plain widget takes, measured as the per-control figure is.
-void BM_BareMemoryPerWidget(benchmark::State& state)
-{
-    TBareSurface s(0, false);
-    constexpr int kCount = 200;
-    double perWidget = 0;
-    double styleCache = 0;
-    QString name;
-    for (auto _ : state) {
-        TScaleSurface::Settle();
-        QPixmapCache::clear();
-        const size_t before = mallinfo2().uordblks;
-        std::vector<QWidget*> placed;
-        for (int i = 0; i < kCount; ++i) {
-            QWidget* w = MakeBareWidget(int(state.range(0)), s.Container);
-            w->setGeometry(8 * (i % 60), 8 * (i / 60), 100, 25);
-            w->show();
-            placed.push_back(w);
-        }
-        TScaleSurface::Settle();
-        const size_t painted = mallinfo2().uordblks;
-        QPixmapCache::clear();
-        const size_t after = mallinfo2().uordblks;
-        perWidget = double(after - before) / kCount;
-        styleCache = double(painted - after) / kCount;
-        name = QString::fromLatin1(placed.front()->metaObject()->className());
-        state.PauseTiming();
-        for (QWidget* w : placed)
-            delete w;
-        state.ResumeTiming();
-    }
-    state.SetLabel(name.toStdString());
-    state.counters["bytes_per_control"] = perWidget;
-    state.counters["style_cache_per_control"] = styleCache;
-}
-
 // Selecting a control with a click on it, as a user does, alternately one
 // and its neighbour: the handle moves and the inspector shows the other.
 void BM_ScaleSelect(benchmark::State& state)
@@ -472,14 +370,6 @@ const int gRegistered = [] {
     benchmark::RegisterBenchmark("BM_DeleteContainer1000", BM_DeleteContainer1000)
         ->Unit(benchmark::kMillisecond)
         ->Iterations(5);
-    benchmark::RegisterBenchmark("BM_MemoryPerControl", BM_MemoryPerControl)
-        ->DenseRange(0, 13)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("BM_BareMemoryPerWidget", BM_BareMemoryPerWidget)
-        ->DenseRange(0, 13)
-        ->Iterations(1)
-        ->Unit(benchmark::kMillisecond);
     return 0;
 }();
 

@@ -304,7 +304,9 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
     int done = 0;
     try {
         for (; done < count; ++done) {
-            const TDesignAction& action = step.Actions[size_t(forward ? done : count - 1 - done)];
+            TDesignAction& action = step.Actions[size_t(forward ? done : count - 1 - done)];
+            if (action.Folded)
+                Unfold(action);
             Check(action, forward);
             try {
                 Do(action, forward);
@@ -330,7 +332,29 @@ void TDesignHistory::Apply(TDesignStep& step, bool forward)
         ShowResult(step, !forward);
         throw;
     }
+    // Placed again, the control holds its entry once more.
+    if (forward && count == 1 && step.Actions.front().Kind == TDesignAction::Subtree && step.Actions.front().Added)
+        Fold(step.Actions.front());
     ShowResult(step, forward);
+}
+
+void TDesignHistory::Fold(TDesignAction& action)
+{
+    action.Fingerprint = qHash(action.Before);
+    action.Before = QJsonObject();
+    action.Folded = true;
+}
+
+void TDesignHistory::Unfold(TDesignAction& action) const
+{
+    auto* control = dynamic_cast<TControl*>(Find(action.Who));
+    if (!control)
+        Stale(QStringLiteral("%1 is not on the design").arg(Describe(action.Who)));
+    QJsonObject entry = WriteComponent(control, FDesigner);
+    if (qHash(entry) != action.Fingerprint)
+        Stale(QStringLiteral("%1 was changed").arg(Describe(action.Who)));
+    action.Before = std::move(entry);
+    action.Folded = false;
 }
 
 void TDesignHistory::RestoreClearedReferences()
@@ -861,6 +885,10 @@ bool TDesignChange::Commit()
         return false;
     if (FStep.Label.isEmpty() && kept.front().Kind == TDesignAction::Entry)
         FStep.Label = EntryLabel(kept.front().Before, kept.front().After);
+    // A step that only placed a subtree leaves its entry to the design
+    // until it is undone: a placed control costs its history that much less.
+    if (kept.size() == 1 && kept.front().Kind == TDesignAction::Subtree && kept.front().Added)
+        TDesignHistory::Fold(kept.front());
     FStep.Actions = std::move(kept);
     FHistory->Push(std::move(FStep));
     FHistory = nullptr;

@@ -75,6 +75,12 @@ struct TDesignAction {
     QJsonObject Before, After;
     // Subtree: placed by the change (else deleted).
     bool Added = false;
+    // Subtree placed as the only part of its step (a control placed from
+    // the palette): until the step is undone Before is left empty, as the
+    // placed control itself holds it, and Fingerprint is the hash of the
+    // entry, by which undoing finds the control as it was placed.
+    bool Folded = false;
+    size_t Fingerprint = 0;
     // Subtree and Order: the parent. Subtree: the place among the design's
     // controls of the same kind (windowed or not) there.
     TDesignName Parent;
@@ -108,6 +114,8 @@ public:
     QString RedoLabel() const;
     int UndoCount() const { return int(FUndo.size()); }
     int RedoCount() const { return int(FRedo.size()); }
+    // The steps Undo takes back, the last on top.
+    const std::deque<TDesignStep>& UndoSteps() const { return FUndo; }
 
     // Takes back the last step (does again the last step taken back) and
     // shows the design as it then is: the selection, the inspector and an
@@ -140,6 +148,9 @@ public:
 
     // Adds a recorded step (TDesignChange does).
     void Push(TDesignStep step);
+    // Leaves out the entry of a placed subtree while the design holds it
+    // (see TDesignAction::Folded).
+    static void Fold(TDesignAction& action);
 
     // The name by which the history knows a component, and the component
     // (nil when the design holds none by that name).
@@ -173,6 +184,9 @@ private:
     void Step(bool forward);
     void Apply(TDesignStep& step, bool forward);
     void Check(const TDesignAction& action, bool forward) const;
+    // A folded part written out from the design, checked against its
+    // fingerprint.
+    void Unfold(TDesignAction& action) const;
     void Do(const TDesignAction& action, bool forward);
     void ShowResult(const TDesignStep& step, bool forward);
     // Sets the references an entry's components hold to components of later.

@@ -82,6 +82,26 @@ bool TAction::Execute()
 
 TQtApplication::TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
 
+namespace {
+QPointer<QWidget>& WidgetHome()
+{
+    static QPointer<QWidget> home;
+    return home;
+}
+}  // namespace
+
+QWidget* ControlWidgetHome()
+{
+    QPointer<QWidget>& home = WidgetHome();
+    if (!home) {
+        home = new QWidget;
+        home->setObjectName(QStringLiteral("ControlWidgetHome"));
+    }
+    return home;
+}
+
+TQtApplication::~TQtApplication() { delete WidgetHome().data(); }
+
 bool TQtApplication::notify(QObject* receiver, QEvent* event)
 {
     bool input = false;

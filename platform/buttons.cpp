@@ -33,6 +33,9 @@ const TTypeInfo* ModalResultType()
 // face of the whole button into a picture first); the caption and the
 // focus frame stay where they are on the whole button.
 class TButtonWidget : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
 protected:
     void paintEvent(QPaintEvent* e) override
     {
@@ -94,7 +97,7 @@ const TClassInfo* TButton::StaticClass()
 
 TButton::TButton(TComponent* owner) : TWinControl(owner)
 {
-    FButton = new TButtonWidget;
+    FButton = new TButtonWidget(ControlWidgetHome());
     // Return is handled by the Default property, not by Qt's dialog rules.
     FButton->setAutoDefault(false);
     SetWidget(FButton);
@@ -170,6 +173,7 @@ void TButton::UpdateKeys()
 // allowed), Checked, Unchecked.
 class TCheckBoxWidget : public QCheckBox {
 public:
+    using QCheckBox::QCheckBox;
     bool AllowGrayed = false;
 
 protected:
@@ -217,7 +221,7 @@ const TClassInfo* TCheckBox::StaticClass()
 TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner)
 {
     FParentColor = true;
-    auto* box = new TCheckBoxWidget;
+    auto* box = new TCheckBoxWidget(ControlWidgetHome());
     FBox = box;
     // Buttons fill with the button colour; Color is the window colour.
     FBox->setBackgroundRole(QPalette::Window);
@@ -282,6 +286,9 @@ void TCheckBox::SetState(TCheckBoxState value)
 // nested containers; here only siblings exclude each other, so the control
 // does it, and a click never unchecks a checked button.
 class TRadioButtonWidget : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
 protected:
     void nextCheckState() override
     {
@@ -321,7 +328,7 @@ const TClassInfo* TRadioButton::StaticClass()
 TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner)
 {
     FParentColor = true;
-    FButton = new TRadioButtonWidget;
+    FButton = new TRadioButtonWidget(ControlWidgetHome());
     FButton->setAutoExclusive(false);
     FButton->setBackgroundRole(QPalette::Window);
     SetWidget(FButton);

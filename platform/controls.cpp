@@ -426,6 +426,23 @@ void TControl::ApplyPalette()
     SetWidgetPalette(FWidget, pal);
 }
 
+// The palette last handed to a widget equal to this one: widgets of equal
+// colours then hold the brushes of one palette instead of a set each.
+const QPalette& SharedPalette(const QPalette& palette)
+{
+    static std::vector<QPalette> recent;
+    for (auto it = recent.begin(); it != recent.end(); ++it)
+        if (*it == palette && it->resolveMask() == palette.resolveMask()) {
+            std::rotate(recent.begin(), it, it + 1);
+            return recent.front();
+        }
+    constexpr size_t kKept = 16;
+    if (recent.size() == kKept)
+        recent.pop_back();
+    recent.insert(recent.begin(), palette);
+    return recent.front();
+}
+
 void SetWidgetPalette(QWidget* widget, const QPalette& palette)
 {
     // A widget whose colours are all those it would take from its parent
@@ -445,7 +462,7 @@ void SetWidgetPalette(QWidget* widget, const QPalette& palette)
             return;
         }
     }
-    widget->setPalette(palette);
+    widget->setPalette(SharedPalette(palette));
 }
 
 void TControl::SetFont(TFont* font)

@@ -50,6 +50,11 @@ TShiftState ShiftStateFromQt(Qt::KeyboardModifiers mods, Qt::MouseButtons button
 // for (back, forward and the other extra buttons), whose presses and
 // releases controls do not see.
 bool MouseButtonFromQt(Qt::MouseButton qtButton, TMouseButton& button);
+// The hidden window on which the widgets of controls are made, and where
+// they wait while their control has no parent. A widget made without a
+// parent is a window of its own, and Qt keeps a window's extra data (its
+// screen, title, icon) after the widget is put into another window.
+QWidget* ControlWidgetHome();
 // Sets a widget's palette; one equal to what the widget takes from its
 // parent is not kept as its own, so that widgets of equal colours share one.
 void SetWidgetPalette(QWidget* widget, const QPalette& palette);
@@ -254,11 +259,11 @@ protected:
     virtual void ParentColorChanged();
     // Whether the widget should be shown: visible (or designing) and placed.
     virtual bool WidgetShouldShow() const;
-    // Where the widget waits while the control has no parent: a window of
-    // its own unless the control keeps it, hidden, in a window it knows will
-    // outlive the wait (leaving a window of thousands of widgets costs a walk
-    // over all of them).
-    virtual QWidget* ParkingWidget() const { return nullptr; }
+    // Where the widget waits while the control has no parent: the hidden
+    // ControlWidgetHome unless the control keeps it, hidden, in a window it
+    // knows will outlive the wait (leaving a window of thousands of widgets
+    // costs a walk over all of them); nil for a window of its own.
+    virtual QWidget* ParkingWidget() const { return ControlWidgetHome(); }
     // Called when a property that changes the widget's look was set.
     virtual void Changed() { Invalidate(); }
     // Hands ShowHint on to the children that follow it.
@@ -418,7 +423,7 @@ private:
 class TPaintWidget : public QWidget {
     Q_OBJECT
 public:
-    explicit TPaintWidget(TControl* control, QWidget* parent = nullptr);
+    explicit TPaintWidget(TControl* control, QWidget* parent = ControlWidgetHome());
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -22,6 +22,7 @@ using namespace stdctrls_internal;
 // text or none of it, as AutoSelect says.
 class TEditWidget : public QLineEdit {
 public:
+    using QLineEdit::QLineEdit;
     bool AutoSelect = true;
 
 protected:
@@ -135,7 +136,7 @@ const TClassInfo* TEdit::StaticClass()
 TEdit::TEdit(TComponent* owner) : TWinControl(owner)
 {
     FColor = clWindow;
-    FEdit = new TEditWidget;
+    FEdit = new TEditWidget(ControlWidgetHome());
     SetWidget(FEdit);
     QObject::connect(FEdit, &QLineEdit::textChanged, &FSignals, [this] {
         Guard([this] {
@@ -277,6 +278,7 @@ void TEdit::SetReadOnly(bool value)
 // does not want returns) and the length limit on what the user types.
 class TMemoWidget : public TPlainTextBox {
 public:
+    using TPlainTextBox::TPlainTextBox;
     int MaxLength = 0;
     bool WantReturns = true;
 
@@ -484,7 +486,7 @@ const TClassInfo* TMemo::StaticClass()
 TMemo::TMemo(TComponent* owner) : TWinControl(owner), FLines(std::make_unique<TMemoStrings>(this))
 {
     FColor = clWindow;
-    FMemo = new TMemoWidget;
+    FMemo = new TMemoWidget(ControlWidgetHome());
     FMemo->setTabChangesFocus(true);
     FMemo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     FMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -213,6 +213,8 @@ protected:
     void ApplyColor() override;
     void ApplyEnabled() override;
     bool WidgetShouldShow() const override;
+    // A form taken off a parent is a window again.
+    QWidget* ParkingWidget() const override { return nullptr; }
     // Called by the window when the window system moved, resized or framed
     // it.
     void WindowGeometryChanged();
@@ -411,6 +413,8 @@ extern TApplication* Application;
 class TQtApplication : public QApplication {
 public:
     TQtApplication(int& argc, char** argv);
+    // Frees ControlWidgetHome while Qt can still free widgets.
+    ~TQtApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -17,7 +17,7 @@ const TClassInfo* TCustomGroupBox::StaticClass()
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TWinControl(owner)
 {
     FParentColor = true;
-    FBox = new QGroupBox;
+    FBox = new QGroupBox(ControlWidgetHome());
     SetWidget(FBox);
     SetTabStop(false);
     ApplyColor();

@@ -216,6 +216,14 @@ TLabel::TLabel(TComponent* owner) : TGraphicControl(owner)
     // A label takes the colour of what it lies on until given its own.
     FParentColor = true;
     SetWidget(new TPaintWidget(this));
+    // In design state the mouse is the designer's: the router is made when
+    // the label first leaves it.
+    if (!IsDesigning())
+        MakeRouter();
+}
+
+void TLabel::MakeRouter()
+{
     FRouter = std::make_unique<TLabelMouseRouter>(this);
     FRouter->Watch(Widget());
 }
@@ -294,7 +302,9 @@ void TLabel::SetDesigning(bool value, bool setChildren)
 {
     TGraphicControl::SetDesigning(value, setChildren);
     UpdateAccelerator();
-    if (FRouter)
+    if (!value && !FRouter && Widget())
+        MakeRouter();
+    else if (FRouter)
         FRouter->Rehost();
 }
 

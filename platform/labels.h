@@ -57,6 +57,7 @@ private:
     // The size the caption needs; with word wrap, at the given width.
     QSize TextExtent(int width) const;
     void UpdateAccelerator();
+    void MakeRouter();
 
     TAlignment FAlignment = taLeftJustify;
     bool FAutoSize = true;

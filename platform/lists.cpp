@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QCompleter>
 #include <QKeyEvent>
 #include <QFrame>
 #include <QLineEdit>
@@ -105,7 +106,7 @@ const TClassInfo* TListBox::StaticClass()
 TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(std::make_unique<TStringList>())
 {
     FColor = clWindow;
-    FList = new QListWidget;
+    FList = new QListWidget(ControlWidgetHome());
     FDelegate = new TItemHeightDelegate(FList);
     FList->setItemDelegate(FDelegate);
     FList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -268,7 +269,7 @@ void TListBox::SetSelected(int index, bool value)
 // down, and never drops down in the design state.
 class TComboWidget : public QComboBox {
 public:
-    explicit TComboWidget(TComboBox* owner) : FOwner(owner) {}
+    explicit TComboWidget(TComboBox* owner) : QComboBox(ControlWidgetHome()), FOwner(owner) {}
     void showPopup() override
     {
         if (FOwner->IsDesigning())
@@ -296,20 +297,25 @@ protected:
     // A combo box far larger than what shows of it has its frame and button
     // drawn over the part that shows only (Qt's styles paint the whole box
     // into a picture first); the text stays where it is on the whole box.
+    // The style keeps the pictures by the palette's cache key, and each
+    // widget's own palette has a key of its own: the style is handed the
+    // one palette of those colours, else every new box would add pictures
+    // to the cache, never to be found again.
     void paintEvent(QPaintEvent* e) override
     {
         QStyleOptionComboBox option;
         initStyleOption(&option);
-        const QRect part = FShown.Part(this, option.rect, e->rect());
-        if (part == option.rect) {
-            QComboBox::paintEvent(e);
-            return;
-        }
+        option.palette = SharedPalette(option.palette);
         QStylePainter p(this);
         p.setPen(palette().color(QPalette::Text));
         QStyleOptionComboBox frame = option;
-        frame.rect = part;
+        frame.rect = FShown.Part(this, option.rect, e->rect());
         p.drawComplexControl(QStyle::CC_ComboBox, frame);
+        // As QComboBox paints itself: the placeholder in its own colour.
+        if (currentIndex() < 0 && !placeholderText().isEmpty()) {
+            option.palette.setBrush(QPalette::ButtonText, option.palette.placeholderText());
+            option.currentText = placeholderText();
+        }
         p.drawControl(QStyle::CE_ComboBoxLabel, option);
     }
 
@@ -370,8 +376,8 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FItems(std::make_u
     FCombo = new TComboWidget(this);
     SetEditable(true);
     // The drop-down list (a window with a view, scrollers and a frame) is
-    // made when it first drops down: most combo boxes of a form never do.
-    FDelegate = new TItemHeightDelegate(FCombo);
+    // made when it first drops down, its delegate with it: most combo boxes
+    // of a form never do.
     FCombo->setMaxVisibleItems(FDropDownCount);
     SetWidget(FCombo);
     ConnectLineEdit();
@@ -418,11 +424,44 @@ void TComboBox::SetEditable(bool editable)
     FCombo->setLineEdit(edit);
     // What the user types is text, not a new item.
     FCombo->setInsertPolicy(QComboBox::NoInsert);
+    ApplyCompleter();
+}
+
+void TComboBox::ApplyCompleter()
+{
+    // The completer of what is typed (a model of its own, a filter over the
+    // items) serves typing only, which the design state takes no part in:
+    // it is made as QComboBox makes it when the control first leaves it.
+    QLineEdit* edit = FCombo->lineEdit();
+    if (!edit)
+        return;
+    if (IsDesigning()) {
+        // Freed, it leaves the edit and the box by itself (taken off first,
+        // the edit would make its list just to hide it).
+        delete edit->completer();
+    } else if (!edit->completer()) {
+        auto* completer = new QCompleter(FCombo->model(), edit);
+        completer->setCaseSensitivity(Qt::CaseInsensitive);
+        completer->setCompletionMode(QCompleter::InlineCompletion);
+        completer->setCompletionColumn(FCombo->modelColumn());
+        FCombo->setCompleter(completer);
+    }
+}
+
+void TComboBox::SetDesigning(bool value, bool setChildren)
+{
+    TWinControl::SetDesigning(value, setChildren);
+    if (FCombo)
+        ApplyCompleter();
 }
 
 void TComboBox::PrepareList()
 {
     const bool made = FCombo->HasList();
+    if (!FDelegate) {
+        FDelegate = new TItemHeightDelegate(FCombo);
+        SetItemHeight(FItemHeight);
+    }
     if (FCombo->itemDelegate() != FDelegate)
         FCombo->setItemDelegate(FDelegate);
     if (!made)
@@ -539,6 +578,8 @@ void TComboBox::SetDropDownCount(int value)
 void TComboBox::SetItemHeight(int value)
 {
     FItemHeight = qMax(1, value);
+    if (!FDelegate)
+        return;
     const bool ownerDraw = FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable;
     FDelegate->Height = qMin(ownerDraw ? FItemHeight : qMax(FItemHeight, QFontMetrics(Font()->ToQFont()).height()), MaxControlExtent);
 }

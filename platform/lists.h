@@ -89,6 +89,7 @@ public:
     void SetBounds(int left, int top, int width, int height) override;
     QString GetText() const override;
     void SetText(const QString& text) override;
+    void SetDesigning(bool value, bool setChildren = true) override;
 
     int DropDownCount() const { return FDropDownCount; }
     void SetDropDownCount(int value);
@@ -127,6 +128,7 @@ private:
     void SetEditable(bool editable);
     void ItemsChanged();
     void ConnectLineEdit();
+    void ApplyCompleter();
 
     TComboWidget* FCombo = nullptr;
     TItemHeightDelegate* FDelegate = nullptr;

@@ -24,7 +24,7 @@ const TTypeInfo* ScrollBarIncType()
 // the track moves by LargeChange; Qt uses one page step for both.
 class TScrollBarWidget : public QScrollBar {
 public:
-    explicit TScrollBarWidget(TScrollBar* owner) : QScrollBar(Qt::Horizontal), FOwner(owner) {}
+    explicit TScrollBarWidget(TScrollBar* owner) : QScrollBar(Qt::Horizontal, ControlWidgetHome()), FOwner(owner) {}
 
 protected:
     void paintEvent(QPaintEvent* e) override

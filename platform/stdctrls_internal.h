@@ -4,7 +4,12 @@
 
 #include "platform/stdctrls.h"
 
+class QPalette;
 class QWidget;
+
+// One palette for all equal ones, kept while it is in use: its cache key
+// stays the same, so that what a style caches by palette is found again.
+const QPalette& SharedPalette(const QPalette& palette);
 
 namespace stdctrls_internal {
 int EditLineHeight(const TFont* font, bool framed);

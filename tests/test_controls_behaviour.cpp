@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -403,6 +404,35 @@ TEST_P(UserInput, ChangesTheControlAtRunTime)
 INSTANTIATE_TEST_SUITE_P(Controls, UserInput, ::testing::ValuesIn(InputRows()),
                          [](const auto& info) { return std::string(info.param.Name); });
 
+// ---------------------------------------------------------------- widgets
+
+// A control's widget is never a window of its own (Qt would keep a window's
+// extra data for it once placed): made, placed, taken off its parent again.
+// A form's widget is its window, and is one again once taken off a parent.
+TEST(ControlWidgets, AreNeverWindowsOfTheirOwn)
+{
+    Surface s;
+    for (auto info : kClasses) {
+        auto* c = static_cast<TControl*>(info()->Create(s.Form));
+        const std::string name = info()->ClassName.toStdString();
+        EXPECT_FALSE(c->Widget()->isWindow()) << name << " made";
+        EXPECT_FALSE(c->Widget()->isVisible()) << name << " made";
+        c->SetParent(s.Form);
+        EXPECT_TRUE(c->Widget()->isVisible()) << name << " placed";
+        c->SetParent(nullptr);
+        EXPECT_FALSE(c->Widget()->isWindow()) << name << " taken off";
+        EXPECT_FALSE(c->Widget()->isVisible()) << name << " taken off";
+        delete c;
+    }
+    auto* inner = Create<TForm>(nullptr);
+    EXPECT_TRUE(inner->Widget()->isWindow());
+    inner->SetParent(s.Form);
+    EXPECT_FALSE(inner->Widget()->isWindow());
+    inner->SetParent(nullptr);
+    EXPECT_TRUE(inner->Widget()->isWindow());
+    delete inner;
+}
+
 // ---------------------------------------------------------------- events at run time
 
 TEST(LabelInput, ClicksOverTheLabelReachTheLabel)
@@ -453,6 +483,25 @@ TEST(LabelInput, NothingFiresInDesignState)
     s.Form->SetDesigning(true);
     QTest::mouseClick(s.Client(), Qt::LeftButton, {}, QPoint(23, 24));
     EXPECT_EQ(clicks.Count, 0);
+}
+
+// A label made on a surface in design state takes its clicks once the form
+// leaves it, also on a parent it was moved to meanwhile.
+TEST(LabelInput, ALabelMadeInDesignStateIsReachedAtRunTime)
+{
+    Surface s;
+    s.Form->SetDesigning(true);
+    auto* group = s.Add<TGroupBox>(QStringLiteral("Group1"), nullptr, QPoint(100, 100));
+    auto* label = s.Add<TLabel>(QStringLiteral("Label1"), nullptr, QPoint(20, 20));
+    Counter clicks;
+    label->OnClick = clicks.Handler();
+    s.Form->SetDesigning(false);
+    QTest::mouseClick(s.Client(), Qt::LeftButton, {}, QPoint(23, 24));
+    EXPECT_EQ(clicks.Count, 1);
+    label->SetParent(group);
+    label->SetBounds(10, 30, label->Width(), label->Height());
+    QTest::mouseClick(group->Widget(), Qt::LeftButton, {}, QPoint(12, 33));
+    EXPECT_EQ(clicks.Count, 2);
 }
 
 TEST(LabelInput, TheParentShowsTheLabelCursorOverIt)
@@ -565,6 +614,49 @@ TEST(Events, ComboBoxChangeClickAndDropDown)
     combo->Combo()->showPopup();
     EXPECT_EQ(drops.Count, 1);
     EXPECT_FALSE(combo->Combo()->view()->isVisible());
+}
+
+// What only typing needs is made when the box first leaves the design
+// state: a box placed on a surface has no completer, and one taken to run
+// time completes what is typed from its items as QComboBox's own does.
+// Types "ba" into a box of the items Apple and Banana: the text and what the
+// completion selected of it.
+QString TypedWithCompletion(TComboBox* combo)
+{
+    combo->Items()->SetStrings({"Apple", "Banana"});
+    combo->SetText(QString());
+    QApplication::setActiveWindow(combo->ParentForm()->Widget());
+    QLineEdit* edit = combo->Combo()->lineEdit();
+    edit->setFocus();
+    QTest::keyClicks(edit, "ba");
+    return combo->Text() + QStringLiteral("|") + edit->selectedText();
+}
+
+TEST(ComboBoxCompleter, IsMadeWhenTheBoxLeavesTheDesignState)
+{
+    QString fromDesign, madeAtRunTime;
+    {
+        Surface s;
+        s.Form->SetDesigning(true);
+        auto* combo = s.Add<TComboBox>(QStringLiteral("Combo1"));
+        EXPECT_EQ(combo->Combo()->lineEdit()->completer(), nullptr);
+        s.Form->SetDesigning(false);
+        ASSERT_NE(combo->Combo()->lineEdit()->completer(), nullptr);
+        fromDesign = TypedWithCompletion(combo);
+        // Back in design state it goes; a new edit (another style) follows suit.
+        s.Form->SetDesigning(true);
+        EXPECT_EQ(combo->Combo()->lineEdit()->completer(), nullptr);
+        combo->SetStyle(csDropDownList);
+        combo->SetStyle(csDropDown);
+        EXPECT_EQ(combo->Combo()->lineEdit()->completer(), nullptr);
+    }
+    {
+        // The one QComboBox makes for a box made at run time.
+        Surface s;
+        madeAtRunTime = TypedWithCompletion(s.Add<TComboBox>(QStringLiteral("Combo1")));
+    }
+    EXPECT_EQ(madeAtRunTime, QStringLiteral("banana|nana"));
+    EXPECT_EQ(fromDesign, madeAtRunTime);
 }
 
 // Most combo boxes never drop down: the list (a window of its own) is made

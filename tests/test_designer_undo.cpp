@@ -421,6 +421,47 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
+// A control placed from the palette: its step leaves the control's entry to
+// the design until the step is undone, which writes it. Undone after the
+// changes made to it since were undone, and redone, it gives every state
+// back, twice over, and holds no entry again once the control is back.
+TEST_F(UndoTest, APlacingStepWrittenWhenFirstUndoneRoundTripsAfterLaterChanges)
+{
+    Place<TButton>(20, 20);
+    std::vector<QByteArray> states{Text()};
+    Arm(TLabel::StaticClass());
+    Click(40, 250);
+    states.push_back(Text());
+    const size_t placing = size_t(History()->UndoCount() - 1);
+    const auto placingPart = [&]() -> const TDesignAction& { return History()->UndoSteps()[placing].Actions.front(); };
+    EXPECT_TRUE(placingPart().Folded);
+    EXPECT_TRUE(placingPart().Before.isEmpty());
+    Select(Named<TLabel>(QStringLiteral("Label1")));
+    TypeValue(QStringLiteral("Caption"), QStringLiteral("Name:"));
+    states.push_back(Text());
+    QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Right);
+    states.push_back(Text());
+    Arm(TEdit::StaticClass());
+    Click(200, 250);
+    states.push_back(Text());
+    ASSERT_EQ(History()->UndoCount(), int(placing) + 4);
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = states.size() - 1; i > 0; --i) {
+            ASSERT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i])) << "round " << round << ", state " << i;
+            pm->aUndo->trigger();
+        }
+        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states.front()));
+        EXPECT_EQ(Named<TLabel>(QStringLiteral("Label1")), nullptr);
+        for (size_t i = 1; i < states.size(); ++i) {
+            pm->aRedo->trigger();
+            EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i])) << "round " << round << ", state " << i;
+        }
+        EXPECT_TRUE(placingPart().Folded);
+        EXPECT_TRUE(placingPart().Before.isEmpty());
+    }
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
 // A value typed into the inspector, then more changes: undoing them all
 // and redoing them all gives the design at each end.
 TEST_F(UndoTest, UndoAllAndRedoAllAcrossAnInspectorCommit)

@@ -5,7 +5,9 @@
 // (default 750), "--class NAME" (default TButton), "--pixmap-cache KIB" (the
 // style's pixmap cache limit, Qt's default when not given), "--no-teardown"
 // (ends at once after the cycles, so that a heap profiler lists what is
-// still held as leaked).
+// still held as leaked), "--keep" (places without deleting, each control
+// moved aside for the next: with --no-teardown a heap profiler then lists
+// what the placed controls hold).
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
@@ -65,10 +67,15 @@ int main(int argc, char** argv)
             if (pm->Creators()[size_t(b->Tag)]->ComponentClass->ClassName == className)
                 button = b;
     }
+    const bool keep = args.contains(QLatin1String("--keep"));
     if (!button) {
         std::fprintf(stderr, "no palette button for %s\n", qPrintable(className));
         return 1;
     }
+    // Kept controls lie at the top-left; the next is placed far from them.
+    const QPoint at = keep ? QPoint(600, 400) : QPoint(40, 40);
+    if (keep)
+        fDesigner->SetBounds(0, 0, 760, 560);
     QWidget* surface = fDesigner->ClientWidget();
     fDesigner->Widget()->activateWindow();
     QApplication::setActiveWindow(fDesigner->Widget());
@@ -76,14 +83,19 @@ int main(int argc, char** argv)
 
     for (int i = 1; i <= cycles; ++i) {
         button->click();
-        Press(surface, QPoint(40, 40), QEvent::MouseButtonPress);
-        Press(surface, QPoint(40, 40), QEvent::MouseButtonRelease);
+        Press(surface, at, QEvent::MouseButtonPress);
+        Press(surface, at, QEvent::MouseButtonRelease);
         QCoreApplication::processEvents();
         if (!fDesigner->FHandles->Attached()) {
             std::fprintf(stderr, "cycle %d: nothing placed\n", i);
             return 1;
         }
-        pm->aDelete->trigger();
+        if (keep) {
+            TControl* placed = fDesigner->FHandles->GetChild(0);
+            placed->SetBounds(8 * (i % 60), 8 * (i / 60), placed->Width(), placed->Height());
+        } else {
+            pm->aDelete->trigger();
+        }
         QCoreApplication::processEvents();
         if (i % 50 == 0 || i == 1)
             std::printf("%d %ld %zu\n", i, ResidentKiB(), mallinfo2().uordblks / 1024);
