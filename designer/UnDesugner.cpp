@@ -422,10 +422,10 @@ void TfDesigner::sh_sh_shMouseUp(TObject*, TMouseButton, TShiftState, int, int)
         RecordHeldBounds(*FHeldBefore);
         DesignChanged();
     }
+    // A move or resize went through DesignChanged, which shows the new
+    // values in the inspector's rows; a drop where the drag started
+    // changed none.
     FHeldBefore.reset();
-    // The rows that the move or resize changed show the new values.
-    if (fUnObjectInspector)
-        fUnObjectInspector->RefreshValues();
     FHandles->Realign();
 }
 
