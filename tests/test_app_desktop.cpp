@@ -626,6 +626,31 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
                                                             "visual form designer"}}),
                          [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.Name); });
 
+// The libraries a binary asks the loader for (its NEEDED entries).
+QStringList NeededLibraries(const QString& binary)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), binary});
+    if (!readelf.waitForFinished(60000) || readelf.exitCode() != 0)
+        return {QStringLiteral("(readelf failed)")};
+    QStringList needed;
+    for (const QByteArray& line : readelf.readAllStandardOutput().split('\n'))
+        if (line.contains("(NEEDED)") && line.contains('[') && line.contains(']'))
+            needed << QString::fromLatin1(line.mid(line.indexOf('[') + 1, line.indexOf(']') - line.indexOf('[') - 1));
+    return needed;
+}
+
+// The program carries its own code: at start the loader maps, relocates and
+// resolves no library of the project (with the symbol tables a shared
+// library exports), only Qt and the system's.
+TEST(ProgramBinary, NeedsNoLibraryOfTheProject)
+{
+    const QStringList needed = NeededLibraries(QStringLiteral(FD_PROGRAM));
+    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << needed.join(u' ').toStdString();
+    for (const QString& library : needed)
+        EXPECT_FALSE(library.startsWith(QLatin1String("libfd"))) << library.toStdString();
+}
+
 // A settings store that cannot be written: every window fails to save its
 // settings at exit, and the user hears of it once, with the file and why.
 TEST(SettingsAtExit, AStoreThatCannotBeWrittenIsOneMessageNamingTheFileAndWhy)
