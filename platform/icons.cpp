@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
+#include <QSet>
+#include <algorithm>
 
 namespace {
 
@@ -72,6 +74,70 @@ private:
     QIcon FIcon;
 };
 
+// A glyph drawn at several sizes that reads the picture of a size only when
+// that size is first drawn: a screen at a scale of 1 never needs the 1.5 and
+// 2 times pictures, and decoding them for every palette entry at start-up
+// took a quarter of a megabyte. The picture read for a request is the one
+// QIcon would choose among all sizes (the smallest at least as large, else
+// the largest), so what is drawn is the same.
+class TGlyphIconEngine : public QIconEngine {
+public:
+    explicit TGlyphIconEngine(const QList<std::pair<QString, int>>& files) : FFiles(files) {}
+
+    QIconEngine* clone() const override { return new TGlyphIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TGlyphIconEngine"); }
+    bool isNull() override { return FFiles.isEmpty(); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        QList<QSize> sizes;
+        for (const auto& [file, size] : FFiles)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded(size).actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Loaded(size).pixmap(size, mode, state);
+    }
+    // QIcon asks for a scaled picture with its size in device pixels.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Loaded(size).pixmap((QSizeF(size) / scale).toSize(), scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal scale = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        Loaded(rect.size() * scale).paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    // The icon with the picture for pixels read.
+    const QIcon& Loaded(const QSize& pixels)
+    {
+        const int wanted = std::max(pixels.width(), pixels.height());
+        int best = -1;
+        for (int i = 0; i < FFiles.size(); ++i) {
+            const int size = FFiles[i].second;
+            const int bestSize = best < 0 ? 0 : FFiles[best].second;
+            const bool better = best < 0 || (size >= wanted ? bestSize < wanted || size < bestSize : bestSize < wanted && size > bestSize);
+            if (better)
+                best = i;
+        }
+        if (best >= 0 && !FRead.contains(best)) {
+            FRead.insert(best);
+            FIcon.addFile(FFiles[best].first, QSize(FFiles[best].second, FFiles[best].second));
+        }
+        return FIcon;
+    }
+
+    QList<std::pair<QString, int>> FFiles;
+    QSet<int> FRead;
+    QIcon FIcon;
+};
+
 }  // namespace
 
 QIcon ThemeIcon(const QString& themeName)
@@ -102,16 +168,14 @@ QIcon GlyphIcon(const QString& resourceName)
 {
     const QString file = QStringLiteral(":/glyphs/") + resourceName;
     const QSize size = QImageReader(file).size();
-    QIcon icon;
     if (!size.isValid())
-        return icon;
-    // Adding a file reads it; the palette shows its glyphs from the start.
-    icon.addFile(file, size);
+        return QIcon();
+    QList<std::pair<QString, int>> files{{file, size.width()}};
     for (const int half : {3, 4}) {
         const QSize scaled = size * half / 2;
         const QString larger = QStringLiteral("%1-%2").arg(file).arg(scaled.width());
         if (QFile::exists(larger))
-            icon.addFile(larger, scaled);
+            files.append({larger, scaled.width()});
     }
-    return icon;
+    return QIcon(new TGlyphIconEngine(files));
 }

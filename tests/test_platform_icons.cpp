@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QFile>
 #include <QPainter>
+#include <malloc.h>
 
 TEST(Icons, EveryNameTheProgramAsksForPaintsInEachSize)
 {
@@ -124,4 +125,31 @@ TEST(Icons, AGlyphWithASeeThroughBackgroundKeepsItsBlackLines)
     TBitmap button;
     button.LoadFromResourceName(QStringLiteral("BUTTON"));
     EXPECT_EQ(button.TransparentImage().pixel(1, 4), qRgb(0, 0, 0)) << "the button's black edge";
+}
+
+// A screen at a scale of 1 draws the glyphs at their own size only: making
+// every palette glyph and painting each once reads those pictures and not
+// the 1.5 and 2 times ones beside them (which would be four times as much).
+TEST(Icons, AGlyphReadsOnlyThePictureOfTheSizeItIsDrawnAt)
+{
+    // What the first glyph sets up (the PNG reader, the pixmap cache) is
+    // shared by all; it is not counted.
+    {
+        const QIcon first = GlyphIcon(QStringLiteral("BUTTON"));
+        (void)first.pixmap(QSize(24, 24), 1.0);
+    }
+    std::vector<QIcon> icons;
+    std::vector<QPixmap> drawn;
+    const size_t before = mallinfo2().uordblks;
+    int ownPixels = 0;
+    for (const PaletteGlyph& g : kPaletteGlyphs) {
+        icons.push_back(GlyphIcon(QString::fromLatin1(g.Name)));
+        drawn.push_back(icons.back().pixmap(QSize(g.Size, g.Size), 1.0));
+        ASSERT_EQ(drawn.back().size(), QSize(g.Size, g.Size)) << g.Name;
+        ownPixels += g.Size * g.Size;
+    }
+    const double grown = double(mallinfo2().uordblks) - double(before);
+    // The pictures drawn, as 32-bit pixels, with room for the icons' own
+    // records; the larger sizes alone would add (1.5² + 2²) times as much.
+    EXPECT_LT(grown, 2.0 * 4 * ownPixels) << "bytes for " << std::size(kPaletteGlyphs) << " glyphs";
 }
