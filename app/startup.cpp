@@ -93,6 +93,13 @@ QString SettingsNotSavedText(const QString& fileName)
         .arg(QDir::toNativeSeparators(fileName), reason);
 }
 
+QIcon ProgramIcon()
+{
+    // Its own pictures: asking the icon theme would load the theme's index
+    // at start-up (75 KiB) for the copy of them the program installed.
+    return BundledIcon(QStringLiteral("formdesigner"));
+}
+
 QTranslator* LoadTranslations(QCoreApplication& app)
 {
     // Qt's own texts (the standard dialogs' buttons and questions) in the
@@ -114,7 +121,7 @@ int RunFormDesigner(int argc, char** argv)
     // Every window shows the program's icon; the desktop file of the same
     // name ties the running program to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral("formdesigner"));
-    QApplication::setWindowIcon(ThemeIcon(QStringLiteral("formdesigner")));
+    QApplication::setWindowIcon(ProgramIcon());
     LoadTranslations(qtApp);
     TApplication app;
 

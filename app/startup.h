@@ -3,6 +3,7 @@
 #include <QString>
 
 class QCoreApplication;
+class QIcon;
 class QTranslator;
 class TApplication;
 
@@ -21,6 +22,9 @@ void RunMainWindow(TApplication& app, const QString& designFile = QString());
 // The one message given at exit when the settings store could not be
 // written: names the file and the reason.
 QString SettingsNotSavedText(const QString& fileName);
+
+// The icon every window of the program shows: the program's own pictures.
+QIcon ProgramIcon();
 
 // Installs Qt's own translations (qtbase_<language>.qm from Qt's
 // translations folder) for the user's language, so that Qt's standard

@@ -138,19 +138,32 @@ private:
     QIcon FIcon;
 };
 
+// The bundled pictures of a name, with their sizes.
+QList<std::pair<QString, int>> BundledFiles(const QString& name)
+{
+    QList<std::pair<QString, int>> files;
+    for (int size : {16, 24, 32, 48}) {
+        const QString file = QStringLiteral(":/icons/%1-%2.png").arg(name).arg(size);
+        if (QFile::exists(file))
+            files.append({file, size});
+    }
+    return files;
+}
+
 }  // namespace
+
+QIcon BundledIcon(const QString& name)
+{
+    const QList<std::pair<QString, int>> files = BundledFiles(name);
+    return files.isEmpty() ? QIcon() : QIcon(new TGlyphIconEngine(files));
+}
 
 QIcon ThemeIcon(const QString& themeName)
 {
     static QHash<QString, QIcon> cache;
     if (const auto it = cache.constFind(themeName); it != cache.constEnd())
         return *it;
-    QList<std::pair<QString, int>> files;
-    for (int size : {16, 24, 32, 48}) {
-        const QString file = QStringLiteral(":/icons/%1-%2.png").arg(themeName).arg(size);
-        if (QFile::exists(file))
-            files.append({file, size});
-    }
+    const QList<std::pair<QString, int>> files = BundledFiles(themeName);
     QIcon icon;
     if (!files.isEmpty()) {
         icon = QIcon(new TThemeIconEngine(themeName, files));

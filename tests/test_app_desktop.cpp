@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QLibraryInfo>
 #include <QProcess>
+#include <QTemporaryDir>
+#include <QDir>
 #include <QTranslator>
 
 namespace {
@@ -625,6 +627,37 @@ INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
                                                             "A design file (.fdesign) to open.",
                                                             "visual form designer"}}),
                          [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.Name); });
+
+// The program's icon is its own pictures, whatever icon theme the desktop
+// has (one holding the name gets no say), at every size a title bar asks for.
+TEST(ProgramIcon, IsTheProgramsOwnPicturesWhateverTheTheme)
+{
+    QTemporaryDir themes;
+    const QString theme = themes.filePath(QStringLiteral("fdtest"));
+    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/16x16/apps")));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=fdtest\nDirectories=16x16/apps\n\n[16x16/apps]\nSize=16\nType=Fixed\n");
+    index.close();
+    QImage red(16, 16, QImage::Format_ARGB32);
+    red.fill(Qt::red);
+    ASSERT_TRUE(red.save(theme + QStringLiteral("/16x16/apps/formdesigner.png")));
+    const QStringList oldPaths = QIcon::themeSearchPaths();
+    const QString oldTheme = QIcon::themeName();
+    QIcon::setThemeSearchPaths({themes.path()});
+    QIcon::setThemeName(QStringLiteral("fdtest"));
+    ASSERT_FALSE(QIcon::fromTheme(QStringLiteral("formdesigner")).isNull()) << "the theme holds the name";
+
+    const QIcon icon = ProgramIcon();
+    for (const int size : {16, 24, 32, 48}) {
+        const QImage own = QImage(QStringLiteral(":/icons/formdesigner-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(own.size(), QSize(size, size));
+        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
+        EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), own) << size;
+    }
+    QIcon::setThemeName(oldTheme);
+    QIcon::setThemeSearchPaths(oldPaths);
+}
 
 // The libraries a binary asks the loader for (its NEEDED entries).
 QStringList NeededLibraries(const QString& binary)
