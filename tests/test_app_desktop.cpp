@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QDir>
 #include <QTranslator>
+#include <cmath>
 
 namespace {
 
@@ -794,6 +795,30 @@ TEST_F(DesktopTest, QtsOwnTextsSpeakTheUsersLanguage)
 }  // namespace
 
 // ---------------------------------------------------------------- dark palette
+
+// The contrast of two colours as screens measure it (relative luminance
+// from the sRGB channels), for greys, primaries and the palette's colours:
+// the same figures as the formula computed with the maths library.
+TEST(ContrastRatioOfColours, IsTheScreenFormula)
+{
+    const auto reference = [](const QColor& a, const QColor& b) {
+        const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        const auto luminance = [&](const QColor& c) {
+            return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+        };
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    EXPECT_NEAR(ContrastRatio(Qt::white, Qt::black), 21.0, 1e-12);
+    std::vector<QColor> colours{Qt::red, Qt::green, Qt::blue, Qt::yellow, QColor(0xf0, 0xf0, 0xf0), QColor(0x77, 0x77, 0x77),
+                                QColor(0x35, 0x35, 0x35), QColor(0x12, 0x34, 0x56)};
+    for (int grey = 0; grey < 256; ++grey)
+        colours.emplace_back(grey, grey, grey);
+    for (const QColor& c : colours)
+        for (const QColor& against : {QColor(Qt::white), QColor(Qt::black), QColor(0x80, 0x40, 0xc0)})
+            EXPECT_NEAR(ContrastRatio(c, against), reference(c, against), 1e-12) << qPrintable(c.name()) << " on "
+                                                                                  << qPrintable(against.name());
+}
 
 // The grid's dots stand out from the surface on a dark palette as on the
 // light default (where they stay black), whether drawn as a tiled picture
