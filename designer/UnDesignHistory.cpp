@@ -10,6 +10,7 @@
 #include "inspector/UnObjectInspector.h"
 
 #include <QHash>
+#include <algorithm>
 #include <QJsonArray>
 #include <QSet>
 
@@ -95,6 +96,17 @@ QJsonValue WithoutReferencesTo(const QJsonValue& value, const QSet<QString>& gon
         return object;
     }
     return value;
+}
+
+// A component's own entry with the references named emptied, as deleting
+// what they name leaves it.
+QJsonObject WithReferencesCleared(QJsonObject entry, const std::vector<const TPropInfo*>& props)
+{
+    QJsonObject values = entry.value(kKeyProperties).toObject();
+    for (const TPropInfo* prop : props)
+        values.insert(prop->Name, QString());
+    entry.insert(kKeyProperties, values);
+    return entry;
 }
 
 bool IsDesignControl(const TControl* control, const TComponent* designOwner)
@@ -688,9 +700,13 @@ void TDesignChange::Touch(TComponent* component)
 {
     if (!FHistory || !component)
         return;
-    for (const TPending& pending : FPending)
-        if (pending.Component == component)
+    for (TPending& pending : FPending)
+        if (pending.Component == component) {
+            // Changed further than by a deletion's clearing its references:
+            // Commit reads the state after.
+            pending.Settled = false;
             return;
+        }
     Touched(component, WriteComponentAlone(component, FHistory->Designer()));
 }
 
@@ -768,9 +784,29 @@ void TDesignChange::Removing(TControl* control)
         return;
     TfDesigner* designer = FHistory->Designer();
     // The deletion clears the references into the subtree: the components
-    // holding them are part of the change.
-    for (const auto& [holder, prop] : ReferencesInto(control, designer))
-        Touch(holder);
+    // holding them are part of the change, and that is all of them it
+    // changes. Their state after is noted now, with those references empty:
+    // read after the deletion, it would hold what the subtree's absence
+    // moves as well (their place in the tab order, their bounds aligned
+    // beside it), which the part placing the subtree again gives back
+    // before undo gets to them, and redo would set it with the subtree
+    // still there.
+    std::vector<std::pair<TComponent*, std::vector<const TPropInfo*>>> holders;
+    for (const auto& [holder, prop] : ReferencesInto(control, designer)) {
+        if (holders.empty() || holders.back().first != holder)
+            holders.push_back({holder, {}});
+        holders.back().second.push_back(prop);
+    }
+    for (const auto& [holder, props] : holders) {
+        // One touched before goes on changing: Commit reads it.
+        if (std::any_of(FPending.begin(), FPending.end(), [h = holder](const TPending& p) { return p.Component == h; }))
+            continue;
+        const QJsonObject before = WriteComponentAlone(holder, designer);
+        const TDesignHistory::TBoundsNote unmoved;
+        Touched(holder, before, &unmoved);
+        FStep.Actions.back().After = WithReferencesCleared(before, props);
+        FPending.back().Settled = true;
+    }
     TDesignAction action;
     action.Kind = TDesignAction::Subtree;
     action.Who = FHistory->NameOf(control);
@@ -831,7 +867,8 @@ bool TDesignChange::Commit()
             // A component deleted by the change is in the subtree written.
             if (!TObject::IsLive(pending.Component))
                 continue;
-            action.After = WriteComponentAlone(pending.Component, designer);
+            if (!pending.Settled)
+                action.After = WriteComponentAlone(pending.Component, designer);
             if (action.After == action.Before)
                 continue;
             action.NameAfter = action.After.value(kKeyName).toString();

@@ -14,6 +14,7 @@
 #include "platform/scrollbars.h"
 #include "scriptedmodals.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -141,6 +142,23 @@ public:
         });
         ClickDots(QStringLiteral("Font"));
         EXPECT_TRUE(modals.Done());
+    }
+
+    // Picks a component in the inspector's component list as a user does:
+    // the list opened, the entry clicked. A non-visual component's panel
+    // is then what the stretch handle holds.
+    void PickInComponentList(const QString& name)
+    {
+        TfUnObjectInspector* oi = Inspector();
+        ActivateWindow(oi);
+        QComboBox* list = Parts(oi).cbParentObjects;
+        const int index = list->findText(name + QStringLiteral(": "), Qt::MatchStartsWith);
+        ASSERT_GE(index, 0) << name.toStdString();
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(oi->Component(), name == designer->Name() ? designer : designer->FindComponent(name));
     }
 
     TfUnMenuEditor* MenuEditor() const { return static_cast<TunMenuEditor*>(designer->FMenuEditor)->FForm; }
