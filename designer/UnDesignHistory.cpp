@@ -10,9 +10,9 @@
 #include "inspector/UnObjectInspector.h"
 
 #include <QHash>
-#include <algorithm>
 #include <QJsonArray>
 #include <QSet>
+#include <algorithm>
 
 using namespace DesignFile;
 
@@ -572,6 +572,8 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             if (Compared(action, WriteComponentAlone(component, FDesigner)) == wanted)
                 break;
         }
+        if (!forward)
+            FreeItemsTakenOut(action);
         break;
     }
     case TDesignAction::Subtree:
@@ -644,6 +646,24 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
     for (const auto& [control, bounds] : still)
         if (TObject::IsLive(control) && control->BoundsRect() != bounds && !followed(control))
             control->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
+}
+
+void TDesignHistory::FreeItemsTakenOut(const TDesignAction& action)
+{
+    // The menu items the entry after holds and the one before does not
+    // came with the change (the menu editor's Add): taken out of the menu
+    // again, they leave the design, which held neither them nor their names
+    // before it. Each goes with the items below it.
+    QStringList before, after;
+    CollectNames(action.Before, before);
+    CollectNames(action.After, after);
+    for (const QString& name : after) {
+        if (before.contains(name) || name == action.NameAfter)
+            continue;
+        auto* item = dynamic_cast<TMenuItem*>(FDesigner->FindComponent(name));
+        if (item && !item->Parent())
+            delete item;
+    }
 }
 
 void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)

@@ -191,6 +191,9 @@ private:
     // fingerprint.
     void Unfold(TDesignAction& action) const;
     void Do(const TDesignAction& action, bool forward);
+    // After an entry part was undone: frees the menu items the change had
+    // added, which applying the entry before only took out of their menu.
+    void FreeItemsTakenOut(const TDesignAction& action);
     void ShowResult(const TDesignStep& step, bool forward);
     // Sets the references an entry's components hold to components of later.
     void SetDeferredReferences(const QJsonObject& entry, const QSet<QString>& later);

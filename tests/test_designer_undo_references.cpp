@@ -24,18 +24,7 @@ void PrintTo(const TReferenceCase& c, std::ostream* os) { *os << c.Name; }
 
 class UndoDeletingAReferredComponent : public UndoTest, public ::testing::WithParamInterface<TReferenceCase> {};
 
-// The Delete key on the selection, as a user presses it on the surface.
-void DeleteKey(UndoTest& t)
-{
-    t.ActivateSurface();
-    QTest::keyClick(t.designer->FHandles->Widget(), Qt::Key_Delete);
-}
-
-void PlaceWithPalette(UndoTest& t, const TClassInfo* cls, int x, int y)
-{
-    t.Arm(cls);
-    t.Click(x, y);
-}
+const auto kDeleteKey = [](UndoTest& t) { t.DeleteKey(); };
 
 // Another design's edit box referring to a pop-up menu by name, pasted
 // as text: it refers to this design's menu of that name.
@@ -90,15 +79,7 @@ TEST_P(UndoDeletingAReferredComponent, EveryStateComesBackUndoingAndRedoingAll)
         EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states.back())) << "redo, round " << round;
     }
     // The whole history back to the empty design, and forward again.
-    for (size_t i = states.size() - 1; i > 0; --i) {
-        pm->aUndo->trigger();
-        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i - 1])) << "undoing step " << i;
-    }
-    EXPECT_FALSE(History()->CanUndo());
-    for (size_t i = 1; i < states.size(); ++i) {
-        pm->aRedo->trigger();
-        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i])) << "redoing step " << i;
-    }
+    UndoAndRedoAll(states);
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
@@ -109,48 +90,48 @@ INSTANTIATE_TEST_SUITE_P(
         // controls: the deletion moves the edit box up in the tab order.
         TReferenceCase{"APopupMenuPlacedBeforeTheEditBoxReferringToIt",
                        [](UndoTest& t) {
-                           PlaceWithPalette(t, TPopupMenu::StaticClass(), 300, 40);
-                           PlaceWithPalette(t, TEdit::StaticClass(), 40, 40);
+                           t.PlaceWithPalette(TPopupMenu::StaticClass(), 300, 40);
+                           t.PlaceWithPalette(TEdit::StaticClass(), 40, 40);
                            t.TypeValue(QStringLiteral("PopupMenu"), QStringLiteral("PopupMenu1"));
                        },
-                       "PopupMenu1", &DeleteKey},
+                       "PopupMenu1", kDeleteKey},
         TReferenceCase{"APopupMenuAnEditBoxPastedAfterItRefersTo",
                        [](UndoTest& t) {
-                           PlaceWithPalette(t, TButton::StaticClass(), 40, 100);
-                           PlaceWithPalette(t, TPopupMenu::StaticClass(), 300, 40);
+                           t.PlaceWithPalette(TButton::StaticClass(), 40, 100);
+                           t.PlaceWithPalette(TPopupMenu::StaticClass(), 300, 40);
                            PasteAnEditBoxReferringToPopupMenu1(t);
                        },
                        "PopupMenu1", [](UndoTest& t) { t.pm->aCut->trigger(); }},
         // Between the referring edit boxes.
         TReferenceCase{"APopupMenuTwoEditBoxesAroundItReferTo",
                        [](UndoTest& t) {
-                           PlaceWithPalette(t, TEdit::StaticClass(), 40, 40);
+                           t.PlaceWithPalette(TEdit::StaticClass(), 40, 40);
                            t.TypeValue(QStringLiteral("PopupMenu"), QStringLiteral("PopupMenu1"));
-                           PlaceWithPalette(t, TPopupMenu::StaticClass(), 300, 40);
-                           PlaceWithPalette(t, TEdit::StaticClass(), 40, 100);
+                           t.PlaceWithPalette(TPopupMenu::StaticClass(), 300, 40);
+                           t.PlaceWithPalette(TEdit::StaticClass(), 40, 100);
                            t.TypeValue(QStringLiteral("PopupMenu"), QStringLiteral("PopupMenu1"));
                        },
-                       "PopupMenu1", &DeleteKey},
+                       "PopupMenu1", kDeleteKey},
         TReferenceCase{"TheFormsMainMenu",
                        [](UndoTest& t) {
-                           PlaceWithPalette(t, TMainMenu::StaticClass(), 300, 40);
-                           PlaceWithPalette(t, TEdit::StaticClass(), 40, 40);
+                           t.PlaceWithPalette(TMainMenu::StaticClass(), 300, 40);
+                           t.PlaceWithPalette(TEdit::StaticClass(), 40, 40);
                            t.PickInComponentList(QStringLiteral("fDesigner"));
                            t.TypeValue(QStringLiteral("Menu"), QStringLiteral("MainMenu1"));
                        },
-                       "MainMenu1", &DeleteKey},
+                       "MainMenu1", kDeleteKey},
         // The label fills what the panel above it leaves: the deletion
         // grows it.
         TReferenceCase{"AnAlignedPanelHoldingWhatALabelFocuses",
                        [](UndoTest& t) {
-                           PlaceWithPalette(t, TPanel::StaticClass(), 40, 40);
+                           t.PlaceWithPalette(TPanel::StaticClass(), 40, 40);
                            t.TypeValue(QStringLiteral("Align"), QStringLiteral("alTop"));
-                           PlaceWithPalette(t, TEdit::StaticClass(), 20, 10);
-                           PlaceWithPalette(t, TLabel::StaticClass(), 40, 200);
+                           t.PlaceWithPalette(TEdit::StaticClass(), 20, 10);
+                           t.PlaceWithPalette(TLabel::StaticClass(), 40, 200);
                            t.TypeValue(QStringLiteral("Align"), QStringLiteral("alClient"));
                            t.TypeValue(QStringLiteral("FocusControl"), QStringLiteral("Edit1"));
                        },
-                       "Panel1", &DeleteKey}),
+                       "Panel1", kDeleteKey}),
     [](const ::testing::TestParamInfo<TReferenceCase>& info) { return std::string(info.param.Name); });
 
 }  // namespace
