@@ -12,6 +12,7 @@
 #include <QHash>
 #include <QJsonArray>
 #include <QSet>
+#include <algorithm>
 
 using namespace DesignFile;
 
@@ -95,6 +96,17 @@ QJsonValue WithoutReferencesTo(const QJsonValue& value, const QSet<QString>& gon
         return object;
     }
     return value;
+}
+
+// A component's own entry with the references named emptied, as deleting
+// what they name leaves it.
+QJsonObject WithReferencesCleared(QJsonObject entry, const std::vector<const TPropInfo*>& props)
+{
+    QJsonObject values = entry.value(kKeyProperties).toObject();
+    for (const TPropInfo* prop : props)
+        values.insert(prop->Name, QString());
+    entry.insert(kKeyProperties, values);
+    return entry;
 }
 
 bool IsDesignControl(const TControl* control, const TComponent* designOwner)
@@ -560,6 +572,8 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             if (Compared(action, WriteComponentAlone(component, FDesigner)) == wanted)
                 break;
         }
+        if (!forward)
+            FreeItemsTakenOut(action);
         break;
     }
     case TDesignAction::Subtree:
@@ -634,6 +648,24 @@ void TDesignHistory::Do(const TDesignAction& action, bool forward)
             control->SetBounds(bounds.left(), bounds.top(), bounds.width(), bounds.height());
 }
 
+void TDesignHistory::FreeItemsTakenOut(const TDesignAction& action)
+{
+    // The menu items the entry after holds and the one before does not
+    // came with the change (the menu editor's Add): taken out of the menu
+    // again, they leave the design, which held neither them nor their names
+    // before it. Each goes with the items below it.
+    QStringList before, after;
+    CollectNames(action.Before, before);
+    CollectNames(action.After, after);
+    for (const QString& name : after) {
+        if (before.contains(name) || name == action.NameAfter)
+            continue;
+        auto* item = dynamic_cast<TMenuItem*>(FDesigner->FindComponent(name));
+        if (item && !item->Parent())
+            delete item;
+    }
+}
+
 void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)
 {
     // What the step touched is selected and shown; a control it placed is
@@ -688,9 +720,13 @@ void TDesignChange::Touch(TComponent* component)
 {
     if (!FHistory || !component)
         return;
-    for (const TPending& pending : FPending)
-        if (pending.Component == component)
+    for (TPending& pending : FPending)
+        if (pending.Component == component) {
+            // Changed further than by a deletion's clearing its references:
+            // Commit reads the state after.
+            pending.Settled = false;
             return;
+        }
     Touched(component, WriteComponentAlone(component, FHistory->Designer()));
 }
 
@@ -768,9 +804,29 @@ void TDesignChange::Removing(TControl* control)
         return;
     TfDesigner* designer = FHistory->Designer();
     // The deletion clears the references into the subtree: the components
-    // holding them are part of the change.
-    for (const auto& [holder, prop] : ReferencesInto(control, designer))
-        Touch(holder);
+    // holding them are part of the change, and that is all of them it
+    // changes. Their state after is noted now, with those references empty:
+    // read after the deletion, it would hold what the subtree's absence
+    // moves as well (their place in the tab order, their bounds aligned
+    // beside it), which the part placing the subtree again gives back
+    // before undo gets to them, and redo would set it with the subtree
+    // still there.
+    std::vector<std::pair<TComponent*, std::vector<const TPropInfo*>>> holders;
+    for (const auto& [holder, prop] : ReferencesInto(control, designer)) {
+        if (holders.empty() || holders.back().first != holder)
+            holders.push_back({holder, {}});
+        holders.back().second.push_back(prop);
+    }
+    for (const auto& [holder, props] : holders) {
+        // One touched before goes on changing: Commit reads it.
+        if (std::any_of(FPending.begin(), FPending.end(), [h = holder](const TPending& p) { return p.Component == h; }))
+            continue;
+        const QJsonObject before = WriteComponentAlone(holder, designer);
+        const TDesignHistory::TBoundsNote unmoved;
+        Touched(holder, before, &unmoved);
+        FStep.Actions.back().After = WithReferencesCleared(before, props);
+        FPending.back().Settled = true;
+    }
     TDesignAction action;
     action.Kind = TDesignAction::Subtree;
     action.Who = FHistory->NameOf(control);
@@ -831,7 +887,8 @@ bool TDesignChange::Commit()
             // A component deleted by the change is in the subtree written.
             if (!TObject::IsLive(pending.Component))
                 continue;
-            action.After = WriteComponentAlone(pending.Component, designer);
+            if (!pending.Settled)
+                action.After = WriteComponentAlone(pending.Component, designer);
             if (action.After == action.Before)
                 continue;
             action.NameAfter = action.After.value(kKeyName).toString();

@@ -28,9 +28,12 @@
 // Touch, Removing and Reordering note the state before; Commit reads the
 // state after. Touch also notes the bounds of the controls that follow the
 // component (its siblings and what it holds, moved by align and anchors):
-// those that moved are set back with it, exactly. Removing also touches every component whose references point
-// into the subtree, as the deletion clears them. A change that is not
-// committed (an exception on the way) records nothing.
+// those that moved are set back with it, exactly. Removing also touches
+// every component whose references point into the subtree, as the deletion
+// clears them, and notes their state after then, with those references
+// empty: what else of them the deletion moves (their place in the tab
+// order, bounds aligned beside the subtree) comes back with the subtree. A
+// change that is not committed (an exception on the way) records nothing.
 #pragma once
 
 #include <QJsonObject>
@@ -188,6 +191,9 @@ private:
     // fingerprint.
     void Unfold(TDesignAction& action) const;
     void Do(const TDesignAction& action, bool forward);
+    // After an entry part was undone: frees the menu items the change had
+    // added, which applying the entry before only took out of their menu.
+    void FreeItemsTakenOut(const TDesignAction& action);
     void ShowResult(const TDesignStep& step, bool forward);
     // Sets the references an entry's components hold to components of later.
     void SetDeferredReferences(const QJsonObject& entry, const QSet<QString>& later);
@@ -259,6 +265,9 @@ private:
         TComponent* Component;
         TControl* Control;
         std::vector<TControl*> Followers = {};
+        // Entry: the state after is noted already (a reference holder's,
+        // which a deletion changes in nothing else); a Touch again unsettles it.
+        bool Settled = false;
     };
     // Notes the bounds of the controls that may follow a change of the
     // component, for the part just added.

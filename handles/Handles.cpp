@@ -28,6 +28,18 @@ const TTypeInfo* GridValuesType()
     return t;
 }
 
+// Gives the focus to the next (previous) widget of the window's focus chain
+// that takes it by Tab, as the window does with a Tab no widget uses.
+void MoveFocusAlongChain(QWidget* from, bool forward)
+{
+    const auto step = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* w = step(from); w && w != from; w = step(w))
+        if (w->window() == from->window() && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+}
+
 }  // namespace
 
 const TClassInfo* TStretchHandle::StaticClass()
@@ -639,7 +651,10 @@ void TStretchHandle::KeyDown(quint16& key, TShiftState shift)
     TCustomControl::KeyDown(key, shift);
     // The key is done with here: passed on, it would reach the control
     // holding the selection (a scroll bar scrolls, a memo takes the text), a
-    // change of the design nobody asked for. Tab still moves the focus.
-    if (key != VK_TAB)
-        key = 0;
+    // change of the design nobody asked for. Tab still moves the focus, along
+    // the window's chain: asked through the parents, a memo holding the
+    // selection keeps Tab for its text.
+    if (key == VK_TAB && Widget())
+        MoveFocusAlongChain(Widget(), !shift.Contains(ssShift));
+    key = 0;
 }

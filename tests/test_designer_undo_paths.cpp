@@ -233,7 +233,7 @@ TEST_F(UndoTest, TheInspectorShowingAnotherComponentThanTheNotedOneRecordsOneSte
 namespace {
 
 // Keys on the selection inside a memo: what the stretch handle does not
-// use (Enter, letters) does not reach the memo holding it, whose lines
+// use (Enter, letters, Tab) does not reach the memo holding it, whose lines
 // would change with no step.
 TEST_F(UndoTest, KeysOnASelectionInsideAMemoLeaveTheMemosLines)
 {
@@ -248,7 +248,7 @@ TEST_F(UndoTest, KeysOnASelectionInsideAMemoLeaveTheMemosLines)
     const QStringList lines = memo->Lines()->ToStringList();
     const QByteArray start = Text();
     const int steps = History()->UndoCount();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_X, Qt::Key_Backspace, Qt::Key_Space})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_X, Qt::Key_Backspace, Qt::Key_Space, Qt::Key_Tab, Qt::Key_Backtab})
         QTest::keyClick(designer->FHandles->Widget(), key);
     QTest::keyClicks(designer->FHandles->Widget(), QStringLiteral("ab"));
     EXPECT_EQ(memo->Lines()->ToStringList(), lines);

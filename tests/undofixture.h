@@ -14,6 +14,7 @@
 #include "platform/scrollbars.h"
 #include "scriptedmodals.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -141,6 +142,51 @@ public:
         });
         ClickDots(QStringLiteral("Font"));
         EXPECT_TRUE(modals.Done());
+    }
+
+    // A component placed as a user does: its palette button, a click on
+    // the surface.
+    void PlaceWithPalette(const TClassInfo* cls, int x, int y)
+    {
+        Arm(cls);
+        Click(x, y);
+    }
+    // The Delete key on the selection, pressed on the surface.
+    void DeleteKey()
+    {
+        ActivateSurface();
+        QTest::keyClick(designer->FHandles->Widget(), Qt::Key_Delete);
+    }
+    // Undoes every step, comparing the design with the states from the
+    // last back to the first, then redoes them all.
+    void UndoAndRedoAll(const std::vector<QByteArray>& states)
+    {
+        ASSERT_EQ(History()->UndoCount() + 1, int(states.size())) << "one step per change";
+        for (size_t i = states.size() - 1; i > 0; --i) {
+            pm->aUndo->trigger();
+            EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i - 1])) << "undoing step " << i;
+        }
+        EXPECT_FALSE(History()->CanUndo());
+        for (size_t i = 1; i < states.size(); ++i) {
+            pm->aRedo->trigger();
+            EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[i])) << "redoing step " << i;
+        }
+    }
+    // Picks a component in the inspector's component list as a user does:
+    // the list opened, the entry clicked. A non-visual component's panel
+    // is then what the stretch handle holds.
+    void PickInComponentList(const QString& name)
+    {
+        TfUnObjectInspector* oi = Inspector();
+        ActivateWindow(oi);
+        QComboBox* list = Parts(oi).cbParentObjects;
+        const int index = list->findText(name + QStringLiteral(": "), Qt::MatchStartsWith);
+        ASSERT_GE(index, 0) << name.toStdString();
+        list->showPopup();
+        QAbstractItemView* view = list->view();
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(index, 0)).center());
+        QApplication::processEvents();
+        ASSERT_EQ(oi->Component(), name == designer->Name() ? designer : designer->FindComponent(name));
     }
 
     TfUnMenuEditor* MenuEditor() const { return static_cast<TunMenuEditor*>(designer->FMenuEditor)->FForm; }
