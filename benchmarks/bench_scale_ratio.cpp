@@ -7,7 +7,9 @@
 //   op_us, floor_us, ratio           medians of CPU time, and op / floor
 //   op_min_us, floor_min_us, ratio_min   the least of each, and their ratio
 //   op_real_us, floor_real_us, real_ratio  medians of the wall clock
-// Goals: drag and nudge at most 1.5 times the floor, paint 1.2 times.
+// Goals: drag and nudge at most 1.5 times the floor, paint 1.2 times. The
+// times themselves come out higher than those of the separate benchmarks:
+// each scene's 10,000 widgets push the other's out of the caches.
 //
 // Under callgrind, FD_PROFILE=op (or floor) collects only the operation (or
 // only the floor), over 100 iterations:
