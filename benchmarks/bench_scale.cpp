@@ -3,156 +3,23 @@
 // user repeats while designing should stay well under a millisecond at
 // 10,000 controls and grow no worse than linearly; deleting a container of
 // 1,000 controls under 50 ms. (The memory per control: bench_memory.cpp.)
-#include "app/UnProgectManager.h"
-#include "benchmarks/benchutil.h"
-#include "designer/UnDesugner.h"
-#include "handles/Handles.h"
-#include "platform/extctrls.h"
-#include "platform/stdctrls.h"
+#include "benchmarks/bench_scale.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenuBar>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QToolButton>
-#include <QMouseEvent>
-#include <QPixmapCache>
-#include <QTest>
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-
-#include <memory>
 
 namespace {
 
-constexpr int kDepth = 10;
+using scale::TBareSurface;
+using scale::TScaleSurface;
 
-// The program's windows with n buttons on the surface: flat on the
-// designer, or in the innermost of ten nested panels. The buttons sit on a
-// grid of 8-pixel cells in the top-left 800 x 800 pixels, so the bottom-right
-// of the container stays free.
-class TScaleSurface {
-public:
-    TScaleSurface(int n, bool nested)
-    {
-        ForgetEarlierRuns();
-        FPm = std::make_unique<TfUnProjectManager>();
-        FPm->show();
-        fDesigner->SetBounds(0, 0, 1300, 1300);
-        Container = fDesigner;
-        for (int d = 0; nested && d < kDepth; ++d) {
-            auto* panel = new TPanel(fDesigner);
-            panel->SetName(QStringLiteral("Panel%1").arg(d + 1));
-            panel->SetBounds(d == 0 ? 10 : 5, d == 0 ? 10 : 5, 1200 - 10 * d, 1200 - 10 * d);
-            panel->SetParent(Container);
-            Container = panel;
-        }
-        for (int i = 0; i < n; ++i)
-            Buttons.push_back(AddButton(i));
-        Settle();
-    }
-    ~TScaleSurface()
-    {
-        fDesigner->FHandles->Detach();
-        FPm.reset();
-    }
-    TButton* AddButton(int i)
-    {
-        auto* b = new TButton(fDesigner);
-        b->SetName(QStringLiteral("Button%1").arg(i + 1));
-        b->SetBounds(8 * (i % 100), 8 * ((i / 100) % 100), 7, 7);
-        b->SetParent(Container);
-        return b;
-    }
-    // A free point of the innermost container, in designer coordinates: the
-    // hit test looks at every control there before it gives up.
-    QPoint FreePoint() const
-    {
-        QPoint p(1000, 1000);
-        for (TWinControl* c = Container; c != fDesigner; c = c->Parent())
-            p += QPoint(c->Left(), c->Top());
-        return p;
-    }
-    static void Settle()
-    {
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    }
-    // What earlier benchmarks left in the program: widgets they freed later,
-    // the style's pictures of their controls, the heap they gave back.
-    static void ForgetEarlierRuns()
-    {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        Settle();
-        QPixmapCache::clear();
-        malloc_trim(0);
-    }
+using scale::TBenchFn;
 
-    TWinControl* Container = nullptr;
-    std::vector<TButton*> Buttons;
-
-private:
-    TFreshSettings FSettings;
-    std::unique_ptr<TfUnProjectManager> FPm;
-};
-
-using TBenchFn = void (*)(benchmark::State&);
-
-// Building 10,000 controls takes far longer than any one measurement, and
-// the library calls a benchmark more than once while it settles on a count
-// of iterations: each benchmark builds its own surface (and windows and
-// settings) on its first call and keeps it for the calls that follow, so no
-// benchmark inherits what another left behind.
-std::unique_ptr<TScaleSurface> gSurface;
-TBenchFn gSurfaceFn = nullptr;
-int gSurfaceSize = -1;
-bool gSurfaceNested = false;
-
-void ReleaseSharedSurface();
-
-// Frees the shared surface while the application object still exists,
-// whichever benchmarks a filter left out.
-class TSurfaceKeeper : public TComponent {
-public:
-    using TComponent::TComponent;
-    ~TSurfaceKeeper() override
-    {
-        ReleaseSharedSurface();
-    }
-};
-
+// The shared surface, with nothing selected.
 TScaleSurface& SurfaceOf(TBenchFn fn, const benchmark::State& state)
 {
-    static TSurfaceKeeper* keeper = new TSurfaceKeeper(Application);
-    (void)keeper;
-    const int n = int(state.range(0));
-    const bool nested = state.range(1) != 0;
-    if (!gSurface || gSurfaceFn != fn || gSurfaceSize != n || gSurfaceNested != nested) {
-        gSurface.reset();
-        gSurface = std::make_unique<TScaleSurface>(n, nested);
-        gSurfaceFn = fn;
-        gSurfaceSize = n;
-        gSurfaceNested = nested;
-    }
+    TScaleSurface& s = scale::SharedScene<TScaleSurface>(fn, state);
     fDesigner->FHandles->Detach();
-    return *gSurface;
-}
-
-void ReleaseSharedSurface()
-{
-    gSurface.reset();
-    gSurfaceFn = nullptr;
-    gSurfaceSize = -1;
+    return s;
 }
 
 void BM_ScaleHitTest(benchmark::State& state)
@@ -192,22 +59,13 @@ void BM_ScaleDragMove(benchmark::State& state)
     TButton* target = s.Buttons[s.Buttons.size() / 2];
     fDesigner->FHandles->Attach(target);
     QWidget* w = fDesigner->FHandles->Widget();
-    const QPoint from(4, 4);
     int step = 1;
     // The first drops on a fresh surface also pay for its first paint.
-    for (int warm = 0; warm < 2; ++warm) {
-        QTest::mousePress(w, Qt::LeftButton, {}, from);
-        QTest::mouseMove(w, from + QPoint(step, 0));
-        QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(step, 0));
-        step = -step;
-        TScaleSurface::Settle();
-    }
+    for (int warm = 0; warm < 2; ++warm, step = -step)
+        scale::DragOnce(w, step);
     for (auto _ : state) {
-        QTest::mousePress(w, Qt::LeftButton, {}, from);
-        QTest::mouseMove(w, from + QPoint(step, 0));
-        QTest::mouseRelease(w, Qt::LeftButton, {}, from + QPoint(step, 0));
+        scale::DragOnce(w, step);
         step = -step;
-        TScaleSurface::Settle();
     }
     if (fDesigner->FHandles->GetChild(0) != target)
         state.SkipWithError("the drag lost the selection");
@@ -222,9 +80,8 @@ void BM_ScaleArrowNudge(benchmark::State& state)
     bool right = true;
     const int left = target->Left();
     for (auto _ : state) {
-        QTest::keyClick(w, right ? Qt::Key_Right : Qt::Key_Left);
+        scale::NudgeOnce(w, right);
         right = !right;
-        TScaleSurface::Settle();
     }
     if (target->Left() != left && target->Left() != left + 1)
         state.SkipWithError("the arrow keys did not move the control");
@@ -257,7 +114,7 @@ void BM_ScalePaint(benchmark::State& state)
 // Edit > Delete on a panel that holds 1,000 controls.
 void BM_DeleteContainer1000(benchmark::State& state)
 {
-    ReleaseSharedSurface();
+    scale::ReleaseSharedScene();
     TScaleSurface s(0, false);
     for (auto _ : state) {
         state.PauseTiming();
@@ -281,36 +138,6 @@ void BM_DeleteContainer1000(benchmark::State& state)
 // least that Qt itself takes for them, so that each figure above reads as a
 // ratio to its floor.
 
-// A top-level widget of the designer's size with n plain push buttons on the
-// same grid, flat or in the innermost of ten nested frames, captioned as the
-// designer captions them: the text is most of what a button's paint costs.
-class TBareSurface {
-public:
-    TBareSurface(int n, bool nested)
-    {
-        TScaleSurface::ForgetEarlierRuns();
-        Window.resize(1300, 1300);
-        Container = &Window;
-        for (int d = 0; nested && d < kDepth; ++d) {
-            auto* frame = new QFrame(Container);
-            frame->setFrameShape(QFrame::Panel);
-            frame->setGeometry(d == 0 ? 10 : 5, d == 0 ? 10 : 5, 1200 - 10 * d, 1200 - 10 * d);
-            Container = frame;
-        }
-        for (int i = 0; i < n; ++i) {
-            auto* b = new QPushButton(QStringLiteral("Button%1").arg(i + 1), Container);
-            b->setGeometry(8 * (i % 100), 8 * ((i / 100) % 100), 7, 7);
-            Buttons.push_back(b);
-        }
-        Window.show();
-        TScaleSurface::Settle();
-    }
-
-    QWidget Window;
-    QWidget* Container = nullptr;
-    std::vector<QPushButton*> Buttons;
-};
-
 // The bare window painted whole.
 void BM_BareScalePaint(benchmark::State& state)
 {
@@ -328,9 +155,8 @@ void BM_BareScaleMove(benchmark::State& state)
     QPushButton* target = s.Buttons[s.Buttons.size() / 2];
     int step = 1;
     for (auto _ : state) {
-        target->move(target->pos() + QPoint(step, 0));
+        scale::BareMoveOnce(target, step);
         step = -step;
-        TScaleSurface::Settle();
     }
 }
 

@@ -615,6 +615,12 @@ void TControl::BringToFront()
     if (!FParent)
         return;
     auto& group = IsWindowed() ? FParent->FWinControls : FParent->FControls;
+    // A windowed control already in front stays there: the stretch handle
+    // is brought to the front at every change of the design, and taking it
+    // out and in again walks every sibling, in both lists.
+    if (IsWindowed() && !group.empty() && group.back() == this && FWidget && FWidget->parentWidget() &&
+        FWidget->parentWidget()->children().constLast() == FWidget.data())
+        return;
     group.erase(std::remove(group.begin(), group.end(), this), group.end());
     group.push_back(this);
     FParent->RestackChild(this);

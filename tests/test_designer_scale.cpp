@@ -192,3 +192,50 @@ TEST_F(DesignerScale, TheClickThatSelectsReachesNoControl)
         EXPECT_EQ(pressed, 0);
     }
 }
+
+// A drop, an arrow key and a click that selects paint the controls the
+// selection uncovered or covers now, not the others: each control painted
+// is a paint of its own, and a surface holds thousands.
+TEST_F(DesignerScale, MovingTheSelectionPaintsOnlyWhatItUncoversAndCovers)
+{
+    TCountingButton* held = buttons[44];
+    QTest::mouseClick(held->Widget(), Qt::LeftButton, {}, QPoint(3, 3));
+    Settle();
+    ASSERT_EQ(designer->FHandles->GetChild(0), held);
+    QWidget* handle = designer->FHandles->Widget();
+    // By a pixel, to the right or back: the grab squares stay clear of the
+    // buttons beside the held one.
+    const auto drag = [&](int step) {
+        QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseMove(handle, QPoint(4 + step, 4));
+        QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(4 + step, 4));
+    };
+    // The first drag's frame makes the window's frame layer, which is
+    // painted over the whole window once.
+    drag(1);
+    drag(-1);
+    Settle();
+    struct TStep {
+        const char* What;
+        std::function<void()> Do;
+        QStringList Painted;
+    };
+    const TStep steps[] = {
+        {"an arrow key", [&] { QTest::keyClick(handle, Qt::Key_Right); }, {"Button45"}},
+        {"a drag", [&] { drag(-1); }, {"Button45"}},
+        {"a click that selects", [&] { QTest::mouseClick(buttons[45]->Widget(), Qt::LeftButton, {}, QPoint(3, 3)); },
+         {"Button45", "Button46"}},
+    };
+    for (const TStep& step : steps) {
+        SCOPED_TRACE(step.What);
+        TPaintNotes notes(designer->Widget());
+        step.Do();
+        Settle();
+        QStringList painted;
+        for (TCountingButton* b : buttons)
+            if (notes.Painted.contains(b->Widget()))
+                painted << b->Name();
+        // The buttons lie 5 pixels apart, beyond the grab squares.
+        EXPECT_EQ(painted, step.Painted);
+    }
+}
