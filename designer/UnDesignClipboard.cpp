@@ -9,6 +9,7 @@
 #include "platform/textbox.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
 #include <QJsonDocument>
@@ -360,7 +361,7 @@ std::vector<TControl*> PasteEntries(TfDesigner* designer, const QJsonArray& entr
         designer->Realign();
 
     // One step of the history takes the whole paste back.
-    TDesignChange change(designer->FHistory.get(), QStringLiteral("Paste"));
+    TDesignChange change(designer->FHistory.get(), QCoreApplication::translate("TfDesigner", "Paste"));
     for (const auto& [control, parent] : pasted) {
         result.push_back(control);
         change.Added(control);
@@ -436,7 +437,8 @@ void Restack(TfDesigner* designer, bool toFront)
     const std::vector<TControl*> before = order();
     auto* panel = dynamic_cast<TUnSubComponent*>(held.front());
     const QString name = panel && panel->FPlacedComponent ? panel->FPlacedComponent->Name() : held.front()->Name();
-    TDesignChange change(designer->FHistory.get(), (toFront ? QStringLiteral("Bring To Front ") : QStringLiteral("Send To Back ")) + name);
+    TDesignChange change(designer->FHistory.get(), (toFront ? QCoreApplication::translate("TfDesigner", "Bring To Front %1")
+                                                             : QCoreApplication::translate("TfDesigner", "Send To Back %1")).arg(name));
     for (TControl* control : held)
         change.Reordering(control);
     // Taken in z-order to the front and in reverse to the back, the held
