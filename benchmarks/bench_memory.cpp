@@ -3,26 +3,14 @@
 // apart from it what the designer adds for each control placed on the
 // surface (the undo step of the placing, its lists).
 #include "app/UnProgectManager.h"
+#include "benchmarks/barewidgets.h"
 #include "benchmarks/benchutil.h"
 #include "designer/UnDesignHistory.h"
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 
 #include <QApplication>
-#include <QCheckBox>
-#include <QComboBox>
-#include <QFrame>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QMenuBar>
 #include <QPixmapCache>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QScrollBar>
-#include <QToolButton>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -122,37 +110,16 @@ void FreeAll(std::vector<TComponent*>& components)
     Settle();
 }
 
-// A plain Qt widget for each palette class, in palette order: what a bare
-// program would place for it.
-QWidget* MakeBareWidget(int kind, QWidget* parent)
-{
-    switch (kind) {
-    case 0: return new QMenuBar(parent);
-    case 1: return new QToolButton(parent);
-    case 2: return new QLabel(QStringLiteral("Label"), parent);
-    case 3: return new QLineEdit(parent);
-    case 4: return new QPlainTextEdit(parent);
-    case 5: return new QPushButton(QStringLiteral("Button"), parent);
-    case 6: return new QCheckBox(QStringLiteral("CheckBox"), parent);
-    case 7: return new QRadioButton(QStringLiteral("RadioButton"), parent);
-    case 8: return new QListWidget(parent);
-    case 9: return new QComboBox(parent);
-    case 10: return new QScrollBar(Qt::Horizontal, parent);
-    case 11: return new QGroupBox(QStringLiteral("GroupBox"), parent);
-    case 12: return new QGroupBox(QStringLiteral("RadioGroup"), parent);
-    default: {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::Panel);
-        return frame;
-    }
-    }
-}
-
 // kCount plain widgets of the kind at the given size on a window of the
 // designer's size, measured as the controls are.
 THeapFigure MeasureBare(int kind, const QSize& size, QString* className = nullptr)
 {
     QWidget window;
+    // The parent a control has: the designer's size, font and colours.
+    if (fDesigner) {
+        window.setFont(fDesigner->Font()->ToQFont());
+        window.setPalette(fDesigner->Widget()->palette());
+    }
     window.resize(1300, 1300);
     window.show();
     std::vector<QWidget*> made;

@@ -101,7 +101,11 @@ TButton::TButton(TComponent* owner) : TWinControl(owner)
     // Return is handled by the Default property, not by Qt's dialog rules.
     FButton->setAutoDefault(false);
     SetWidget(FButton);
-    QObject::connect(FButton, &QPushButton::clicked, &FSignals, [this] { Guard([this] { Click(); }); });
+    QObject::connect(FButton, &QPushButton::clicked, FButton, [this] {
+        if (IsDestroying())
+            return;
+        Guard([this] { Click(); });
+    });
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
 }
@@ -155,7 +159,9 @@ void TButton::UpdateKeys()
             return;
         shortcut = new QShortcut(QKeySequence(qtKey), FButton);
         shortcut->setContext(Qt::WindowShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, &FSignals, [this] {
+        QObject::connect(shortcut, &QShortcut::activated, shortcut, [this] {
+            if (IsDestroying())
+                return;
             Guard([this] {
                 if (!IsDesigning() && Enabled() && Visible())
                     Click();
@@ -227,7 +233,11 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner)
     FBox->setBackgroundRole(QPalette::Window);
     SetWidget(FBox);
     // Every change of the state is a click, whoever made it.
-    QObject::connect(FBox, &QCheckBox::stateChanged, &FSignals, [this] { Guard([this] { Click(); }); });
+    QObject::connect(FBox, &QCheckBox::stateChanged, FBox, [this] {
+        if (IsDestroying())
+            return;
+        Guard([this] { Click(); });
+    });
     SetTabStop(true);
     ApplyColor();
     SetBounds(0, 0, 97, 17);
@@ -332,7 +342,9 @@ TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner)
     FButton->setAutoExclusive(false);
     FButton->setBackgroundRole(QPalette::Window);
     SetWidget(FButton);
-    QObject::connect(FButton, &QRadioButton::toggled, &FSignals, [this](bool on) {
+    QObject::connect(FButton, &QRadioButton::toggled, FButton, [this](bool on) {
+        if (IsDestroying())
+            return;
         if (on)
             Guard([this] {
                 UncheckSiblings();

@@ -48,7 +48,6 @@ private:
     bool FCancel = false;
     bool FDefault = false;
     int FModalResult = 0;
-    QObject FSignals;
 };
 
 // ---------------------------------------------------------------- TCheckBox
@@ -80,7 +79,6 @@ private:
     QCheckBox* FBox = nullptr;
     TLeftRight FAlignment = taRightJustify;
     bool FAllowGrayed = false;
-    QObject FSignals;
 };
 
 // ---------------------------------------------------------------- TRadioButton
@@ -109,5 +107,4 @@ private:
     void UncheckSiblings();
     QRadioButton* FButton = nullptr;
     TLeftRight FAlignment = taRightJustify;
-    QObject FSignals;
 };

@@ -22,29 +22,63 @@ QHash<const QWidget*, TControl*>& WidgetMap()
     return map;
 }
 
+// The widgets inside controls' widgets whose input the control takes, each
+// with the control that took it.
+QHash<const QWidget*, TControl*>& InnerWidgetMap()
+{
+    static QHash<const QWidget*, TControl*> map;
+    return map;
+}
+
+// Filters that see the events of a window before the control it belongs to
+// (a label's mouse router on its parent's window).
+QMultiHash<const QWidget*, QObject*>& HostFilters()
+{
+    static QMultiHash<const QWidget*, QObject*> filters;
+    return filters;
+}
+
 }  // namespace
 
+void AddHostFilter(const QWidget* host, QObject* filter) { HostFilters().insert(host, filter); }
+void RemoveHostFilter(const QWidget* host, QObject* filter) { HostFilters().remove(host, filter); }
+
 // Hands the input of a control's widget (and of the widgets inside it) to
-// the control's virtual dispatch.
+// the control's virtual dispatch. One filter on the application rather than
+// one on each widget: a filter of its own gives every widget a block of
+// extra data, and thousands of controls sit on a surface.
 class TControlEventFilter : public QObject {
 public:
-    static TControlEventFilter* Instance()
+    static void InstallOnce()
     {
         static TControlEventFilter* filter = new TControlEventFilter;
-        return filter;
+        static QPointer<QCoreApplication> installedOn;
+        if (installedOn != QCoreApplication::instance() && QCoreApplication::instance()) {
+            installedOn = QCoreApplication::instance();
+            installedOn->installEventFilter(filter);
+        }
     }
 
     bool eventFilter(QObject* obj, QEvent* event) override
     {
-        // Every event of every control's widget passes here (paints too):
-        // only input and focus changes are looked at.
+        if (!HostFilters().isEmpty() && obj->isWidgetType() && HostFilters().contains(static_cast<QWidget*>(obj))) {
+            // A filter may go with what its handler frees.
+            QList<QPointer<QObject>> filters;
+            for (QObject* filter : HostFilters().values(static_cast<QWidget*>(obj)))
+                filters.append(filter);
+            for (const QPointer<QObject>& filter : filters)
+                if (filter && filter->eventFilter(obj, event))
+                    return true;
+        }
+        // Every event of the application passes here (paints too): only
+        // input and focus changes are looked at.
         const QEvent::Type type = event->type();
         if (!IsInput(type) && type != QEvent::FocusIn && type != QEvent::FocusOut)
             return false;
         if (!obj->isWidgetType())
             return false;
         auto* w = static_cast<QWidget*>(obj);
-        TControl* c = TControl::FromWidget(w);
+        TControl* c = OwnerOf(w);
         if (!c || c->IsDestroying())
             return false;
         // Input that Qt passes on to the parents of the widget it was
@@ -58,6 +92,18 @@ public:
     }
 
 private:
+    // The control a widget's input goes to: the control of its widget, or
+    // the one that took the widget inside its own.
+    static TControl* OwnerOf(const QWidget* w)
+    {
+        if (TControl* c = WidgetMap().value(w))
+            return c;
+        TControl* c = InnerWidgetMap().value(w);
+        // An entry left by an inner widget that went, its address now
+        // another widget's, is no longer the control's.
+        return c && TControl::FromWidget(w) == c ? c : nullptr;
+    }
+
     static bool IsInput(QEvent::Type t)
     {
         switch (t) {
@@ -172,14 +218,23 @@ const TClassInfo* TControl::StaticClass()
 }
 
 TControl::TControl(TComponent* owner)
-    : TComponent(owner), FFont(std::make_unique<TFont>()), FConstraints(std::make_unique<TSizeConstraints>())
+    : TComponent(owner), FFont(std::make_unique<TFont>())
 {
     FFont->OnChange = [this](TObject*) {
         if (!FFontFromParent)
             FParentFont = false;
         ApplyFont();
     };
-    FConstraints->OnChange = [this](TObject*) { SetBounds(FLeft, FTop, FWidth, FHeight); };
+}
+
+TSizeConstraints* TControl::Constraints() const
+{
+    if (!FConstraints) {
+        FConstraints = std::make_unique<TSizeConstraints>();
+        auto* self = const_cast<TControl*>(this);
+        FConstraints->OnChange = [self](TObject*) { self->SetBounds(self->FLeft, self->FTop, self->FWidth, self->FHeight); };
+    }
+    return FConstraints.get();
 }
 
 TControl::~TControl()
@@ -190,7 +245,9 @@ TControl::~TControl()
     if (FParent)
         FParent->RemoveControl(this);
     FFont->OnChange = nullptr;
-    FConstraints->OnChange = nullptr;
+    if (FConstraints)
+        FConstraints->OnChange = nullptr;
+    ForgetInnerWidgets({});
     if (FWidget) {
         WidgetMap().remove(FWidget.data());
         for (QWidget* inner : FWidget->findChildren<QWidget*>())
@@ -216,7 +273,7 @@ void TControl::SetWidget(QWidget* widget)
     FWidget = widget;
     WidgetMap().insert(widget, this);
     widget->setMouseTracking(true);
-    widget->installEventFilter(TControlEventFilter::Instance());
+    TControlEventFilter::InstallOnce();
     if (!IsWindowed()) {
         widget->setAttribute(Qt::WA_TransparentForMouseEvents);
         widget->setFocusPolicy(Qt::NoFocus);
@@ -231,13 +288,29 @@ void TControl::AdoptInnerWidgets()
 {
     if (!FWidget)
         return;
-    for (QWidget* inner : FWidget->findChildren<QWidget*>()) {
-        if (WidgetMap().contains(inner))
-            continue;  // another control's window
-        inner->setMouseTracking(true);
-        inner->installEventFilter(TControlEventFilter::Instance());
+    QList<QWidget*> inner = FWidget->findChildren<QWidget*>();
+    // Another control's window is that control's.
+    inner.removeIf([](const QWidget* w) { return WidgetMap().contains(w); });
+    ForgetInnerWidgets(inner);
+    for (QWidget* w : inner) {
+        w->setMouseTracking(true);
+        if (!InnerWidgetMap().contains(w)) {
+            InnerWidgetMap().insert(w, this);
+            FInnerWidgets.push_back(w);
+        }
     }
     ApplyDesignFocus();
+}
+
+void TControl::ForgetInnerWidgets(const QList<QWidget*>& kept)
+{
+    std::erase_if(FInnerWidgets, [this, &kept](const QWidget* w) {
+        if (kept.contains(w))
+            return false;
+        if (InnerWidgetMap().value(w) == this)
+            InnerWidgetMap().remove(w);
+        return true;
+    });
 }
 
 void TControl::ApplyDesignFocus()
@@ -303,7 +376,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
 {
     width = qMax(0, width);
     height = qMax(0, height);
-    FConstraints->Constrain(width, height);
+    if (FConstraints)
+        FConstraints->Constrain(width, height);
     left = ClampPosition(left);
     top = ClampPosition(top);
     const QSize most = MaxExtent();
@@ -490,11 +564,30 @@ void TControl::ParentFontChanged()
     FParentFont = true;
 }
 
+void SetWidgetFont(QWidget* widget, const QFont& font)
+{
+    // As with palettes: a widget whose font is the one it would take from
+    // its parent keeps none of its own, and shares the parent's.
+    const QWidget* parent = widget->isWindow() ? nullptr : widget->parentWidget();
+    if (parent && !widget->testAttribute(Qt::WA_StyleSheet) && parent->font() == font) {
+        if (widget->testAttribute(Qt::WA_SetFont))
+            widget->setFont(QFont());
+        return;
+    }
+    widget->setFont(font);
+}
+
+void TControl::ApplyWidgetFont()
+{
+    if (FWidget)
+        SetWidgetFont(FWidget, FFont->ToQFont());
+}
+
 void TControl::ApplyFont()
 {
     if (!FWidget)
         return;
-    FWidget->setFont(FFont->ToQFont());
+    ApplyWidgetFont();
     ApplyPalette();
     AdjustSize();
     Invalidate();
@@ -562,7 +655,7 @@ void TControl::PassShowHintOn()
 void TControl::SetConstraints(TSizeConstraints* c)
 {
     if (c && c != FConstraints.get())
-        FConstraints->Assign(c);
+        Constraints()->Assign(c);
 }
 
 void TControl::SetAlign(TAlign align)
@@ -740,3 +833,14 @@ const TClassInfo* TGraphicControl::StaticClass()
 }
 
 TGraphicControl::TGraphicControl(TComponent* owner) : TControl(owner) {}
+
+// ---------------------------------------------------------------- TControlCanvas
+
+TCanvas* TControlCanvas::Get()
+{
+    if (FPainting)
+        return FPainting;
+    if (!FKept)
+        FKept = std::make_unique<TCanvas>();
+    return FKept.get();
+}

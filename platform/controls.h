@@ -58,6 +58,13 @@ QWidget* ControlWidgetHome();
 // Sets a widget's palette; one equal to what the widget takes from its
 // parent is not kept as its own, so that widgets of equal colours share one.
 void SetWidgetPalette(QWidget* widget, const QPalette& palette);
+// Sets a widget's font the same way: one equal to the parent's is not kept.
+void SetWidgetFont(QWidget* widget, const QFont& font);
+// A filter that sees the input of a window before the control whose window
+// it is (or inside whose window it lies), as a filter installed on the
+// window after the control's would.
+void AddHostFilter(const QWidget* host, QObject* filter);
+void RemoveHostFilter(const QWidget* host, QObject* filter);
 
 // The published type information shared by the control classes.
 namespace ti {
@@ -169,7 +176,8 @@ public:
     void SetShowHint(bool value);
     bool ParentShowHint() const { return FParentShowHint; }
     void SetParentShowHint(bool value);
-    TSizeConstraints* Constraints() const { return FConstraints.get(); }
+    // Made when first asked for: most controls never have limits.
+    TSizeConstraints* Constraints() const;
     void SetConstraints(TSizeConstraints* c);
     TAlign Align() const { return FAlign; }
     void SetAlign(TAlign align);
@@ -225,6 +233,8 @@ protected:
     void SetWidget(QWidget* widget);
     // Widgets inside the control's widget that Qt gives input to.
     void AdoptInnerWidgets();
+    // Lets go of the inner widgets taken before, but those kept.
+    void ForgetInnerWidgets(const QList<QWidget*>& kept);
     // Gives the control's own widgets no focus in design state and their
     // focus policy back outside it.
     void ApplyDesignFocus();
@@ -236,6 +246,9 @@ protected:
     // Controls that show their name as caption or text when they get one.
     virtual bool CaptionFollowsName() const { return false; }
     virtual void ApplyFont();
+    // Hands the widget the font, or lets it take its parent's when equal;
+    // again whenever the widget's parent or the parent's font changes.
+    void ApplyWidgetFont();
     virtual void ApplyColor();
     // Gives the widgets the colours of Color and Font.Color.
     virtual void ApplyPalette();
@@ -276,6 +289,8 @@ protected:
     // What the design state took from the control's widgets; empty outside
     // it. A list of one or two: thousands of controls sit on a surface.
     std::vector<std::pair<const QWidget*, Qt::FocusPolicy>> FKeptFocus;
+    // The inner widgets whose input the control takes.
+    std::vector<const QWidget*> FInnerWidgets;
     bool FVisible = true;
     bool FEnabled = true;
     TColor FColor = clBtnFace;
@@ -288,12 +303,51 @@ protected:
     QString FHint;
     bool FShowHint = false;
     bool FParentShowHint = true;
-    std::unique_ptr<TSizeConstraints> FConstraints;
+    mutable std::unique_ptr<TSizeConstraints> FConstraints;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
     TPopupMenu* FPopupMenu = nullptr;
     bool FLeftPressed = false;
 };
+
+// The canvas of a self-painting control. A paint draws on a canvas of its
+// own unless the control's canvas was asked for outside a paint, which
+// then is kept (with what was set on it) for every later paint: thousands
+// of controls on a surface paint without holding a canvas each.
+class TControlCanvas {
+public:
+    TCanvas* Get();
+    // Runs paint with the canvas over the painter, its font the control's.
+    template <class F>
+    void Paint(QPainter* painter, TFont* font, F&& paint);
+
+private:
+    std::unique_ptr<TCanvas> FKept;
+    TCanvas* FPainting = nullptr;
+};
+
+template <class F>
+void TControlCanvas::Paint(QPainter* painter, TFont* font, F&& paint)
+{
+    std::unique_ptr<TCanvas> own;
+    TCanvas* canvas = FKept.get();
+    if (!canvas) {
+        own = std::make_unique<TCanvas>();
+        canvas = own.get();
+    }
+    FPainting = canvas;
+    canvas->BeginPaint(painter);
+    canvas->Font()->Assign(font);
+    try {
+        paint();
+    } catch (...) {
+        canvas->EndPaint();
+        FPainting = nullptr;
+        throw;
+    }
+    canvas->EndPaint();
+    FPainting = nullptr;
+}
 
 // A control without a window: its widget lets the mouse through to the
 // parent's window.
@@ -301,12 +355,12 @@ class TGraphicControl : public TControl {
     FD_CLASS(TGraphicControl)
 public:
     explicit TGraphicControl(TComponent* owner);
-    TCanvas* Canvas() { return &FCanvas; }
+    TCanvas* Canvas() { return FCanvas.Get(); }
     virtual void Paint() {}
 
 protected:
     friend class TPaintWidget;
-    TCanvas FCanvas;
+    TControlCanvas FCanvas;
 };
 
 class TWinControl : public TControl {
@@ -382,7 +436,7 @@ class TCustomControl : public TWinControl {
     FD_CLASS(TCustomControl)
 public:
     explicit TCustomControl(TComponent* owner);
-    TCanvas* Canvas() { return &FCanvas; }
+    TCanvas* Canvas() { return FCanvas.Get(); }
     virtual void Paint() {}
     // The arrow keys reach the control instead of moving the focus.
     void SetWantArrows(bool value) { FWantArrows = value; }
@@ -392,7 +446,9 @@ protected:
     friend class TPaintWidget;
     // Whether the background is filled with Color before Paint.
     virtual bool EraseBackground() const { return true; }
-    TCanvas FCanvas;
+    // A widget was put on the control's widget or taken off it.
+    virtual void ChildWidgetsChanged() {}
+    TControlCanvas FCanvas;
     bool FWantArrows = false;
 };
 
@@ -427,6 +483,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void childEvent(QChildEvent* event) override;
 
 private:
     TControl* FControl;

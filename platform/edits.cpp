@@ -138,7 +138,9 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner)
     FColor = clWindow;
     FEdit = new TEditWidget(ControlWidgetHome());
     SetWidget(FEdit);
-    QObject::connect(FEdit, &QLineEdit::textChanged, &FSignals, [this] {
+    QObject::connect(FEdit, &QLineEdit::textChanged, FEdit, [this] {
+        if (IsDestroying())
+            return;
         Guard([this] {
             FText = FEdit->text();
             Change();
@@ -492,7 +494,11 @@ TMemo::TMemo(TComponent* owner) : TWinControl(owner), FLines(std::make_unique<TM
     FMemo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     FMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetWidget(FMemo);
-    QObject::connect(FMemo, &QPlainTextEdit::textChanged, &FSignals, [this] { Guard([this] { Change(); }); });
+    QObject::connect(FMemo, &QPlainTextEdit::textChanged, FMemo, [this] {
+        if (IsDestroying())
+            return;
+        Guard([this] { Change(); });
+    });
     SetTabStop(true);
     ApplyColor();
     ApplyCursor();

@@ -68,7 +68,6 @@ private:
     QChar FPasswordChar;
     bool FReadOnly = false;
     std::unique_ptr<QStyle> FPasswordStyle;
-    QObject FSignals;  // context of the widget's connections; goes first
 };
 
 // ---------------------------------------------------------------- TMemo
@@ -125,5 +124,4 @@ private:
     bool FWantReturns = true;
     bool FWantTabs = false;
     bool FWordWrap = true;
-    QObject FSignals;
 };

@@ -14,24 +14,6 @@ const TTypeInfo* PanelBevelType()
 
 // ---------------------------------------------------------------- TCustomPanel
 
-// Tells an auto-sized panel that a control was put on it or taken off: the
-// platform inserts a control by giving its widget the panel's widget as
-// parent.
-class TPanelChildWatcher : public QObject {
-public:
-    explicit TPanelChildWatcher(TCustomPanel* panel) : FPanel(panel) {}
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) && !FPanel->IsDestroying() &&
-            static_cast<QChildEvent*>(event)->child()->isWidgetType())
-            Guard([this] { FPanel->AdjustSize(); });
-        return false;
-    }
-
-private:
-    TCustomPanel* FPanel;
-};
-
 const TClassInfo* TCustomPanel::StaticClass()
 {
     static const TClassInfo info(QStringLiteral("TCustomPanel"), TCustomControl::StaticClass(), nullptr, {});
@@ -41,18 +23,12 @@ const TClassInfo* TCustomPanel::StaticClass()
 TCustomPanel::TCustomPanel(TComponent* owner) : TCustomControl(owner)
 {
     SetWidget(new TPaintWidget(this));
-    FWatcher = std::make_unique<TPanelChildWatcher>(this);
-    Widget()->installEventFilter(FWatcher.get());
     SetTabStop(false);
     ApplyColor();
     SetBounds(0, 0, 185, 41);
 }
 
-TCustomPanel::~TCustomPanel()
-{
-    if (Widget())
-        Widget()->removeEventFilter(FWatcher.get());
-}
+TCustomPanel::~TCustomPanel() = default;
 
 void TCustomPanel::SetAlignment(TAlignment v)
 {
@@ -308,7 +284,11 @@ void TRadioGroup::ItemsChanged()
             auto* button = new QRadioButton(FBox);
             // The group decides which button is checked, not Qt.
             button->setAutoExclusive(false);
-            QObject::connect(button, &QRadioButton::clicked, &FSignals, [this, i] { Guard([this, i] { ButtonClicked(i); }); });
+            QObject::connect(button, &QRadioButton::clicked, button, [this, i] {
+                if (IsDestroying())
+                    return;
+                Guard([this, i] { ButtonClicked(i); });
+            });
             button->show();
             FButtons.push_back(button);
         }

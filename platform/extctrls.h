@@ -10,8 +10,6 @@ class QRadioButton;
 
 enum TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
 
-class TPanelChildWatcher;
-
 class TCustomPanel : public TCustomControl {
     FD_CLASS(TCustomPanel)
 public:
@@ -40,10 +38,12 @@ public:
     QRect AlignRect() const override;
 
 protected:
-    friend class TPanelChildWatcher;
     bool CaptionFollowsName() const override { return true; }
     void AdjustSize() override;
     void ChildBoundsChanged(TControl* child) override;
+    // The platform inserts a control by giving its widget the panel's
+    // widget as parent: an auto-sized panel follows.
+    void ChildWidgetsChanged() override { AdjustSize(); }
     // The frame changed: the aligned controls, the size and the look follow.
     void FrameChanged();
     // The size the controls need, where they decide it.
@@ -57,7 +57,6 @@ protected:
     TBorderStyle FBorderStyle = bsNone;
     int FBorderWidth = 0;
     bool FSizing = false;
-    std::unique_ptr<TPanelChildWatcher> FWatcher;
 };
 
 class TPanel : public TCustomPanel {
@@ -101,5 +100,4 @@ private:
     std::vector<QRadioButton*> FButtons;
     int FColumns = 1;
     int FItemIndex = -1;
-    QObject FSignals;
 };

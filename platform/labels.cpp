@@ -17,6 +17,11 @@ using namespace stdctrls_internal;
 class TLabelMouseRouter : public QObject {
 public:
     explicit TLabelMouseRouter(TLabel* label) : FLabel(label) {}
+    ~TLabelMouseRouter() override
+    {
+        if (FHostKey)
+            RemoveHostFilter(FHostKey, this);
+    }
 
     void Watch(QWidget* labelWidget)
     {
@@ -62,14 +67,16 @@ public:
         QWidget* host = FLabel->Widget() && !FLabel->IsDesigning() ? FLabel->Widget()->parentWidget() : nullptr;
         if (host == FHost)
             return;
-        if (FHost) {
-            ShowCursor(false);
-            FHost->removeEventFilter(this);
+        if (FHostKey) {
+            if (FHost)
+                ShowCursor(false);
+            RemoveHostFilter(FHostKey, this);
         }
         FHost = host;
+        FHostKey = host;
         FButtons = Qt::NoButton;
         if (FHost)
-            FHost->installEventFilter(this);
+            AddHostFilter(FHost, this);
     }
 
 private:
@@ -174,6 +181,8 @@ private:
 
     TLabel* FLabel;
     QPointer<QWidget> FHost;
+    // The window the filter was added for, to take it off after it went.
+    const QWidget* FHostKey = nullptr;
     Qt::MouseButtons FButtons;
     bool FCursorShown = false;
 };

@@ -114,7 +114,9 @@ TListBox::TListBox(TComponent* owner) : TWinControl(owner), FItems(std::make_uni
     SetWidget(FList);
     FItems->OnChange = [this](TObject*) { ItemsChanged(); };
     // A selection the user makes is a click; one the program makes is not.
-    QObject::connect(FList, &QListWidget::currentRowChanged, &FSignals, [this] {
+    QObject::connect(FList, &QListWidget::currentRowChanged, FList, [this] {
+        if (IsDestroying())
+            return;
         if (!FSyncing)
             Guard([this] { Click(); });
     });
@@ -382,7 +384,9 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FItems(std::make_u
     SetWidget(FCombo);
     ConnectLineEdit();
     FItems->OnChange = [this](TObject*) { ItemsChanged(); };
-    QObject::connect(FCombo, qOverload<int>(&QComboBox::activated), &FSignals, [this] {
+    QObject::connect(FCombo, qOverload<int>(&QComboBox::activated), FCombo, [this] {
+        if (IsDestroying())
+            return;
         Guard([this] {
             Click();
             Change();
@@ -405,7 +409,11 @@ void TComboBox::ConnectLineEdit()
     if (!edit)
         return;
     edit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
-    QObject::connect(edit, &QLineEdit::textEdited, &FSignals, [this] { Guard([this] { Change(); }); });
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [this] {
+        if (IsDestroying())
+            return;
+        Guard([this] { Change(); });
+    });
     // The edit is new: the design state must cover it too.
     AdoptInnerWidgets();
     ApplyCursor();

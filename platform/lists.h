@@ -70,7 +70,6 @@ private:
     bool FSorted = false;
     TListBoxStyle FStyle = lbStandard;
     bool FSyncing = false;
-    QObject FSignals;
 };
 
 // ---------------------------------------------------------------- TComboBox
@@ -138,5 +137,4 @@ private:
     int FMaxLength = 0;
     bool FSorted = false;
     TComboBoxStyle FStyle = csDropDown;
-    QObject FSignals;
 };

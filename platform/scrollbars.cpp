@@ -129,7 +129,9 @@ TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner)
     FBar = new TScrollBarWidget(this);
     SetWidget(FBar);
     ApplyRange();
-    QObject::connect(FBar, &QScrollBar::valueChanged, &FSignals, [this](int value) {
+    QObject::connect(FBar, &QScrollBar::valueChanged, FBar, [this](int value) {
+        if (IsDestroying())
+            return;
         if (FApplying)
             return;
         Guard([this, value] {
@@ -137,7 +139,9 @@ TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner)
             Change();
         });
     });
-    QObject::connect(FBar, &QScrollBar::actionTriggered, &FSignals, [this](int action) {
+    QObject::connect(FBar, &QScrollBar::actionTriggered, FBar, [this](int action) {
+        if (IsDestroying())
+            return;
         TScrollCode code;
         switch (action) {
         case QAbstractSlider::SliderSingleStepAdd: code = scLineDown; break;
@@ -158,7 +162,9 @@ TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner)
                 FBar->setSliderPosition(pos);
         });
     });
-    QObject::connect(FBar, &QScrollBar::sliderReleased, &FSignals, [this] {
+    QObject::connect(FBar, &QScrollBar::sliderReleased, FBar, [this] {
+        if (IsDestroying())
+            return;
         Guard([this] {
             int pos = FBar->value();
             Scroll(scPosition, pos);

@@ -64,5 +64,4 @@ private:
     int FPageSize = 0;
     int FPosition = 0;
     bool FApplying = false;
-    QObject FSignals;
 };

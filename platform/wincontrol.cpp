@@ -5,6 +5,7 @@
 #include "platform/forms.h"
 
 #include <QApplication>
+#include <QChildEvent>
 #include <QPainter>
 #include <algorithm>
 
@@ -64,7 +65,8 @@ void TWinControl::InsertControl(TControl* control)
     (control->IsWindowed() ? FWinControls : FControls).push_back(control);
     if (QWidget* w = control->Widget()) {
         w->setParent(ClientWidget());
-        // Colours equal to the new parent's are now taken from it.
+        // Colours and a font equal to the new parent's are now taken from it.
+        control->ApplyWidgetFont();
         control->ApplyPalette();
         control->ApplyGeometry();
         control->ApplyCursor();
@@ -102,6 +104,7 @@ void TWinControl::DetachControl(TControl* control, bool widgetLeaves)
     if (QWidget* w = control->Widget(); w && widgetLeaves) {
         w->hide();
         w->setParent(control->ParkingWidget());
+        control->ApplyWidgetFont();
     }
     if (control->Align() != alNone && !IsDestroying())
         Realign();
@@ -306,6 +309,11 @@ void TWinControl::ApplyFont()
     all.insert(all.end(), FWinControls.begin(), FWinControls.end());
     for (TControl* c : all)
         c->ParentFontChanged();
+    // A child whose font was this control's old one took the new one with
+    // its widget: one with a font of its own sets it again.
+    for (TControl* c : all)
+        if (TObject::IsLive(c))
+            c->ApplyWidgetFont();
     KeepChildColours(all);
 }
 
@@ -343,6 +351,14 @@ TCustomControl::TCustomControl(TComponent* owner) : TWinControl(owner) {}
 
 TPaintWidget::TPaintWidget(TControl* control, QWidget* parent) : QWidget(parent), FControl(control) {}
 
+void TPaintWidget::childEvent(QChildEvent* event)
+{
+    QWidget::childEvent(event);
+    if ((event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved) && event->child()->isWidgetType())
+        if (auto* cc = dynamic_cast<TCustomControl*>(FControl); cc && !cc->IsDestroying())
+            Guard([cc] { cc->ChildWidgetsChanged(); });
+}
+
 void TPaintWidget::paintEvent(QPaintEvent*)
 {
     Guard([this] {
@@ -350,25 +366,9 @@ void TPaintWidget::paintEvent(QPaintEvent*)
         if (auto* cc = dynamic_cast<TCustomControl*>(FControl)) {
             if (cc->EraseBackground())
                 painter.fillRect(rect(), ColorToQColor(cc->Color()));
-            cc->FCanvas.BeginPaint(&painter);
-            cc->FCanvas.Font()->Assign(cc->Font());
-            try {
-                cc->Paint();
-            } catch (...) {
-                cc->FCanvas.EndPaint();
-                throw;
-            }
-            cc->FCanvas.EndPaint();
+            cc->FCanvas.Paint(&painter, cc->Font(), [cc] { cc->Paint(); });
         } else if (auto* gc = dynamic_cast<TGraphicControl*>(FControl)) {
-            gc->FCanvas.BeginPaint(&painter);
-            gc->FCanvas.Font()->Assign(gc->Font());
-            try {
-                gc->Paint();
-            } catch (...) {
-                gc->FCanvas.EndPaint();
-                throw;
-            }
-            gc->FCanvas.EndPaint();
+            gc->FCanvas.Paint(&painter, gc->Font(), [gc] { gc->Paint(); });
         }
     });
 }

@@ -1,12 +1,15 @@
 // Memory that controls keep after they are gone: made, painted and freed
 // over and over, a control of each class leaves the heap as it found it
 // (what the style caches for a look it painted before is found again, not
-// kept once more for every new control).
+// kept once more for every new control). And the parts a control holds only
+// once they are needed, or shares while they equal its parent's: its
+// widget's font, its canvas, its size constraints.
 #include "testutil.h"
 
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
 
+#include <QPainter>
 #include <QPixmapCache>
 #include <malloc.h>
 
@@ -46,6 +49,135 @@ TEST(ControlMemory, MakingPaintingAndFreeingAControlKeepsNothing)
         EXPECT_LT(perCycle, 64.0) << cls->ClassName.toStdString() << " keeps bytes per cycle";
         delete form;
         QPixmapCache::clear();
+    }
+}
+
+// A font equal to the parent's is not kept by the widget, which then takes
+// the parent's; any other is set on it, and stays set when the parent's
+// font changes or the control leaves its parent.
+TEST(ControlParts, AWidgetKeepsAFontOnlyWhereItDiffersFromItsParents)
+{
+    for (auto info : kClasses) {
+        const TClassInfo* cls = info();
+        const std::string name = cls->ClassName.toStdString();
+        auto* form = Create<TForm>(nullptr);
+        form->SetBounds(30, 30, 300, 200);
+        form->SetVisible(true);
+        auto* follows = static_cast<TControl*>(cls->Create(form));
+        follows->SetParent(form);
+        auto* own = static_cast<TControl*>(cls->Create(form));
+        own->SetParent(form);
+        own->SetParentFont(false);
+        EXPECT_FALSE(follows->Widget()->testAttribute(Qt::WA_SetFont)) << name;
+        EXPECT_FALSE(own->Widget()->testAttribute(Qt::WA_SetFont)) << name << ": its own font, equal to the form's";
+        EXPECT_EQ(follows->Widget()->font(), form->Font()->ToQFont()) << name;
+
+        // The form's font changes: the follower takes it, the other keeps
+        // the font it had.
+        const QFont before = own->Font()->ToQFont();
+        form->Font()->SetHeight(-17);
+        EXPECT_EQ(follows->Font()->Height(), -17) << name;
+        EXPECT_EQ(follows->Widget()->font(), form->Font()->ToQFont()) << name;
+        EXPECT_EQ(own->Font()->Height(), -11) << name;
+        EXPECT_EQ(own->Widget()->font(), before) << name;
+        EXPECT_TRUE(own->Widget()->testAttribute(Qt::WA_SetFont)) << name;
+
+        // Equal again: shared again. Off the form: set on the widget.
+        own->Font()->SetHeight(-17);
+        EXPECT_FALSE(own->Widget()->testAttribute(Qt::WA_SetFont)) << name;
+        follows->SetParent(nullptr);
+        EXPECT_EQ(follows->Widget()->font(), form->Font()->ToQFont()) << name << " off the form";
+        follows->SetParent(form);
+        EXPECT_FALSE(follows->Widget()->testAttribute(Qt::WA_SetFont)) << name << " back on the form";
+        delete form;
+    }
+}
+
+// A self-painting control that notes what its canvas is during a paint.
+class TCanvasProbe : public TCustomControl {
+public:
+    explicit TCanvasProbe(TComponent* owner) : TCustomControl(owner)
+    {
+        SetWidget(new TPaintWidget(this));
+        SetBounds(0, 0, 40, 20);
+    }
+    void Paint() override
+    {
+        ++Paints;
+        PaintCanvas = Canvas();
+        PaintHadPainter = Canvas()->Painter() != nullptr;
+        PaintFontHeight = Canvas()->Font()->Height();
+        PaintBrush = Canvas()->Brush()->Color();
+        Canvas()->Brush()->SetColor(clRed);
+        Canvas()->FillRect(QRect(0, 0, 4, 4));
+    }
+    int Paints = 0;
+    TCanvas* PaintCanvas = nullptr;
+    bool PaintHadPainter = false;
+    int PaintFontHeight = 0;
+    TColor PaintBrush = 0;
+};
+
+// A paint draws on a canvas over the painter with the control's font; the
+// canvas asked for outside a paint is kept, and later paints draw on it
+// with what was set on it.
+TEST(ControlParts, ACanvasIsKeptOnceAskedForOutsideAPaint)
+{
+    auto* form = Create<TForm>(nullptr);
+    form->SetBounds(30, 30, 300, 200);
+    form->SetVisible(true);
+    auto* probe = new TCanvasProbe(form);
+    probe->SetParent(form);
+    probe->Font()->SetHeight(-15);
+    const QImage first = probe->Widget()->grab().toImage();
+    ASSERT_EQ(probe->Paints, 1);
+    EXPECT_TRUE(probe->PaintHadPainter);
+    EXPECT_EQ(probe->PaintFontHeight, -15);
+    EXPECT_EQ(first.pixelColor(1, 1), QColor(Qt::red));
+
+    TCanvas* kept = probe->Canvas();
+    EXPECT_EQ(probe->Canvas(), kept);
+    EXPECT_EQ(kept->Painter(), nullptr);
+    kept->Brush()->SetColor(clBlue);
+    (void)probe->Widget()->grab();
+    EXPECT_EQ(probe->PaintCanvas, kept);
+    EXPECT_EQ(probe->PaintBrush, clBlue);
+    EXPECT_EQ(probe->PaintFontHeight, -15);
+    // What the paint set stays on the kept canvas.
+    EXPECT_EQ(kept->Brush()->Color(), clRed);
+    EXPECT_EQ(kept->Painter(), nullptr);
+    delete form;
+}
+
+// Constraints come into being when first asked for, and limit the bounds
+// at once.
+TEST(ControlParts, ConstraintsLimitTheBoundsFromWhenTheyAreSet)
+{
+    for (auto info : kClasses) {
+        const TClassInfo* cls = info();
+        auto* form = Create<TForm>(nullptr);
+        // A label sizes itself by its caption: not here.
+        auto make = [&] {
+            auto* made = static_cast<TControl*>(cls->Create(form));
+            if (auto* label = dynamic_cast<TLabel*>(made))
+                label->SetAutoSize(false);
+            return made;
+        };
+        auto* c = make();
+        c->SetParent(form);
+        c->SetBounds(8, 8, 200, 90);
+        EXPECT_EQ(c->Width(), 200) << cls->ClassName.toStdString();
+        c->Constraints()->SetMaxWidth(50);
+        EXPECT_EQ(c->Width(), 50) << cls->ClassName.toStdString();
+        c->SetWidth(300);
+        EXPECT_EQ(c->Width(), 50) << cls->ClassName.toStdString();
+        TSizeConstraints copy;
+        copy.SetMaxWidth(70);
+        auto* other = make();
+        other->SetConstraints(&copy);
+        other->SetWidth(300);
+        EXPECT_EQ(other->Width(), 70) << cls->ClassName.toStdString();
+        delete form;
     }
 }
 
