@@ -325,19 +325,25 @@ void TControl::ApplyDesignFocus()
     // A widget that went (an inner edit replaced) leaves its entry: its
     // address may come back as another widget.
     std::erase_if(FKeptFocus, [&own](const auto& kept) { return !own.contains(kept.first); });
-    for (QWidget* w : own) {
-        Qt::FocusPolicy* kept = KeptFocusPolicy(w);
-        if (off) {
-            if (!kept)
+    // Qt hands a widget's focus policy on to its focus proxy (a scroll
+    // area's viewport proxies to the area): every policy is read before any
+    // is set, and inner widgets get theirs back before the widgets they
+    // proxy to, so that each ends with its own.
+    if (off) {
+        for (QWidget* w : own)
+            if (!KeptFocusPolicy(w))
                 FKeptFocus.emplace_back(w, w->focusPolicy());
+        for (QWidget* w : own) {
             w->setFocusPolicy(Qt::NoFocus);
             if (w->hasFocus())
                 w->clearFocus();
-        } else if (kept) {
-            w->setFocusPolicy(*kept);
-            std::erase_if(FKeptFocus, [w](const auto& entry) { return entry.first == w; });
         }
+        return;
     }
+    for (auto it = own.crbegin(); it != own.crend(); ++it)
+        if (Qt::FocusPolicy* kept = KeptFocusPolicy(*it))
+            (*it)->setFocusPolicy(*kept);
+    std::erase_if(FKeptFocus, [&own](const auto& kept) { return own.contains(kept.first); });
 }
 
 Qt::FocusPolicy* TControl::KeptFocusPolicy(const QWidget* widget)

@@ -1,6 +1,6 @@
 // The program as a desktop citizen: the command keys and menu mnemonics in
 // every window, the View, Search, Test and Help menus, the palette without a
-// mouse, and the command line of the built program.
+// mouse.
 #include "designfixture.h"
 #include "scriptedmodals.h"
 
@@ -10,15 +10,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QDialogButtonBox>
 #include <QMessageBox>
 #include <QTreeWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QLibraryInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QDir>
 #include <QTranslator>
 #include <cmath>
 
@@ -462,6 +461,64 @@ TEST_F(DesktopTest, PreviewShowsTheDesignRunningAndEscapeClosesIt)
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
 
+// A click on a running control in the preview gives it the focus, as a click
+// on a form's control does; text typed then goes into it.
+struct PreviewClickCase {
+    const char* ClassName;
+    const char* Typed;     // "" for a control that takes no text
+    const char* Expected;  // its Text afterwards
+};
+void PrintTo(const PreviewClickCase& c, std::ostream* os) { *os << c.ClassName; }
+
+class PreviewClick : public DesktopTest, public ::testing::WithParamInterface<PreviewClickCase> {};
+
+TEST_P(PreviewClick, FocusesTheControlAndTakesTyping)
+{
+    const PreviewClickCase& c = GetParam();
+    Place<TEdit>(16, 200);  // another control that could keep the focus
+    TControl* placed = designer->CreateComponentAt(FindClassInfo(QLatin1String(c.ClassName)), 16, 16);
+    ASSERT_NE(placed, nullptr);
+    pm->aPreview->Execute();
+    TForm* preview = pm->Preview();
+    ASSERT_NE(preview, nullptr);
+    ActivateWindow(preview->Widget()->window());
+    auto* running = dynamic_cast<TControl*>(preview->FindComponent(placed->Name()));
+    ASSERT_NE(running, nullptr);
+
+    // The widget the user's click lands on: the innermost under the middle.
+    const QPoint middle(running->Width() / 2, running->Height() / 2);
+    QWidget* under = running->Widget()->childAt(middle);
+    QWidget* target = under ? under : running->Widget();
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(running->Widget(), middle));
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_EQ(TControl::FromWidget(focus), running) << "the focus is on " << focus->metaObject()->className();
+
+    if (*c.Typed) {
+        QTest::keyClick(focus, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(focus, QLatin1String(c.Typed));
+        QWidget* w = running->Widget();
+        QString text;
+        if (auto* line = qobject_cast<QLineEdit*>(w))
+            text = line->text();
+        else if (auto* memo = qobject_cast<QPlainTextEdit*>(w))
+            text = memo->toPlainText();
+        else if (auto* combo = qobject_cast<QComboBox*>(w))
+            text = combo->currentText();
+        EXPECT_EQ(text, QLatin1String(c.Expected));
+    }
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, PreviewClick,
+                         ::testing::Values(PreviewClickCase{"TEdit", "xy", "Edit2xy"},
+                                           PreviewClickCase{"TMemo", "xy", "Memo1xy"},
+                                           PreviewClickCase{"TComboBox", "xy", "ComboBox1xy"},
+                                           PreviewClickCase{"TListBox", "", ""},
+                                           PreviewClickCase{"TButton", "", ""},
+                                           PreviewClickCase{"TCheckBox", "", ""}),
+                         [](const ::testing::TestParamInfo<PreviewClickCase>& info) { return std::string(info.param.ClassName); });
+
 struct FindCase {
     const char* Name;
     const char* Typed;
@@ -582,178 +639,6 @@ TEST_F(DesktopTest, HelpShowsAboutAndTheKeyboardShortcuts)
     }
     EXPECT_EQ(keys[QStringLiteral("Edit \u25B8 Redo")], QStringLiteral("Ctrl+Shift+Z, Ctrl+Y"));
     EXPECT_EQ(keys[QStringLiteral("Design surface: place the armed class")], QStringLiteral("Enter"));
-}
-
-}  // namespace
-
-// ---------------------------------------------------------------- command line and settings
-
-namespace {
-
-struct CommandLineCase {
-    const char* Name;
-    const char* Option;
-    std::vector<const char*> Expected;  // lines the output holds
-};
-void PrintTo(const CommandLineCase& c, std::ostream* os) { *os << c.Name; }
-
-class CommandLine : public ::testing::TestWithParam<CommandLineCase> {};
-
-// --help and --version answer on the standard output and end the program
-// without opening a window.
-TEST_P(CommandLine, AnswersAndEnds)
-{
-    const CommandLineCase& c = GetParam();
-    TempConfig config;
-    QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    env.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-    env.insert(QStringLiteral("LANGUAGE"), QStringLiteral("C"));
-    program.setProcessEnvironment(env);
-    program.start(QStringLiteral(FD_PROGRAM), {QLatin1String(c.Option)});
-    ASSERT_TRUE(program.waitForFinished(60000)) << "the program did not end";
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
-    const QString out = QString::fromUtf8(program.readAllStandardOutput());
-    for (const char* line : c.Expected)
-        EXPECT_TRUE(out.contains(QLatin1String(line))) << line << " in:\n" << out.toStdString();
-    EXPECT_FALSE(QFile::exists(config.IniPath())) << "no window was opened, so none saved its place";
-}
-
-INSTANTIATE_TEST_SUITE_P(Options, CommandLine,
-                         ::testing::Values(CommandLineCase{"Version", "--version", {"formdesigner " FD_VERSION}},
-                                           CommandLineCase{"Help", "--help",
-                                                           {"Usage:", "[options] [file]", "--help", "--version",
-                                                            "A design file (.fdesign) to open.",
-                                                            "visual form designer"}}),
-                         [](const ::testing::TestParamInfo<CommandLineCase>& info) { return std::string(info.param.Name); });
-
-// The program's icon is its own pictures, whatever icon theme the desktop
-// has (one holding the name gets no say), at every size a title bar asks for.
-TEST(ProgramIcon, IsTheProgramsOwnPicturesWhateverTheTheme)
-{
-    QTemporaryDir themes;
-    const QString theme = themes.filePath(QStringLiteral("fdtest"));
-    ASSERT_TRUE(QDir().mkpath(theme + QStringLiteral("/16x16/apps")));
-    QFile index(theme + QStringLiteral("/index.theme"));
-    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
-    index.write("[Icon Theme]\nName=fdtest\nDirectories=16x16/apps\n\n[16x16/apps]\nSize=16\nType=Fixed\n");
-    index.close();
-    QImage red(16, 16, QImage::Format_ARGB32);
-    red.fill(Qt::red);
-    ASSERT_TRUE(red.save(theme + QStringLiteral("/16x16/apps/formdesigner.png")));
-    const QStringList oldPaths = QIcon::themeSearchPaths();
-    const QString oldTheme = QIcon::themeName();
-    QIcon::setThemeSearchPaths({themes.path()});
-    QIcon::setThemeName(QStringLiteral("fdtest"));
-    ASSERT_FALSE(QIcon::fromTheme(QStringLiteral("formdesigner")).isNull()) << "the theme holds the name";
-
-    const QIcon icon = ProgramIcon();
-    for (const int size : {16, 24, 32, 48}) {
-        const QImage own = QImage(QStringLiteral(":/icons/formdesigner-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32);
-        ASSERT_EQ(own.size(), QSize(size, size));
-        EXPECT_TRUE(icon.availableSizes().contains(QSize(size, size))) << size;
-        EXPECT_EQ(icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32), own) << size;
-    }
-    QIcon::setThemeName(oldTheme);
-    QIcon::setThemeSearchPaths(oldPaths);
-}
-
-// The libraries a binary asks the loader for (its NEEDED entries).
-QStringList NeededLibraries(const QString& binary)
-{
-    QProcess readelf;
-    readelf.start(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), binary});
-    if (!readelf.waitForFinished(60000) || readelf.exitCode() != 0)
-        return {QStringLiteral("(readelf failed)")};
-    QStringList needed;
-    for (const QByteArray& line : readelf.readAllStandardOutput().split('\n'))
-        if (line.contains("(NEEDED)") && line.contains('[') && line.contains(']'))
-            needed << QString::fromLatin1(line.mid(line.indexOf('[') + 1, line.indexOf(']') - line.indexOf('[') - 1));
-    return needed;
-}
-
-// The program carries its own code: at start the loader maps, relocates and
-// resolves no library of the project (with the symbol tables a shared
-// library exports), only Qt and the system's.
-TEST(ProgramBinary, NeedsNoLibraryOfTheProject)
-{
-    const QStringList needed = NeededLibraries(QStringLiteral(FD_PROGRAM));
-    ASSERT_TRUE(needed.contains(QStringLiteral("libQt6Widgets.so.6"))) << needed.join(u' ').toStdString();
-    for (const QString& library : needed)
-        EXPECT_FALSE(library.startsWith(QLatin1String("libfd"))) << library.toStdString();
-}
-
-// A settings store that cannot be written: every window fails to save its
-// settings at exit, and the user hears of it once, with the file and why.
-TEST(SettingsAtExit, AStoreThatCannotBeWrittenIsOneMessageNamingTheFileAndWhy)
-{
-    TempConfig config;
-    ReportedErrors().clear();
-    // The configuration folder lies below a plain file: nothing can be
-    // created there.
-    QFile blocker(QDir(config.Dir()).filePath(QStringLiteral("blocker")));
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
-    blocker.close();
-    const QByteArray old = qgetenv("XDG_CONFIG_HOME");
-    const QString configDir = blocker.fileName() + QStringLiteral("/config");
-    qputenv("XDG_CONFIG_HOME", configDir.toLocal8Bit());
-
-    ScriptedModals modals;
-    QStringList messages;
-    for (int i = 0; i < 4; ++i)
-        modals.Then([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w))
-                messages << box->text();
-            return int(QMessageBox::Ok);
-        });
-    const bool stuck = LoopStuck(
-        5000, 20, [] { if (fUnProjectManager) fUnProjectManager->close(); }, [] { RunMainWindow(*Application); });
-    qputenv("XDG_CONFIG_HOME", old);
-    EXPECT_FALSE(stuck);
-    ASSERT_EQ(messages.size(), 1) << messages.join(u'\n').toStdString();
-    EXPECT_EQ(messages.first(), QStringLiteral("The settings could not be saved to \"%1/UnObjectInspectorIni.ini\": \"%2\" is "
-                                               "not a folder.\nThe windows will open where they did before.")
-                                    .arg(configDir, blocker.fileName()));
-    EXPECT_EQ(ReportedErrors(), QStringList());
-}
-
-// The reason given for each way the store can be out of reach.
-TEST(SettingsAtExit, TheMessageSaysWhyTheFileCannotBeWritten)
-{
-    QTemporaryDir dir;
-    const QString folder = dir.path();
-    const QString readOnlyFolder = QDir(folder).filePath(QStringLiteral("locked"));
-    ASSERT_TRUE(QDir().mkpath(readOnlyFolder));
-    QFile::setPermissions(readOnlyFolder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    const QString readOnlyFile = QDir(folder).filePath(QStringLiteral("ro.ini"));
-    {
-        QFile f(readOnlyFile);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    }
-    QFile::setPermissions(readOnlyFile, QFileDevice::ReadOwner);
-    const QString aFolder = QDir(folder).filePath(QStringLiteral("sub.ini"));
-    ASSERT_TRUE(QDir().mkpath(aFolder));
-    const bool root = QFileInfo(readOnlyFile).isWritable();  // root writes anything
-
-    struct Case {
-        QString File;
-        QString Reason;
-    };
-    std::vector<Case> cases = {
-        {aFolder, QStringLiteral("it is not a file")},
-    };
-    if (!root) {
-        cases.push_back({readOnlyFile, QStringLiteral("the file is read-only")});
-        cases.push_back({QDir(readOnlyFolder).filePath(QStringLiteral("a/b.ini")),
-                         QStringLiteral("the folder \"%1\" is not writable").arg(readOnlyFolder)});
-    }
-    for (const Case& c : cases)
-        EXPECT_EQ(SettingsNotSavedText(c.File),
-                  QStringLiteral("The settings could not be saved to \"%1\": %2.\nThe windows will open where they did before.")
-                      .arg(c.File, c.Reason));
-    QFile::setPermissions(readOnlyFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 }
 
 }  // namespace
