@@ -672,7 +672,17 @@ void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)
     // selected, one it deleted leaves the form shown.
     TComponent* shown = nullptr;
     std::vector<TControl*> held;
-    for (const TDesignAction& action : step.Actions) {
+    // A control the step brings back comes before the components whose
+    // references to it changed with it.
+    std::vector<const TDesignAction*> actions;
+    for (const TDesignAction& action : step.Actions)
+        if (action.Kind == TDesignAction::Subtree)
+            actions.push_back(&action);
+    for (const TDesignAction& action : step.Actions)
+        if (action.Kind != TDesignAction::Subtree)
+            actions.push_back(&action);
+    for (const TDesignAction* each : actions) {
+        const TDesignAction& action = *each;
         TDesignName name = action.Who;
         if (action.Kind == TDesignAction::Entry && !forward)
             name.Name = action.NameAfter;

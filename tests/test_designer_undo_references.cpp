@@ -75,6 +75,8 @@ TEST_P(UndoDeletingAReferredComponent, EveryStateComesBackUndoingAndRedoingAll)
     for (int round = 0; round < 2; ++round) {
         pm->aUndo->trigger();
         EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states[states.size() - 2])) << "undo, round " << round;
+        ASSERT_NE(designer->FInspector->Component(), nullptr);
+        EXPECT_EQ(designer->FInspector->Component()->Name(), QString::fromLatin1(c.Deleted)) << "what came back is shown";
         pm->aRedo->trigger();
         EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states.back())) << "redo, round " << round;
     }
