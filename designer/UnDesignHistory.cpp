@@ -658,6 +658,13 @@ void TDesignHistory::ShowResult(const TDesignStep& step, bool forward)
     for (const TDesignAction& action : step.Actions)
         if (action.Kind != TDesignAction::Subtree)
             actions.push_back(&action);
+    // A step that only takes controls away shows the form, not the
+    // components whose references to them it cleared.
+    const auto takes = [forward](bool away) {
+        return [forward, away](const TDesignAction* a) { return a->Kind == TDesignAction::Subtree && (a->Added != forward) == away; };
+    };
+    if (std::any_of(actions.begin(), actions.end(), takes(true)) && std::none_of(actions.begin(), actions.end(), takes(false)))
+        actions.clear();
     for (const TDesignAction* each : actions) {
         const TDesignAction& action = *each;
         TDesignName name = action.Who;

@@ -79,6 +79,7 @@ TEST_P(UndoDeletingAReferredComponent, EveryStateComesBackUndoingAndRedoingAll)
         EXPECT_EQ(designer->FInspector->Component()->Name(), QString::fromLatin1(c.Deleted)) << "what came back is shown";
         pm->aRedo->trigger();
         EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(states.back())) << "redo, round " << round;
+        EXPECT_EQ(designer->FInspector->Component(), designer) << "a deletion leaves the form shown";
     }
     // The whole history back to the empty design, and forward again.
     UndoAndRedoAll(states);
