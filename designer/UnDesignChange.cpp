@@ -7,6 +7,7 @@
 #include "designer/UnDesugner.h"
 #include "handles/Handles.h"
 
+#include <QCoreApplication>
 #include <QSet>
 #include <algorithm>
 
@@ -32,7 +33,7 @@ QString EntryLabel(const QJsonObject& before, const QJsonObject& after)
 {
     const QString name = before.value(kKeyName).toString();
     if (name != after.value(kKeyName).toString())
-        return QStringLiteral("Rename ") + name;
+        return QCoreApplication::translate("TfDesigner", "Rename %1").arg(name);
     const QJsonObject a = before.value(kKeyProperties).toObject(), b = after.value(kKeyProperties).toObject();
     QString changed;
     int count = 0;
@@ -41,7 +42,8 @@ QString EntryLabel(const QJsonObject& before, const QJsonObject& after)
             changed = it.key();
             ++count;
         }
-    return count == 1 ? QStringLiteral("Change %1.%2").arg(name, changed) : QStringLiteral("Change ") + name;
+    return count == 1 ? QCoreApplication::translate("TfDesigner", "Change %1.%2").arg(name, changed)
+                      : QCoreApplication::translate("TfDesigner", "Change %1").arg(name);
 }
 
 }  // namespace
