@@ -11,69 +11,6 @@
 
 namespace {
 
-// An icon that looks for its pictures when it is first drawn: the theme's
-// image of the name when it paints, else the bundled files. Adding a file to
-// a QIcon reads the picture at once, and the windows built at start-up (the
-// menu editor's among them, shown only later if at all) would decode every
-// size of every button image before anything is drawn.
-class TThemeIconEngine : public QIconEngine {
-public:
-    TThemeIconEngine(const QString& name, const QList<std::pair<QString, int>>& files) : FName(name), FFiles(files) {}
-
-    QIconEngine* clone() const override { return new TThemeIconEngine(*this); }
-    QString key() const override { return QStringLiteral("TThemeIconEngine"); }
-    QString iconName() override { return FName; }
-    bool isNull() override { return FFiles.isEmpty(); }
-    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
-    {
-        if (FResolved)
-            return FIcon.availableSizes(mode, state);
-        QList<QSize> sizes;
-        for (const auto& [file, size] : FFiles)
-            sizes << QSize(size, size);
-        return sizes;
-    }
-    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().actualSize(size, mode, state);
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
-    {
-        return Icon().pixmap(size, mode, state);
-    }
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
-    {
-        return Icon().pixmap(size, scale, mode, state);
-    }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
-    }
-
-private:
-    const QIcon& Icon()
-    {
-        if (!FResolved) {
-            FResolved = true;
-            // A theme may list a name whose files this Qt cannot draw
-            // (scalable images without the SVG plug-in): only an icon that
-            // paints counts.
-            FIcon = QIcon::fromTheme(FName);
-            if (FIcon.isNull() || FIcon.pixmap(16, 16).isNull()) {
-                FIcon = QIcon();
-                for (const auto& [file, size] : FFiles)
-                    FIcon.addFile(file, QSize(size, size));
-            }
-        }
-        return FIcon;
-    }
-
-    QString FName;
-    QList<std::pair<QString, int>> FFiles;
-    bool FResolved = false;
-    QIcon FIcon;
-};
-
 // A glyph drawn at several sizes that reads the picture of a size only when
 // that size is first drawn: a screen at a scale of 1 never needs the 1.5 and
 // 2 times pictures, and decoding them for every palette entry at start-up
@@ -135,6 +72,66 @@ private:
 
     QList<std::pair<QString, int>> FFiles;
     QSet<int> FRead;
+    QIcon FIcon;
+};
+
+// An icon that looks for its pictures when it is first drawn: the theme's
+// image of the name when it paints, else the bundled files. Adding a file to
+// a QIcon reads the picture at once, and the windows built at start-up (the
+// menu editor's among them, shown only later if at all) would decode every
+// size of every button image before anything is drawn.
+class TThemeIconEngine : public QIconEngine {
+public:
+    TThemeIconEngine(const QString& name, const QList<std::pair<QString, int>>& files) : FName(name), FFiles(files) {}
+
+    QIconEngine* clone() const override { return new TThemeIconEngine(*this); }
+    QString key() const override { return QStringLiteral("TThemeIconEngine"); }
+    QString iconName() override { return FName; }
+    bool isNull() override { return FFiles.isEmpty(); }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        if (FResolved)
+            return FIcon.availableSizes(mode, state);
+        QList<QSize> sizes;
+        for (const auto& [file, size] : FFiles)
+            sizes << QSize(size, size);
+        return sizes;
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return Icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return Icon().pixmap(size, scale, mode, state);
+    }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        Icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+
+private:
+    const QIcon& Icon()
+    {
+        if (!FResolved) {
+            FResolved = true;
+            // A theme may list a name whose files this Qt cannot draw
+            // (scalable images without the SVG plug-in): only an icon that
+            // paints counts.
+            FIcon = QIcon::fromTheme(FName);
+            if (FIcon.isNull() || FIcon.pixmap(16, 16).isNull())
+                FIcon = QIcon(new TGlyphIconEngine(FFiles));
+        }
+        return FIcon;
+    }
+
+    QString FName;
+    QList<std::pair<QString, int>> FFiles;
+    bool FResolved = false;
     QIcon FIcon;
 };
 
