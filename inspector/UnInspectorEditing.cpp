@@ -239,11 +239,14 @@ void TfUnObjectInspector::ResetToDefault(TUnPropertyDesc* desc)
 
 void TfUnObjectInspector::BeforeChange()
 {
+    // A step left open by an edit that was refused ends with it: it must
+    // not take this change, which may be of another component, after the
+    // history has moved on.
+    FSeveralChange.reset();
+    FSeveralBounds.clear();
     if (Several()) {
         // One step of the history for the change of them all; the designer
         // records nothing of its own for it.
-        FSeveralChange.reset();
-        FSeveralBounds.clear();
         if (!FDesigner)
             return;
         FSeveralChange = std::make_unique<TDesignChange>(FDesigner->FHistory.get(), QString());
@@ -303,9 +306,7 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
     if (repaintDesigner)
         FDesigner->Invalidate();
     if (FSeveralChange) {
-        FSeveralChange->SetLabel(tr("Change %1 of %2 components").arg(desc->PropName).arg(FSelection.size()));
-        const bool recorded = FSeveralChange->Commit();
-        FSeveralChange.reset();
+        const bool recorded = CommitSeveralChange(desc->PropName);
         // The designer knows the first as it is now: what it shows next is
         // measured from here, not from before this step.
         FDesigner->RememberShown(FComponent);
@@ -315,6 +316,21 @@ void TfUnObjectInspector::AfterChange(TUnPropertyDesc* desc, bool repaintDesigne
         return;
     }
     FDesigner->RefreshActiveEditor();
+}
+
+bool TfUnObjectInspector::CommitSeveralChange(const QString& propName)
+{
+    const std::unique_ptr<TDesignChange> change = std::move(FSeveralChange);
+    FSeveralBounds.clear();
+    change->SetLabel(tr("Change %1 of %2 components").arg(propName).arg(FSelection.size()));
+    return change->Commit();
+}
+
+void TfUnObjectInspector::EndRefusedChange()
+{
+    // What some of them took before the refusal is still a step of its own.
+    if (FSeveralChange && CommitSeveralChange(FSelectedProp) && FDesigner)
+        FDesigner->DesignChanged();
 }
 
 // ---------------------------------------------------------------- committing
@@ -347,6 +363,7 @@ void TfUnObjectInspector::GuardEdit(const std::function<void()>& edit)
     try {
         edit();
     } catch (...) {
+        EndRefusedChange();
         HandleGuardedException();
         // The message box took the activation, and on closing it the window
         // system hands it to another window; the user goes on correcting
@@ -581,6 +598,7 @@ void TfUnObjectInspector::lbEnumerationClick(TObject*)
             FDesigner->EditorSetValue(desc, v);
         } catch (...) {
             ReadBack(desc);
+            EndRefusedChange();
             throw;
         }
         if (v.isValid())

@@ -229,6 +229,11 @@ private:
     // reported; once its message is closed the window is active again with
     // the refused text in eValue and the keyboard focus there.
     void GuardEdit(const std::function<void()>& edit);
+    // Ends the step of several components that a refused value left open.
+    void EndRefusedChange();
+    // Records the open step of several components, named after the
+    // property; true when it changed the design.
+    bool CommitSeveralChange(const QString& propName);
     // Gives eValue the keyboard focus when it is shown and the window active.
     void FocusValueBox();
 

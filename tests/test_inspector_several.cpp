@@ -171,6 +171,48 @@ TEST_F(InspectorSeveralTest, ARefusedValueChangesNone)
     EXPECT_EQ(Parts(oi).eValue->text(), QStringLiteral("wide"));
 }
 
+// A refused value leaves no step open: the next change, of one component
+// or of several, is a step of its own that Undo takes back.
+TEST_F(InspectorSeveralTest, ARefusedValueLeavesNoStepOpenForTheNextChange)
+{
+    struct Case {
+        const char* Name;
+        bool NextOfSeveral;
+    };
+    const Case cases[] = {
+        {"next change of one", false},
+        {"next change of several", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        ReportedErrors().clear();
+        auto* a = Place<TButton>(20, 20);
+        auto* b = Place<TButton>(20, 80);
+        auto* c = Place<TButton>(20, 140);
+        SelectSeveral({a, b});
+        ClickRow(QStringLiteral("Width"));
+        TypeAndEnter(QStringLiteral("wide"));
+        EXPECT_EQ(ReportedErrors().size(), 1);
+        ReportedErrors().clear();
+        if (k.NextOfSeveral)
+            SelectSeveral({a, c});
+        else {
+            ClickOnSurface(c);
+            ActivateInspector();
+        }
+        const int steps = History()->UndoCount();
+        ClickRow(QStringLiteral("Caption"));
+        TypeAndEnter(QStringLiteral("Go"));
+        EXPECT_EQ(c->Caption(), QStringLiteral("Go"));
+        EXPECT_EQ(History()->UndoCount(), steps + 1);
+        pm->aUndo->trigger();
+        Settle();
+        EXPECT_EQ(c->Caption(), c->Name());
+        EXPECT_EQ(a->Caption(), a->Name());
+        EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join(u'\n').toStdString();
+    }
+}
+
 // Enter in the empty value box of a row whose values differ, nothing typed,
 // writes nothing: each control keeps its own value, and no message comes.
 TEST_F(InspectorSeveralTest, EnterOnADifferingRowWithoutTypingWritesNothing)
