@@ -183,6 +183,14 @@ void TDesignChange::Reordering(TControl* control)
     FPending.push_back({control, control});
 }
 
+bool TDesignChange::FollowerMoved(const TDesignAction& action, const TPending& pending)
+{
+    for (size_t f = 0; f < action.Followers.size() && f < pending.Followers.size(); ++f)
+        if (TObject::IsLive(pending.Followers[f]) && pending.Followers[f]->BoundsRect() != action.Followers[f].Before)
+            return true;
+    return false;
+}
+
 bool TDesignChange::Commit()
 {
     if (!FHistory)
@@ -201,7 +209,9 @@ bool TDesignChange::Commit()
                 continue;
             if (!pending.Settled)
                 action.After = WriteComponentAlone(pending.Component, designer);
-            if (action.After == action.Before)
+            // A change the component did not keep (its align put a width
+            // back) may still have moved what follows it.
+            if (action.After == action.Before && !FollowerMoved(action, pending))
                 continue;
             action.NameAfter = action.After.value(kKeyName).toString();
             break;

@@ -269,6 +269,7 @@ private:
         // which a deletion changes in nothing else); a Touch again unsettles it.
         bool Settled = false;
     };
+    static bool FollowerMoved(const TDesignAction& action, const TPending& pending);
     // Notes the bounds of the controls that may follow a change of the
     // component, for the part just added.
     void NoteFollowers(TComponent* component, const TDesignHistory::TBoundsNote* before);

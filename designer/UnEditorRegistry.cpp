@@ -17,6 +17,8 @@
 #include "editors/UnEditorProperty.h"
 #include "inspector/UnPropertyDesc.h"
 
+#include <algorithm>
+
 // Each editor joins in its place in this order; the registry's lookup
 // depends on registration order.
 void TfDesigner::CreateEditors()
@@ -113,11 +115,14 @@ bool TfDesigner::RecordShownChange()
     if (!FShownBefore || !TObject::IsLive(FShownBefore))
         return false;
     QJsonObject now = DesignFile::WriteComponentAlone(FShownBefore, this);
-    if (now == FShownState)
+    // Unchanged itself, it may still have moved what follows it.
+    const auto moved = [](const auto& follower) { return TObject::IsLive(follower.first) && follower.first->BoundsRect() != follower.second; };
+    if (now == FShownState && std::none_of(FShownFollowers.begin(), FShownFollowers.end(), moved))
         return false;
     TDesignChange change(FHistory.get(), QString());
     change.Touched(FShownBefore, FShownState, &FShownFollowers);
-    change.Commit();
+    if (!change.Commit())
+        return false;
     FShownState = std::move(now);
     FShownFollowers = FHistory->FollowersOf(FShownBefore);
     return true;

@@ -258,3 +258,39 @@ TEST_F(UndoTest, KeysOnASelectionInsideAMemoLeaveTheMemosLines)
 }
 
 }  // namespace
+
+namespace {
+
+// A width typed into an aligned panel, which its align puts back at once:
+// the panel is as it was, but what it holds unanchored may not be (a far
+// width clipped on the way). Whatever moved is a step that Undo takes back.
+TEST_F(UndoTest, AChangeThatLeavesTheComponentButMovesWhatItHoldsIsAStep)
+{
+    auto* outer = Place<TPanel>(20, 20);
+    outer->SetAlign(alTop);
+    Arm(TPanel::StaticClass());
+    Click(outer->Width() / 2, outer->Top() + 10);
+    auto* inner = Named<TPanel>(QStringLiteral("Panel2"));
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->Parent(), outer);
+    Select(inner);
+    TypeValue(QStringLiteral("Anchors"), QString());
+    ASSERT_EQ(inner->Anchors(), TAnchors());
+    const QByteArray start = Text();
+    const int steps = History()->UndoCount();
+    Select(outer);
+    TypeValue(QStringLiteral("Width"), QString::number(std::numeric_limits<int>::max() - 1));
+    const QByteArray changed = Text();
+    if (changed != start) {
+        EXPECT_EQ(History()->UndoCount(), steps + 1);
+        pm->aUndo->trigger();
+        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(start));
+        pm->aRedo->trigger();
+        EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(changed));
+    } else {
+        EXPECT_EQ(History()->UndoCount(), steps);
+    }
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+}  // namespace

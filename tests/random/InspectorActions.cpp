@@ -258,7 +258,7 @@ void AddInspectorActions(TRandomActionTable& table)
                          const int row = s.Pick(rows);
                          constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
                          const int value = s.Pick(std::vector<int>{kMax, kMin, kMax - 1, kMin + 1, kMax / 2, -kMax / 2});
-                         s.Log(QStringLiteral("inspector: extreme %1 into %2").arg(value).arg(oi->Rows()[size_t(row)]->PropName));
+                         s.Log(QStringLiteral("inspector: extreme %1 into %2 of %3").arg(value).arg(oi->Rows()[size_t(row)]->PropName).arg(oi->Component() ? oi->Component()->Name() : QString()));
                          ClickPropertyRow(s, oi, row);
                          if (!Parts(oi).eValue->isVisible())
                              return;
