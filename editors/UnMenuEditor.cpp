@@ -72,7 +72,12 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     setObjectName(QStringLiteral("fUnMenuEditor"));
     setWindowTitle(tr("Menu"));
     resize(kWindowSize);
+}
 
+void TfUnMenuEditor::BuildContents()
+{
+    if (TreeView1)
+        return;
     aAdd = MakeAction(tr("Add"), QStringLiteral("list-add"));
     aAddChilde = MakeAction(tr("Add Childe"), QStringLiteral("format-indent-more"));
     aDelete = MakeAction(tr("Delete"), QStringLiteral("edit-delete"));
@@ -159,11 +164,20 @@ TfUnMenuEditor::TfUnMenuEditor(QWidget* parent) : QWidget(parent, Qt::Tool), FWa
     UpdateActions();
 }
 
+void TfUnMenuEditor::setVisible(bool visible)
+{
+    if (visible)
+        BuildContents();
+    QWidget::setVisible(visible);
+}
+
+
 TfUnMenuEditor::~TfUnMenuEditor()
 {
     // Nothing that happens to the tree while it goes may reach the designer
     // or the inspector, which may be gone already.
-    TreeView1->blockSignals(true);
+    if (TreeView1)
+        TreeView1->blockSignals(true);
     ForgetAll();
 }
 
@@ -190,6 +204,8 @@ QToolButton* TfUnMenuEditor::AddToolButton(TAction* action)
 
 void TfUnMenuEditor::UpdateActions()
 {
+    if (!aAdd)
+        return;
     aAdd->OnUpdate(nullptr);
     aAddChilde->OnUpdate(nullptr);
     aDelete->OnUpdate(nullptr);
@@ -204,12 +220,16 @@ TMenuItem* TfUnMenuEditor::NodeItem(const QTreeWidgetItem* node)
 
 QTreeWidgetItem* TfUnMenuEditor::Selected() const
 {
+    if (!TreeView1)
+        return nullptr;
     QTreeWidgetItem* node = TreeView1->currentItem();
     return node && node->isSelected() ? node : nullptr;
 }
 
 int TfUnMenuEditor::AbsoluteIndex(const QTreeWidgetItem* node) const
 {
+    if (!TreeView1)
+        return -1;
     int index = 0;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it, ++index)
         if (*it == node)
@@ -219,7 +239,7 @@ int TfUnMenuEditor::AbsoluteIndex(const QTreeWidgetItem* node) const
 
 QTreeWidgetItem* TfUnMenuEditor::NodeAt(int absoluteIndex) const
 {
-    if (absoluteIndex < 0)
+    if (absoluteIndex < 0 || !TreeView1)
         return nullptr;
     QTreeWidgetItemIterator it(TreeView1);
     for (int i = 0; *it && i < absoluteIndex; ++i)
@@ -236,6 +256,7 @@ TMenuItem* TfUnMenuEditor::LevelItem(const QTreeWidgetItem* node) const
 
 QTreeWidgetItem* TfUnMenuEditor::NewNode(TMenuItem* item, QTreeWidgetItem* parentNode)
 {
+    BuildContents();
     auto* node = new QTreeWidgetItem(QStringList(item->Caption()));
     node->setData(0, kItemRole, QVariant::fromValue<void*>(item));
     if (parentNode)
@@ -249,6 +270,7 @@ QTreeWidgetItem* TfUnMenuEditor::NewNode(TMenuItem* item, QTreeWidgetItem* paren
 
 void TfUnMenuEditor::BuildTree()
 {
+    BuildContents();
     const QSignalBlocker quiet(TreeView1);
     TreeView1->setUpdatesEnabled(false);
     try {
@@ -280,6 +302,8 @@ QString TfUnMenuEditor::NewItemName() { return UniqueComponentName(QStringLitera
 
 void TfUnMenuEditor::RefreshCaptions()
 {
+    if (!TreeView1)
+        return;
     for (QTreeWidgetItemIterator it(TreeView1); *it; ++it)
         if (TMenuItem* item = NodeItem(*it))
             (*it)->setText(0, item->Caption());
@@ -516,7 +540,8 @@ void TfUnMenuEditor::ForgetAll()
     if (FShownRoot)
         FWatcher->Unwatch(FShownRoot);
     FShownRoot = nullptr;
-    TreeView1->clear();
+    if (TreeView1)
+        TreeView1->clear();
 }
 
 namespace {

@@ -26,8 +26,16 @@ class TunMenuEditor;
 class TfUnMenuEditor : public QWidget {
     Q_OBJECT
 public:
+    // The window alone, with its caption and size: the designer creates it
+    // at start, and most sessions never open it.
     explicit TfUnMenuEditor(QWidget* parent = nullptr);
     ~TfUnMenuEditor() override;
+
+    // Builds what the window holds (actions, tool bar, tree, pop-up menu)
+    // unless it is built already: the first time the window is shown or a
+    // tree is built, or when a caller wants to reach the parts. Until then
+    // the members below are nil.
+    void BuildContents();
 
     // Rebuilds the tree from FMenuItem, in menu order at every level; an
     // empty tree when FMenuItem is nil. Nothing is selected afterwards.
@@ -83,6 +91,8 @@ public:
     TAction* aDelete = nullptr;
     TAction* aUp = nullptr;
     TAction* aDown = nullptr;
+
+    void setVisible(bool visible) override;
 
 protected:
     bool event(QEvent* event) override;

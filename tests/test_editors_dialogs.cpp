@@ -296,7 +296,12 @@ TEST(EditorTexts, EveryVisibleTextGoesThroughTheTranslation)
         {"cursor", [] { return new TfUnCursorEditor; }},
         {"bitmap", [] { return new TfUnBitmapEditor; }},
         {"strings", [] { return new TfUnStringsEditor; }},
-        {"menu", [] { return new TfUnMenuEditor; }},
+        {"menu",
+         [] {
+             auto* w = new TfUnMenuEditor;
+             w->BuildContents();
+             return w;
+         }},
     };
     const auto marked = [](const QString& text) {
         const QString plain = QString(text).remove(QLatin1Char('&'));

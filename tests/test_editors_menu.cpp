@@ -52,8 +52,15 @@ protected:
         editor = dynamic_cast<TunMenuEditor*>(designer->FMenuEditor);
         ASSERT_NE(editor, nullptr);
         form = editor->FForm;
-        tree = form->TreeView1;
+        if (BuildsParts()) {
+            form->BuildContents();
+            tree = form->TreeView1;
+        }
     }
+
+    // The tests reach into the window's parts from the start; the window
+    // itself builds them on its first use.
+    virtual bool BuildsParts() const { return true; }
 
     void TearDown() override
     {
@@ -540,6 +547,85 @@ TEST_F(MenuEditorTest, DeletingTheOnlyNodeLeavesNothingSelected)
     EXPECT_EQ(menu->Items()->Count(), 0);
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
+
+// The window exists from the start, with its caption and size, but builds
+// its tool bar, tree and pop-up menu on its first use, whatever that is;
+// before, everything that reads the tree answers as for an empty one.
+class MenuEditorFirstUseTest : public MenuEditorTest,
+                               public ::testing::WithParamInterface<std::pair<const char*, void (*)(MenuEditorFirstUseTest&, TMainMenu*)>> {
+protected:
+    bool BuildsParts() const override { return false; }
+
+public:
+    void OpenMenu(TMainMenu* menu) { Open(menu); }
+    TfUnMenuEditor* Form() const { return form; }
+};
+
+TEST_P(MenuEditorFirstUseTest, BuildsThePartsOnce)
+{
+    auto* menu = PlaceMenu<TMainMenu>();
+    auto* item = new TMenuItem(designer);
+    item->SetName(QStringLiteral("N1"));
+    item->SetCaption(QStringLiteral("File"));
+    menu->Items()->Add(item);
+
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->objectName(), "fUnMenuEditor");
+    EXPECT_EQ(form->windowTitle(), "Menu");
+    EXPECT_EQ(form->size(), QSize(471, 316));
+    EXPECT_EQ(form->TreeView1, nullptr);
+    EXPECT_EQ(form->aAdd, nullptr);
+    EXPECT_TRUE(form->findChildren<QObject*>(Qt::FindDirectChildrenOnly).isEmpty());
+    form->RefreshCaptions();
+    form->aAddChildeExecute(nullptr);
+    form->aDeleteExecute(nullptr);
+    form->aUpExecute(nullptr);
+    form->aDownExecute(nullptr);
+    EXPECT_EQ(form->Selected(), nullptr);
+    EXPECT_EQ(form->NodeAt(0), nullptr);
+    EXPECT_EQ(form->AbsoluteIndex(nullptr), -1);
+    EXPECT_EQ(form->NodeCount(), 0);
+
+    GetParam().second(*this, menu);
+    form->BuildContents();
+    ASSERT_NE(form->TreeView1, nullptr);
+    EXPECT_EQ(form->findChildren<QTreeWidget*>().size(), 1);
+    EXPECT_EQ(form->findChildren<QToolBar*>().size(), 1);
+    EXPECT_EQ(form->ToolButton1->defaultAction(), form->aAdd);
+    EXPECT_EQ(form->ToolButton6->defaultAction(), form->aDown);
+    EXPECT_EQ(form->PopupMenu1->actions().size(), 4);
+    EXPECT_EQ(form->windowTitle(), "Menu");
+    // Built after the tree was asked for, the actions still follow it.
+    EXPECT_EQ(form->aAdd->isEnabled(), form->FMenuItem != nullptr);
+    EXPECT_FALSE(form->aDelete->isEnabled());
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstUses, MenuEditorFirstUseTest,
+    ::testing::Values(
+        std::make_pair("OpenedOnAMenu",
+                       +[](MenuEditorFirstUseTest& t, TMainMenu* menu) {
+                           t.OpenMenu(menu);
+                           EXPECT_EQ(t.Form()->TreeView1->topLevelItemCount(), 1);
+                           EXPECT_EQ(t.Form()->TreeView1->topLevelItem(0)->text(0), "File");
+                       }),
+        std::make_pair("TreeBuilt",
+                       +[](MenuEditorFirstUseTest& t, TMainMenu* menu) {
+                           t.Form()->FMenuItem = menu->Items();
+                           t.Form()->BuildTree();
+                           EXPECT_EQ(t.Form()->NodeCount(), 1);
+                           EXPECT_FALSE(t.Form()->isVisible());
+                       }),
+        std::make_pair("Shown",
+                       +[](MenuEditorFirstUseTest& t, TMainMenu*) {
+                           t.Form()->show();
+                           ASSERT_TRUE(QTest::qWaitForWindowExposed(t.Form()));
+                           ASSERT_NE(t.Form()->TreeView1, nullptr);
+                           EXPECT_TRUE(t.Form()->TreeView1->isVisible());
+                       }),
+        std::make_pair("PartsAskedFor", +[](MenuEditorFirstUseTest& t, TMainMenu*) { t.Form()->BuildContents(); })),
+    [](const auto& info) { return std::string(info.param.first); });
 
 // Each move is made to the menu items as well, within a level and across
 // levels, and the designer's menu bar shows the new order.
