@@ -639,6 +639,7 @@ void TComboBox::ApplyPalette()
     QPalette pal = FCombo->palette();
     pal.setColor(QPalette::Button, ColorToQColor(FColor));
     SetWidgetPalette(FCombo, pal);
+    KeepWholePalette(FCombo);
 }
 
 void TComboBox::ApplyCursor()

@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 
 #include <functional>
@@ -247,5 +249,129 @@ TEST(ComboParts, PaintTheSameWithoutThem)
         EXPECT_EQ(without, with);
     }
 }
+
+// ---------------------------------------------------------------- events
+
+// A control heard of its widget's changes through connections made only
+// when it leaves the design state (or through the widget's own virtuals):
+// the same input gives the same events, in the same number, whether the
+// control was made at run time or placed in the design state and then
+// taken to run time. Each case drives the control and returns what its
+// handlers saw.
+struct EventCase {
+    const char* Name;
+    const TClassInfo* (*Class)();
+    std::function<QString(TForm*, TControl*)> Drive;
+    const char* Expected;
+};
+
+void Click(TControl* c) { QTest::mouseClick(c->Widget(), Qt::LeftButton, {}, QPoint(6, c->Widget()->height() / 2)); }
+
+QString Count(const QString& log, int n) { return log + QString::number(n) + QLatin1Char(' '); }
+
+const EventCase kEventCases[] = {
+    {"Button", &TButton::StaticClass,
+     [](TForm*, TControl* c) {
+         int clicks = 0;
+         c->OnClick = [&clicks](TObject*) { ++clicks; };
+         QString log;
+         Click(c);
+         log = Count(log, clicks);
+         static_cast<TButton*>(c)->PushButton()->click();
+         return Count(log, clicks);
+     },
+     "1 2 "},
+    {"CheckBox", &TCheckBox::StaticClass,
+     [](TForm*, TControl* c) {
+         auto* box = static_cast<TCheckBox*>(c);
+         int clicks = 0;
+         c->OnClick = [&clicks](TObject*) { ++clicks; };
+         QString log;
+         Click(c);
+         log = Count(log, clicks);
+         box->SetChecked(false);
+         log = Count(log, clicks);
+         box->SetChecked(false);
+         log = Count(log, clicks);
+         box->SetState(cbGrayed);
+         return Count(log, clicks) + (box->Checked() ? "checked" : "unchecked");
+     },
+     "1 2 2 3 unchecked"},
+    {"RadioButton", &TRadioButton::StaticClass,
+     [](TForm* form, TControl* c) {
+         auto* radio = static_cast<TRadioButton*>(c);
+         auto* sibling = new TRadioButton(form);
+         sibling->SetParent(form);
+         sibling->SetBounds(8, 80, 100, 17);
+         sibling->SetChecked(true);
+         int clicks = 0;
+         c->OnClick = [&clicks](TObject*) { ++clicks; };
+         QString log;
+         Click(c);
+         log = Count(log, clicks) + (sibling->Checked() ? "sibling " : "alone ");
+         Click(c);
+         log = Count(log, clicks);
+         radio->SetChecked(false);
+         log = Count(log, clicks);
+         radio->SetChecked(true);
+         log = Count(log, clicks);
+         sibling->SetChecked(true);
+         return Count(log, clicks) + (radio->Checked() ? "checked" : "unchecked");
+     },
+     "1 alone 1 1 2 2 unchecked"},
+    {"Edit", &TEdit::StaticClass,
+     [](TForm* form, TControl* c) {
+         int changes = 0;
+         static_cast<TEdit*>(c)->OnChange = [&changes](TObject*) { ++changes; };
+         QApplication::setActiveWindow(form->Widget());
+         QLineEdit* edit = static_cast<TEdit*>(c)->LineEdit();
+         edit->setFocus();
+         edit->selectAll();
+         QTest::keyClicks(edit, "ab");
+         QString log = Count(QString(), changes);
+         c->SetText(QStringLiteral("xyz"));
+         return Count(log, changes) + c->Text();
+     },
+     "2 3 xyz"},
+    {"ScrollBar", &TScrollBar::StaticClass,
+     [](TForm*, TControl* c) {
+         auto* bar = static_cast<TScrollBar*>(c);
+         int changes = 0, scrolls = 0;
+         bar->OnChange = [&changes](TObject*) { ++changes; };
+         bar->OnScroll = [&scrolls](TObject*, TScrollCode, int&) { ++scrolls; };
+         QWidget* w = bar->Widget();
+         QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() * 3 / 4, w->height() / 2));
+         QString log = Count(Count(QString(), changes), scrolls) + QString::number(bar->Position()) + QLatin1Char(' ');
+         bar->SetPosition(50);
+         return Count(Count(log, changes), scrolls) + QString::number(bar->Bar()->value());
+     },
+     "1 1 1 2 1 50"},
+};
+
+class EventsAfterDesign : public ::testing::TestWithParam<EventCase> {};
+
+TEST_P(EventsAfterDesign, AreThoseOfAControlMadeAtRunTime)
+{
+    const EventCase& e = GetParam();
+    for (const bool designedFirst : {false, true}) {
+        SCOPED_TRACE(designedFirst ? "placed in the design state, then run" : "made at run time");
+        auto* form = Create<TForm>(nullptr);
+        form->SetBounds(30, 30, 400, 200);
+        if (designedFirst)
+            form->SetDesigning(true);
+        form->SetVisible(true);
+        auto* c = static_cast<TControl*>(e.Class()->Create(form));
+        c->SetParent(form);
+        c->SetBounds(8, 8, 121, c->Height());
+        if (designedFirst)
+            form->SetDesigning(false);
+        QApplication::processEvents();
+        EXPECT_EQ(e.Drive(form, c), QString::fromUtf8(e.Expected));
+        delete form;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EventsAfterDesign, ::testing::ValuesIn(kEventCases),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace
