@@ -101,13 +101,23 @@ TButton::TButton(TComponent* owner) : TWinControl(owner)
     // Return is handled by the Default property, not by Qt's dialog rules.
     FButton->setAutoDefault(false);
     SetWidget(FButton);
+    SetTabStop(true);
+    SetBounds(0, 0, 75, 25);
+    ConnectInput();
+}
+
+// A click does nothing in the design state: the button hears of clicks
+// once it leaves it (a connection costs as much as a small widget's data).
+void TButton::ConnectInput()
+{
+    if (FInputConnected || IsDesigning())
+        return;
+    FInputConnected = true;
     QObject::connect(FButton, &QPushButton::clicked, FButton, [this] {
         if (IsDestroying())
             return;
         Guard([this] { Click(); });
     });
-    SetTabStop(true);
-    SetBounds(0, 0, 75, 25);
 }
 
 TButton::~TButton() = default;
@@ -129,6 +139,7 @@ void TButton::ApplyText()
 void TButton::SetDesigning(bool value, bool setChildren)
 {
     TWinControl::SetDesigning(value, setChildren);
+    ConnectInput();
     UpdateKeys();
 }
 
@@ -232,18 +243,34 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner)
     // Buttons fill with the button colour; Color is the window colour.
     FBox->setBackgroundRole(QPalette::Window);
     SetWidget(FBox);
-    // Every change of the state is a click, whoever made it.
+    SetTabStop(true);
+    ApplyColor();
+    SetBounds(0, 0, 97, 17);
+    ConnectInput();
+}
+
+TCheckBox::~TCheckBox() = default;
+
+void TCheckBox::SetDesigning(bool value, bool setChildren)
+{
+    TWinControl::SetDesigning(value, setChildren);
+    ConnectInput();
+}
+
+// Every change of the state is a click, whoever made it; a click does
+// nothing in the design state, so the box hears of changes once it leaves
+// it.
+void TCheckBox::ConnectInput()
+{
+    if (FInputConnected || IsDesigning())
+        return;
+    FInputConnected = true;
     QObject::connect(FBox, &QCheckBox::stateChanged, FBox, [this] {
         if (IsDestroying())
             return;
         Guard([this] { Click(); });
     });
-    SetTabStop(true);
-    ApplyColor();
-    SetBounds(0, 0, 97, 17);
 }
-
-TCheckBox::~TCheckBox() = default;
 
 void TCheckBox::ApplyColor()
 {
@@ -297,14 +324,42 @@ void TCheckBox::SetState(TCheckBoxState value)
 // does it, and a click never unchecks a checked button.
 class TRadioButtonWidget : public QRadioButton {
 public:
-    using QRadioButton::QRadioButton;
+    explicit TRadioButtonWidget(TRadioButton* owner) : QRadioButton(ControlWidgetHome()), FOwner(owner) {}
 
 protected:
     void nextCheckState() override
     {
         if (!isChecked())
             setChecked(true);
+        // A click sets the state without passing checkStateSet.
+        StateSet();
     }
+    void checkStateSet() override
+    {
+        QRadioButton::checkStateSet();
+        StateSet();
+    }
+
+private:
+    // Every setting of the state passes here, by the one way or the other,
+    // as Qt reports a change: a button newly checked unchecks its siblings
+    // and is a click (heard here rather than through a connection).
+    void StateSet()
+    {
+        const bool on = isChecked();
+        if (on == FChecked)
+            return;
+        FChecked = on;
+        if (!on || FOwner->IsDestroying())
+            return;
+        Guard([this] {
+            FOwner->UncheckSiblings();
+            FOwner->Click();
+        });
+    }
+
+    TRadioButton* FOwner;
+    bool FChecked = false;
 };
 
 const TClassInfo* TRadioButton::StaticClass()
@@ -338,19 +393,10 @@ const TClassInfo* TRadioButton::StaticClass()
 TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner)
 {
     FParentColor = true;
-    FButton = new TRadioButtonWidget(ControlWidgetHome());
+    FButton = new TRadioButtonWidget(this);
     FButton->setAutoExclusive(false);
     FButton->setBackgroundRole(QPalette::Window);
     SetWidget(FButton);
-    QObject::connect(FButton, &QRadioButton::toggled, FButton, [this](bool on) {
-        if (IsDestroying())
-            return;
-        if (on)
-            Guard([this] {
-                UncheckSiblings();
-                Click();
-            });
-    });
     SetTabStop(true);
     ApplyColor();
     SetBounds(0, 0, 113, 17);

@@ -41,12 +41,14 @@ protected:
 
 private:
     void UpdateKeys();
+    void ConnectInput();
     QPushButton* FButton = nullptr;
     QShortcut* FReturnKey = nullptr;
     QShortcut* FEnterKey = nullptr;
     QShortcut* FEscapeKey = nullptr;
     bool FCancel = false;
     bool FDefault = false;
+    bool FInputConnected = false;
     int FModalResult = 0;
 };
 
@@ -69,6 +71,7 @@ public:
     void SetState(TCheckBoxState value);
 
     QCheckBox* CheckBox() const { return FBox; }
+    void SetDesigning(bool value, bool setChildren = true) override;
 
 protected:
     bool CaptionFollowsName() const override { return true; }
@@ -76,9 +79,11 @@ protected:
     void ApplyText() override;
 
 private:
+    void ConnectInput();
     QCheckBox* FBox = nullptr;
     TLeftRight FAlignment = taRightJustify;
     bool FAllowGrayed = false;
+    bool FInputConnected = false;
 };
 
 // ---------------------------------------------------------------- TRadioButton
@@ -104,6 +109,7 @@ protected:
     void ApplyText() override;
 
 private:
+    friend class TRadioButtonWidget;
     void UncheckSiblings();
     QRadioButton* FButton = nullptr;
     TLeftRight FAlignment = taRightJustify;

@@ -138,6 +138,34 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner)
     FColor = clWindow;
     FEdit = new TEditWidget(ControlWidgetHome());
     SetWidget(FEdit);
+    SetTabStop(true);
+    ApplyColor();
+    ApplyCursor();
+    SetBounds(0, 0, 121, 21);
+    ConnectInput();
+}
+
+void TEdit::ApplyPalette()
+{
+    TWinControl::ApplyPalette();
+    KeepWholePalette(FEdit);
+}
+
+void TEdit::SetDesigning(bool value, bool setChildren)
+{
+    TWinControl::SetDesigning(value, setChildren);
+    ConnectInput();
+}
+
+// Nobody types in the design state, and a change reports nothing there
+// (the text is read from the edit itself): the edit hears of changes once
+// it leaves that state.
+void TEdit::ConnectInput()
+{
+    if (FInputConnected || IsDesigning())
+        return;
+    FInputConnected = true;
+    FText = FEdit->text();
     QObject::connect(FEdit, &QLineEdit::textChanged, FEdit, [this] {
         if (IsDestroying())
             return;
@@ -146,10 +174,6 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner)
             Change();
         });
     });
-    SetTabStop(true);
-    ApplyColor();
-    ApplyCursor();
-    SetBounds(0, 0, 121, 21);
 }
 
 TEdit::~TEdit()

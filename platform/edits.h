@@ -46,6 +46,7 @@ public:
 
     QLineEdit* LineEdit() const;
     void SelectAll();
+    void SetDesigning(bool value, bool setChildren = true) override;
 
     TNotifyEvent OnChange;
 
@@ -53,11 +54,13 @@ protected:
     bool CaptionFollowsName() const override { return true; }
     void AdjustSize() override;
     void ApplyCursor() override;
+    void ApplyPalette() override;
     virtual void Change();
 
 private:
     int AutoHeight() const;
     QString Cased(const QString& text) const;
+    void ConnectInput();
 
     TEditWidget* FEdit = nullptr;
     bool FAutoSelect = true;
@@ -67,6 +70,7 @@ private:
     int FMaxLength = 0;
     QChar FPasswordChar;
     bool FReadOnly = false;
+    bool FInputConnected = false;
     std::unique_ptr<QStyle> FPasswordStyle;
 };
 

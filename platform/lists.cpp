@@ -9,6 +9,8 @@
 #include <QFrame>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QStandardItemModel>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
 #include <QStyledItemDelegate>
@@ -307,6 +309,12 @@ protected:
     {
         QStyleOptionComboBox option;
         initStyleOption(&option);
+        // Without its parts the box paints what it would show with them.
+        const bool lineShown = !FOwner->PartsMade() && FOwner->Editable();
+        if (!FOwner->PartsMade()) {
+            option.editable = FOwner->Editable();
+            option.currentText = FOwner->ShownText();
+        }
         option.palette = SharedPalette(option.palette);
         QStylePainter p(this);
         p.setPen(palette().color(QPalette::Text));
@@ -319,6 +327,14 @@ protected:
             option.currentText = placeholderText();
         }
         p.drawControl(QStyle::CE_ComboBoxLabel, option);
+        if (lineShown)
+            PaintEditLine(p, option);
+    }
+
+    void focusInEvent(QFocusEvent* e) override
+    {
+        FOwner->MakeParts();
+        QComboBox::focusInEvent(e);
     }
 
     void changeEvent(QEvent* e) override
@@ -334,9 +350,44 @@ protected:
     }
 
 private:
+    // The text as the edit line (frameless, over the box's edit field)
+    // draws it: two pixels in, centred upright, scrolled to its end when
+    // it is longer than the field, as after the edit's setText.
+    void PaintEditLine(QStylePainter& p, const QStyleOptionComboBox& option)
+    {
+        const QString& text = option.currentText;
+        if (text.isEmpty())
+            return;
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        const QFontMetrics fm = fontMetrics();
+        const int height = qMax(fm.boundingRect(text).height(), fm.height());
+        constexpr int margin = 2;
+        const QRect line(field.x() + margin, field.y() + (field.height() - height + 1) / 2, field.width() - 2 * margin, height);
+        const int width = fm.horizontalAdvance(text);
+        const int scroll = width + 1 <= line.width() ? 0 : width - line.width() + 1;
+        p.save();
+        p.setClipRect(field);
+        p.setFont(font());
+        p.setPen(palette().color(QPalette::Text));
+        p.drawText(QPoint(line.x() - scroll, line.y() + fm.ascent()), text);
+        p.restore();
+    }
+
     TComboBox* FOwner;
     TShownPart FShown;
 };
+
+namespace {
+// The items of every box that has no parts: none. One model for all of
+// them instead of one each.
+QAbstractItemModel* EmptyItemModel()
+{
+    static QPointer<QStandardItemModel> model;
+    if (!model)
+        model = new QStandardItemModel(0, 1, ControlWidgetHome());
+    return model;
+}
+}  // namespace
 
 const TClassInfo* TComboBox::StaticClass()
 {
@@ -376,14 +427,39 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FItems(std::make_u
 {
     FColor = clWindow;
     FCombo = new TComboWidget(this);
-    SetEditable(true);
-    // The drop-down list (a window with a view, scrollers and a frame) is
-    // made when it first drops down, its delegate with it: most combo boxes
-    // of a form never do.
+    // The edit line and the box's own items are made when first needed
+    // (see MakeParts); the drop-down list (a window with a view, scrollers
+    // and a frame) when it first drops down, its delegate with it: most
+    // combo boxes of a form never do.
+    FCombo->setModel(EmptyItemModel());
     FCombo->setMaxVisibleItems(FDropDownCount);
     SetWidget(FCombo);
-    ConnectLineEdit();
     FItems->OnChange = [this](TObject*) { ItemsChanged(); };
+    SetTabStop(true);
+    ApplyColor();
+    ApplyCursor();
+    SetItemHeight(FItemHeight);
+    SetBounds(0, 0, 145, 21);
+    if (!IsDesigning())
+        MakeParts();
+}
+
+void TComboBox::MakeParts()
+{
+    if (FPartsMade || !FCombo)
+        return;
+    const QString text = GetText();
+    FPartsMade = true;
+    FCombo->setModel(new QStandardItemModel(0, 1, FCombo));
+    FCombo->addItems(FItems->ToStringList());
+    FCombo->setCurrentIndex(FItemIndex);
+    FShownItems.clear();
+    if (Editable()) {
+        SetEditable(true);
+        ConnectLineEdit();
+        FCombo->setEditText(text);
+    }
+    // Only a box with its parts is picked from.
     QObject::connect(FCombo, qOverload<int>(&QComboBox::activated), FCombo, [this] {
         if (IsDestroying())
             return;
@@ -392,16 +468,25 @@ TComboBox::TComboBox(TComponent* owner) : TWinControl(owner), FItems(std::make_u
             Change();
         });
     });
-    SetTabStop(true);
-    ApplyColor();
-    ApplyCursor();
-    SetItemHeight(FItemHeight);
-    SetBounds(0, 0, 145, 21);
+    FCombo->update();
+}
+
+QString TComboBox::LimitedEditText(const QString& text) const { return text.left(FMaxLength > 0 ? FMaxLength : 32767); }
+
+QString TComboBox::ShownText() const
+{
+    if (Editable())
+        return FText;
+    return FItemIndex >= 0 && FItemIndex < FItems->Count() ? FItems->Get(FItemIndex) : QString();
 }
 
 TComboBox::~TComboBox() { FItems->OnChange = nullptr; }
 
-QComboBox* TComboBox::Combo() const { return FCombo; }
+QComboBox* TComboBox::Combo() const
+{
+    const_cast<TComboBox*>(this)->MakeParts();
+    return FCombo;
+}
 
 void TComboBox::ConnectLineEdit()
 {
@@ -427,8 +512,10 @@ void TComboBox::SetEditable(bool editable)
     }
     // Given its edit directly: QComboBox::setEditable would make the
     // drop-down list at once.
+    // It takes its colours from the box, now and when they change (given
+    // the box's palette as its own, as QComboBox::setEditable gives it, it
+    // would keep the colours of the moment).
     auto* edit = new QLineEdit(FCombo);
-    edit->setPalette(FCombo->palette());
     FCombo->setLineEdit(edit);
     // What the user types is text, not a new item.
     FCombo->setInsertPolicy(QComboBox::NoInsert);
@@ -459,12 +546,15 @@ void TComboBox::ApplyCompleter()
 void TComboBox::SetDesigning(bool value, bool setChildren)
 {
     TWinControl::SetDesigning(value, setChildren);
+    if (!value)
+        MakeParts();
     if (FCombo)
         ApplyCompleter();
 }
 
 void TComboBox::PrepareList()
 {
+    MakeParts();
     const bool made = FCombo->HasList();
     if (!FDelegate) {
         FDelegate = new TItemHeightDelegate(FCombo);
@@ -488,13 +578,27 @@ void TComboBox::Change()
         OnChange(this);
 }
 
-QString TComboBox::GetText() const { return FCombo ? FCombo->currentText() : FText; }
+QString TComboBox::GetText() const
+{
+    if (!FPartsMade)
+        return FCombo ? ShownText() : FText;
+    return FCombo->currentText();
+}
 
 void TComboBox::SetText(const QString& text)
 {
     FText = text;
     if (!FCombo)
         return;
+    if (!FPartsMade) {
+        // As the edit line would keep it, or the item of that text.
+        if (Editable())
+            FText = LimitedEditText(text);
+        else
+            FItemIndex = FItems->IndexOf(text);
+        FCombo->update();
+        return;
+    }
     if (Editable()) {
         if (FCombo->currentText() != text)
             FCombo->setEditText(text);
@@ -535,6 +639,7 @@ void TComboBox::ApplyPalette()
     QPalette pal = FCombo->palette();
     pal.setColor(QPalette::Button, ColorToQColor(FColor));
     SetWidgetPalette(FCombo, pal);
+    KeepWholePalette(FCombo);
 }
 
 void TComboBox::ApplyCursor()
@@ -556,6 +661,10 @@ void TComboBox::SetItems(TStrings* items)
 
 void TComboBox::ItemsChanged()
 {
+    if (!FPartsMade) {
+        ItemsChangedWithoutParts();
+        return;
+    }
     const int index = FCombo->currentIndex();
     const QString oldItem = index >= 0 ? FCombo->itemText(index) : QString();
     const QString text = FCombo->currentText();
@@ -577,6 +686,40 @@ void TComboBox::ItemsChanged()
         FCombo->setEditText(text);
 }
 
+// Follows the selection through the change as the box's own items would:
+// an item removed from under it moves it to the one now in its place,
+// the first item put into an empty list is selected; in the end it stays
+// with its item or becomes none.
+void TComboBox::ItemsChangedWithoutParts()
+{
+    const QStringList wanted = FItems->ToStringList();
+    QStringList shown = FShownItems;
+    const int before = FItemIndex;
+    const QString oldItem = before >= 0 && before < shown.size() ? shown[before] : QString();
+    int index = before;
+    SyncTexts(
+        shown, wanted,
+        [&](int i) {
+            shown.removeAt(i);
+            if (index == i)
+                index = shown.isEmpty() ? -1 : qMin(int(shown.size()) - 1, i);
+            else if (i < index)
+                --index;
+        },
+        [&](int i, const QString& item) {
+            shown.insert(i, item);
+            if (index < 0 && shown.size() == 1)
+                index = 0;
+            else if (index >= 0 && i <= index)
+                ++index;
+        });
+    FShownItems = wanted;
+    if (before < 0 || index < 0 || wanted[index] != oldItem)
+        index = -1;
+    FItemIndex = index;
+    FCombo->update();
+}
+
 void TComboBox::SetDropDownCount(int value)
 {
     FDropDownCount = qMax(1, value);
@@ -592,10 +735,20 @@ void TComboBox::SetItemHeight(int value)
     FDelegate->Height = qMin(ownerDraw ? FItemHeight : qMax(FItemHeight, QFontMetrics(Font()->ToQFont()).height()), MaxControlExtent);
 }
 
-int TComboBox::ItemIndex() const { return FCombo->currentIndex(); }
+int TComboBox::ItemIndex() const { return FPartsMade ? FCombo->currentIndex() : FItemIndex; }
 
 void TComboBox::SetItemIndex(int index)
 {
+    if (!FPartsMade) {
+        if (index < -1 || index >= FItems->Count())
+            index = -1;
+        // The edit line shows the item selected, or nothing.
+        if (Editable())
+            FText = LimitedEditText(index >= 0 ? FItems->Get(index) : QString());
+        FItemIndex = index;
+        FCombo->update();
+        return;
+    }
     if (index < -1 || index >= FCombo->count())
         index = -1;
     FCombo->setCurrentIndex(index);
@@ -604,6 +757,8 @@ void TComboBox::SetItemIndex(int index)
 void TComboBox::SetMaxLength(int value)
 {
     FMaxLength = qMax(0, value);
+    if (!FPartsMade && Editable())
+        FText = LimitedEditText(FText);
     if (QLineEdit* edit = FCombo->lineEdit())
         edit->setMaxLength(FMaxLength > 0 ? FMaxLength : 32767);
 }
@@ -618,9 +773,14 @@ void TComboBox::SetStyle(TComboBoxStyle value)
 {
     if (FStyle == value)
         return;
+    const bool wasEditable = Editable();
     FStyle = value;
     const bool editable = Editable();
-    if (FCombo->isEditable() != editable) {
+    if (!FPartsMade) {
+        // A new edit line starts with the selected item.
+        if (editable && !wasEditable)
+            FText = LimitedEditText(FItemIndex >= 0 ? FItems->Get(FItemIndex) : QString());
+    } else if (FCombo->isEditable() != editable) {
         SetEditable(editable);
         if (editable)
             ConnectLineEdit();

@@ -105,7 +105,14 @@ public:
     TComboBoxStyle Style() const { return FStyle; }
     void SetStyle(TComboBoxStyle value);
 
+    // The box ready to be typed into and dropped down: its parts (the edit
+    // line, its own list of items) are made on the way.
     QComboBox* Combo() const;
+    // Whether those parts exist. A box in the design state is never typed
+    // into nor dropped down; it has them only once something needs them,
+    // and paints and reports the same without them.
+    bool PartsMade() const { return FPartsMade; }
+    void MakeParts();
     virtual void DropDown();
     // Gives the drop-down list the item height; its list is made on the way.
     void PrepareList();
@@ -128,6 +135,11 @@ private:
     void ItemsChanged();
     void ConnectLineEdit();
     void ApplyCompleter();
+    // What the box shows while it has no parts.
+    QString ShownText() const;
+    QString LimitedEditText(const QString& text) const;
+    void ItemsChangedWithoutParts();
+    friend class TComboWidget;
 
     TComboWidget* FCombo = nullptr;
     TItemHeightDelegate* FDelegate = nullptr;
@@ -137,4 +149,10 @@ private:
     int FMaxLength = 0;
     bool FSorted = false;
     TComboBoxStyle FStyle = csDropDown;
+    bool FPartsMade = false;
+    // The selected item while the box has no parts (its text is FText).
+    int FItemIndex = -1;
+    // The items as they were before their last change, while no parts
+    // hold them.
+    QStringList FShownItems;
 };

@@ -42,6 +42,7 @@ public:
     void SetParams(int position, int min, int max);
 
     QScrollBar* Bar() const;
+    void SetDesigning(bool value, bool setChildren = true) override;
 
     TNotifyEvent OnChange;
     TScrollEvent OnScroll;
@@ -54,6 +55,7 @@ private:
     friend class TScrollBarWidget;
     void ApplyRange();
     int LastPosition() const;
+    void ConnectInput();
 
     TScrollBarWidget* FBar = nullptr;
     TScrollBarKind FKind = sbHorizontal;
@@ -64,4 +66,5 @@ private:
     int FPageSize = 0;
     int FPosition = 0;
     bool FApplying = false;
+    bool FInputConnected = false;
 };

@@ -52,6 +52,15 @@ void FillUnlessShaded(const TControl* control, QWidget* widget)
     if (widget)
         widget->setAutoFillBackground(!InsideShadedParent(control));
 }
+
+void KeepWholePalette(QWidget* widget)
+{
+    if (!widget || !widget->testAttribute(Qt::WA_SetPalette))
+        return;
+    QPalette whole = widget->palette();
+    whole.setResolveMask(~QPalette::ResolveMask(0));
+    widget->setPalette(SharedPalette(whole));
+}
 }  // namespace stdctrls_internal
 
 // ---------------------------------------------------------------- shared table entries

@@ -17,4 +17,8 @@ Qt::Alignment HorizontalAlignment(TAlignment a);
 bool AutoHeightFor(TAlign align);
 bool InsideShadedParent(const TControl* control);
 void FillUnlessShaded(const TControl* control, QWidget* widget);
+// Gives a widget that keeps a palette of its own every colour of it as its
+// own: Qt copies the colours of a palette with some roles of its own into a
+// new set for each widget, while whole palettes of equal colours share one.
+void KeepWholePalette(QWidget* widget);
 }  // namespace stdctrls_internal
