@@ -27,23 +27,52 @@ constexpr int kDefaultGrid = 4;
 
 // ---------------------------------------------------------------- placing helpers
 
-TControl* ControlAtPos(int& x, int& y, TWinControl* parent)
+namespace {
+
+// The two groups of children that Controls() counts through, read in place:
+// a call per child doubled the cost of a scan over thousands. (A pointer to
+// the base's member, formed here where it is accessible.)
+class TChildGroups : public TWinControl {
+public:
+    static const std::vector<TControl*>& Windowed(const TWinControl* c) { return c->*&TChildGroups::FWinControls; }
+    static const std::vector<TControl*>& NonWindowed(const TWinControl* c) { return c->*&TChildGroups::FControls; }
+};
+
+// The last child of the group under (x, y), the selection frame left out.
+// Straight over the vector: on a surface of thousands the scan is most of
+// what a click costs, and a call per child doubled it.
+TControl* LastHit(const std::vector<TControl*>& group, int x, int y)
 {
-    for (int i = parent->ControlCount() - 1; i >= 0; --i) {
-        TControl* child = parent->Controls(i);
+    for (auto it = group.rbegin(); it != group.rend(); ++it) {
+        TControl* child = *it;
         // The right and bottom edges count: the hit area is one pixel wider
         // and higher than the control. The selection frame is never hit.
         if (x >= child->Left() && y >= child->Top() && x <= qint64(child->Left()) + child->Width() &&
-            y <= qint64(child->Top()) + child->Height() && child->Name() != kHandleName) {
-            if (auto* container = dynamic_cast<TWinControl*>(child)) {
-                x -= child->Left();
-                y -= child->Top();
-                return ControlAtPos(x, y, container);
-            }
+            y <= qint64(child->Top()) + child->Height() && child->Name() != kHandleName)
             return child;
-        }
     }
-    return parent;
+    return nullptr;
+}
+
+}  // namespace
+
+TControl* ControlAtPos(int& x, int& y, TWinControl* parent)
+{
+    for (;;) {
+        // From the last child to the first, as Controls() counts them: the
+        // windowed ones, then those without a window.
+        TControl* child = LastHit(TChildGroups::Windowed(parent), x, y);
+        if (!child)
+            child = LastHit(TChildGroups::NonWindowed(parent), x, y);
+        if (!child)
+            return parent;
+        auto* container = dynamic_cast<TWinControl*>(child);
+        if (!container)
+            return child;
+        x -= child->Left();
+        y -= child->Top();
+        parent = container;
+    }
 }
 
 QString UniqueComponentName(const QString& className, TfDesigner* designer)

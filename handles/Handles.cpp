@@ -584,8 +584,10 @@ void TStretchHandle::MouseUp(TMouseButton button, TShiftState shift, int x, int 
         return;
     }
     ClampToParent(x, y);
+    // No Invalidate before a move: the move itself repaints where the
+    // handle was and where it goes, and a widget asked to repaint is first
+    // looked up among its thousands of siblings.
     if (QPoint(x, y) != FDragOrigin) {
-        Invalidate();
         const QRect r = CalcDragRect(x, y);
         SetBounds(r.left(), r.top(), r.width(), r.height());
     }
@@ -628,21 +630,18 @@ void TStretchHandle::PassMouseMessage(bool press, TMouseButton button, TShiftSta
 void TStretchHandle::KeyDown(quint16& key, TShiftState shift)
 {
     // One pixel per key, whatever the shift state; the grid does not apply.
+    // The move repaints the handle's old and new places (see MouseUp).
     switch (key) {
     case VK_LEFT:
-        Invalidate();
         SetBounds(Left() - 1, Top(), Width(), Height());
         break;
     case VK_UP:
-        Invalidate();
         SetBounds(Left(), Top() - 1, Width(), Height());
         break;
     case VK_RIGHT:
-        Invalidate();
         SetBounds(Left() + 1, Top(), Width(), Height());
         break;
     case VK_DOWN:
-        Invalidate();
         SetBounds(Left(), Top() + 1, Width(), Height());
         break;
     default:
