@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 // A small set of enumeration members, held as bits by ordinal.
@@ -45,7 +47,86 @@ enum TShiftStateMember { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDo
 using TShiftState = TSet<TShiftStateMember>;
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-using TNotifyEvent = std::function<void(TObject* sender)>;
+// The slot of an event: used as a std::function of the signature (assigned,
+// cleared with nullptr, copied, tested, called), but one pointer in size
+// while empty. A control has a dozen events and a surface thousands of
+// controls, of which nearly all events stay unassigned; the function is
+// made when a handler is first assigned.
+template <class Signature>
+class TEventSlot;
+
+template <class R, class... Args>
+class TEventSlot<R(Args...)> {
+public:
+    using Function = std::function<R(Args...)>;
+
+    TEventSlot() noexcept = default;
+    TEventSlot(std::nullptr_t) noexcept {}
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TEventSlot> && std::is_constructible_v<Function, F>)
+    TEventSlot(F&& f)
+    {
+        Set(Function(std::forward<F>(f)));
+    }
+    TEventSlot(const TEventSlot& other) { CopyFrom(other); }
+    TEventSlot(TEventSlot&&) noexcept = default;
+    ~TEventSlot() = default;
+
+    TEventSlot& operator=(const TEventSlot& other)
+    {
+        if (this != &other)
+            CopyFrom(other);
+        return *this;
+    }
+    TEventSlot& operator=(TEventSlot&&) noexcept = default;
+    TEventSlot& operator=(std::nullptr_t) noexcept
+    {
+        FFunction.reset();
+        return *this;
+    }
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TEventSlot> && std::is_constructible_v<Function, F>)
+    TEventSlot& operator=(F&& f)
+    {
+        Set(Function(std::forward<F>(f)));
+        return *this;
+    }
+
+    // An assigned slot never holds an empty function.
+    explicit operator bool() const noexcept { return FFunction != nullptr; }
+    friend bool operator==(const TEventSlot& slot, std::nullptr_t) noexcept { return !slot; }
+
+    // Calling an unassigned slot raises std::bad_function_call, as calling
+    // an empty std::function does.
+    R operator()(Args... args) const
+    {
+        if (!FFunction)
+            throw std::bad_function_call();
+        return (*FFunction)(std::forward<Args>(args)...);
+    }
+
+private:
+    void Set(Function&& f)
+    {
+        if (!f)
+            FFunction.reset();
+        else if (FFunction)
+            *FFunction = std::move(f);
+        else
+            FFunction = std::make_unique<Function>(std::move(f));
+    }
+    void CopyFrom(const TEventSlot& other)
+    {
+        if (other.FFunction)
+            Set(Function(*other.FFunction));
+        else
+            FFunction.reset();
+    }
+
+    std::unique_ptr<Function> FFunction;
+};
+
+using TNotifyEvent = TEventSlot<void(TObject* sender)>;
 
 enum TOperation { opInsert, opRemove };
 enum TComponentStateMember { csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance };

@@ -22,10 +22,10 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 using TBorderStyle = TFormBorderStyle;
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
-using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
-using TKeyEvent = std::function<void(TObject* sender, quint16& key, TShiftState shift)>;
-using TKeyPressEvent = std::function<void(TObject* sender, QChar& key)>;
+using TMouseEvent = TEventSlot<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = TEventSlot<void(TObject* sender, TShiftState shift, int x, int y)>;
+using TKeyEvent = TEventSlot<void(TObject* sender, quint16& key, TShiftState shift)>;
+using TKeyPressEvent = TEventSlot<void(TObject* sender, QChar& key)>;
 
 // Virtual-key codes the system uses.
 enum : quint16 {
