@@ -156,9 +156,9 @@ public:
     virtual void AfterConstruction() {}
 
     TComponent* Owner() const { return FOwner; }
-    int ComponentCount() const { return int(FComponents.size()); }
-    TComponent* Components(int index) const { return FComponents.at(size_t(index)); }
-    const std::vector<TComponent*>& ComponentList() const { return FComponents; }
+    int ComponentCount() const { return int(ComponentList().size()); }
+    TComponent* Components(int index) const { return ComponentList().at(size_t(index)); }
+    const std::vector<TComponent*>& ComponentList() const;
     int ComponentIndex() const;
     TComponent* FindComponent(const QString& name) const;
 
@@ -173,9 +173,9 @@ public:
     // The methods bound to the component's events at design time, by event
     // name ("OnClick" -> "Button1Click"); an empty method name unbinds.
     // Kept as names: a design binds events to methods it does not hold.
-    QString MethodName(const QString& event) const { return FMethodNames.value(event); }
+    QString MethodName(const QString& event) const { return FRare ? FRare->MethodNames.value(event) : QString(); }
     void SetMethodName(const QString& event, const QString& method);
-    const QMap<QString, QString>& MethodNames() const { return FMethodNames; }
+    const QMap<QString, QString>& MethodNames() const;
 
     TComponentState ComponentState() const { return FComponentState; }
     TComponentStyle ComponentStyle() const { return FComponentStyle; }
@@ -224,16 +224,33 @@ private:
     void IndexName(TComponent* component);
     void UnindexName(TComponent* component);
 
+    // A name as the key of an owner's index: compared and hashed without
+    // regard to the case of ASCII letters, as SameText compares, and
+    // sharing the component's own name rather than holding a copy.
+    struct TNameKey {
+        QString Name;
+        bool operator==(const TNameKey& other) const;
+        size_t Hash(size_t seed) const noexcept;
+        friend size_t qHash(const TNameKey& key, size_t seed) noexcept { return key.Hash(seed); }
+    };
+    // What most components never use (a control on a surface owns nothing,
+    // is referred to by nothing and has no methods bound), made when first
+    // needed.
+    struct TRareParts {
+        std::vector<TComponent*> Components;
+        // The owned components by name, so that finding a name and checking
+        // a rename do not scan the list.
+        QMultiHash<TNameKey, TComponent*> NameIndex;
+        std::vector<TComponent*> FreeNotifies;
+        QMap<QString, QString> MethodNames;
+    };
+    TRareParts& Rare();
+
     TComponent* FOwner = nullptr;
-    std::vector<TComponent*> FComponents;
-    // The owned components by name, compared without regard to (ASCII) case,
-    // so that finding a name and checking a rename do not scan the list.
-    QMultiHash<QString, TComponent*> FNameIndex;
+    std::unique_ptr<TRareParts> FRare;
     static inline quint64 FNamesGeneration = 0;
-    std::vector<TComponent*> FFreeNotifies;
     QString FName;
     int FTag = 0;
-    QMap<QString, QString> FMethodNames;
     TComponentState FComponentState;
     TComponentStyle FComponentStyle;
     bool FDestroyingDone = false;
