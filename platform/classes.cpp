@@ -68,11 +68,30 @@ TComponent::~TComponent()
     Destroying();
     DestroyComponents();
     // Whoever still asked to be told is told now; their lists drop us.
-    while (!FFreeNotifies.empty()) {
-        TComponent* c = FFreeNotifies.back();
-        FFreeNotifies.pop_back();
+    while (FRare && !FRare->FreeNotifies.empty()) {
+        TComponent* c = FRare->FreeNotifies.back();
+        FRare->FreeNotifies.pop_back();
         c->RemoveNotification(this);
     }
+}
+
+TComponent::TRareParts& TComponent::Rare()
+{
+    if (!FRare)
+        FRare = std::make_unique<TRareParts>();
+    return *FRare;
+}
+
+const std::vector<TComponent*>& TComponent::ComponentList() const
+{
+    static const std::vector<TComponent*> none;
+    return FRare ? FRare->Components : none;
+}
+
+const QMap<QString, QString>& TComponent::MethodNames() const
+{
+    static const QMap<QString, QString> none;
+    return FRare ? FRare->MethodNames : none;
 }
 
 void TComponent::Destroying()
@@ -81,14 +100,14 @@ void TComponent::Destroying()
         return;
     FDestroyingDone = true;
     FComponentState.Include(csDestroying);
-    for (TComponent* c : FComponents)
+    for (TComponent* c : ComponentList())
         c->FComponentState.Include(csDestroying);
     // Free notification: everyone who holds a reference clears it.
-    std::vector<TComponent*> notifies = FFreeNotifies;
-    FFreeNotifies.clear();
+    std::vector<TComponent*> notifies;
+    if (FRare)
+        notifies.swap(FRare->FreeNotifies);
     for (TComponent* c : notifies) {
-        auto& theirs = c->FFreeNotifies;
-        theirs.erase(std::remove(theirs.begin(), theirs.end(), this), theirs.end());
+        c->RemoveNotification(this);
         if (TObject::IsLive(c))
             c->Notification(this, opRemove);
     }
@@ -98,8 +117,8 @@ void TComponent::Destroying()
 
 void TComponent::DestroyComponents()
 {
-    while (!FComponents.empty()) {
-        TComponent* c = FComponents.back();
+    while (!ComponentList().empty()) {
+        TComponent* c = ComponentList().back();
         RemoveRaw(c);
         delete c;
     }
@@ -109,45 +128,58 @@ int TComponent::ComponentIndex() const
 {
     if (!FOwner)
         return -1;
-    const auto& list = FOwner->FComponents;
+    const auto& list = FOwner->ComponentList();
     auto it = std::find(list.begin(), list.end(), this);
     return it == list.end() ? -1 : int(it - list.begin());
 }
 
 namespace {
 
-// The key of a name in an owner's index: names compare as SameText does,
-// ignoring the case of ASCII letters only.
-QString NameKey(const QString& name)
+char16_t FoldedAscii(QChar ch)
 {
-    QString key = name;
-    for (QChar& ch : key)
-        if (ch >= u'A' && ch <= u'Z')
-            ch = QChar(ch.unicode() + 32);
-    return key;
+    const char16_t u = ch.unicode();
+    return u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u;
 }
 
 }  // namespace
 
+bool TComponent::TNameKey::operator==(const TNameKey& other) const
+{
+    if (Name.size() != other.Name.size())
+        return false;
+    for (qsizetype i = 0; i < Name.size(); ++i)
+        if (FoldedAscii(Name[i]) != FoldedAscii(other.Name[i]))
+            return false;
+    return true;
+}
+
+size_t TComponent::TNameKey::Hash(size_t seed) const noexcept
+{
+    size_t h = seed;
+    for (QChar ch : Name)
+        h = h * 31 + FoldedAscii(ch);
+    return h;
+}
+
 TComponent* TComponent::FindComponent(const QString& name) const
 {
-    if (name.isEmpty())
+    if (name.isEmpty() || !FRare)
         return nullptr;
-    return FNameIndex.value(NameKey(name), nullptr);
+    return FRare->NameIndex.value(TNameKey{name}, nullptr);
 }
 
 void TComponent::IndexName(TComponent* component)
 {
     ++FNamesGeneration;
     if (!component->FName.isEmpty())
-        FNameIndex.insert(NameKey(component->FName), component);
+        Rare().NameIndex.insert(TNameKey{component->FName}, component);
 }
 
 void TComponent::UnindexName(TComponent* component)
 {
     ++FNamesGeneration;
-    if (!component->FName.isEmpty())
-        FNameIndex.remove(NameKey(component->FName), component);
+    if (!component->FName.isEmpty() && FRare)
+        FRare->NameIndex.remove(TNameKey{component->FName}, component);
 }
 
 void TComponent::ValidateRename(TComponent* component, const QString& curName, const QString& newName)
@@ -177,10 +209,12 @@ void TComponent::NameChanged(const QString&, const QString&) {}
 
 void TComponent::SetMethodName(const QString& event, const QString& method)
 {
-    if (method.isEmpty())
-        FMethodNames.remove(event);
-    else
-        FMethodNames.insert(event, method);
+    if (method.isEmpty()) {
+        if (FRare)
+            FRare->MethodNames.remove(event);
+    } else {
+        Rare().MethodNames.insert(event, method);
+    }
 }
 
 void TComponent::SetSubComponent(bool value)
@@ -199,7 +233,7 @@ void TComponent::SetDesigning(bool value, bool setChildren)
     else
         FComponentState.Exclude(csDesigning);
     if (setChildren)
-        for (TComponent* c : FComponents)
+        for (TComponent* c : ComponentList())
             c->SetDesigning(value, true);
 }
 
@@ -235,7 +269,7 @@ void TComponent::RemoveComponent(TComponent* component)
 
 void TComponent::InsertRaw(TComponent* component)
 {
-    FComponents.push_back(component);
+    Rare().Components.push_back(component);
     component->FOwner = this;
     IndexName(component);
 }
@@ -243,9 +277,12 @@ void TComponent::InsertRaw(TComponent* component)
 void TComponent::RemoveRaw(TComponent* component)
 {
     // The latest inserted are the likeliest to go first.
-    auto it = std::find(FComponents.rbegin(), FComponents.rend(), component);
-    if (it != FComponents.rend())
-        FComponents.erase(std::next(it).base());
+    if (FRare) {
+        auto& list = FRare->Components;
+        auto it = std::find(list.rbegin(), list.rend(), component);
+        if (it != list.rend())
+            list.erase(std::next(it).base());
+    }
     UnindexName(component);
     component->FOwner = nullptr;
 }
@@ -254,10 +291,11 @@ void TComponent::FreeNotification(TComponent* component)
 {
     if (!component || component == this)
         return;
-    if (std::find(FFreeNotifies.begin(), FFreeNotifies.end(), component) == FFreeNotifies.end())
-        FFreeNotifies.push_back(component);
-    if (std::find(component->FFreeNotifies.begin(), component->FFreeNotifies.end(), this) == component->FFreeNotifies.end())
-        component->FFreeNotifies.push_back(this);
+    for (auto [from, to] : {std::pair{this, component}, std::pair{component, this}}) {
+        auto& list = from->Rare().FreeNotifies;
+        if (std::find(list.begin(), list.end(), to) == list.end())
+            list.push_back(to);
+    }
 }
 
 void TComponent::RemoveFreeNotification(TComponent* component)
@@ -270,7 +308,8 @@ void TComponent::RemoveFreeNotification(TComponent* component)
 
 void TComponent::RemoveNotification(TComponent* component)
 {
-    FFreeNotifies.erase(std::remove(FFreeNotifies.begin(), FFreeNotifies.end(), component), FFreeNotifies.end());
+    if (FRare)
+        std::erase(FRare->FreeNotifies, component);
 }
 
 void TComponent::Notification(TComponent* component, TOperation operation)

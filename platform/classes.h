@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <type_traits>
 #include <vector>
 
 // A small set of enumeration members, held as bits by ordinal.
@@ -45,7 +47,86 @@ enum TShiftStateMember { ssShift, ssAlt, ssCtrl, ssLeft, ssRight, ssMiddle, ssDo
 using TShiftState = TSet<TShiftStateMember>;
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-using TNotifyEvent = std::function<void(TObject* sender)>;
+// The slot of an event: used as a std::function of the signature (assigned,
+// cleared with nullptr, copied, tested, called), but one pointer in size
+// while empty. A control has a dozen events and a surface thousands of
+// controls, of which nearly all events stay unassigned; the function is
+// made when a handler is first assigned.
+template <class Signature>
+class TEventSlot;
+
+template <class R, class... Args>
+class TEventSlot<R(Args...)> {
+public:
+    using Function = std::function<R(Args...)>;
+
+    TEventSlot() noexcept = default;
+    TEventSlot(std::nullptr_t) noexcept {}
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TEventSlot> && std::is_constructible_v<Function, F>)
+    TEventSlot(F&& f)
+    {
+        Set(Function(std::forward<F>(f)));
+    }
+    TEventSlot(const TEventSlot& other) { CopyFrom(other); }
+    TEventSlot(TEventSlot&&) noexcept = default;
+    ~TEventSlot() = default;
+
+    TEventSlot& operator=(const TEventSlot& other)
+    {
+        if (this != &other)
+            CopyFrom(other);
+        return *this;
+    }
+    TEventSlot& operator=(TEventSlot&&) noexcept = default;
+    TEventSlot& operator=(std::nullptr_t) noexcept
+    {
+        FFunction.reset();
+        return *this;
+    }
+    template <class F>
+        requires(!std::is_same_v<std::remove_cvref_t<F>, TEventSlot> && std::is_constructible_v<Function, F>)
+    TEventSlot& operator=(F&& f)
+    {
+        Set(Function(std::forward<F>(f)));
+        return *this;
+    }
+
+    // An assigned slot never holds an empty function.
+    explicit operator bool() const noexcept { return FFunction != nullptr; }
+    friend bool operator==(const TEventSlot& slot, std::nullptr_t) noexcept { return !slot; }
+
+    // Calling an unassigned slot raises std::bad_function_call, as calling
+    // an empty std::function does.
+    R operator()(Args... args) const
+    {
+        if (!FFunction)
+            throw std::bad_function_call();
+        return (*FFunction)(std::forward<Args>(args)...);
+    }
+
+private:
+    void Set(Function&& f)
+    {
+        if (!f)
+            FFunction.reset();
+        else if (FFunction)
+            *FFunction = std::move(f);
+        else
+            FFunction = std::make_unique<Function>(std::move(f));
+    }
+    void CopyFrom(const TEventSlot& other)
+    {
+        if (other.FFunction)
+            Set(Function(*other.FFunction));
+        else
+            FFunction.reset();
+    }
+
+    std::unique_ptr<Function> FFunction;
+};
+
+using TNotifyEvent = TEventSlot<void(TObject* sender)>;
 
 enum TOperation { opInsert, opRemove };
 enum TComponentStateMember { csLoading, csReading, csWriting, csDestroying, csDesigning, csAncestor, csUpdating, csFixups, csFreeNotification, csInline, csDesignInstance };
@@ -75,9 +156,9 @@ public:
     virtual void AfterConstruction() {}
 
     TComponent* Owner() const { return FOwner; }
-    int ComponentCount() const { return int(FComponents.size()); }
-    TComponent* Components(int index) const { return FComponents.at(size_t(index)); }
-    const std::vector<TComponent*>& ComponentList() const { return FComponents; }
+    int ComponentCount() const { return int(ComponentList().size()); }
+    TComponent* Components(int index) const { return ComponentList().at(size_t(index)); }
+    const std::vector<TComponent*>& ComponentList() const;
     int ComponentIndex() const;
     TComponent* FindComponent(const QString& name) const;
 
@@ -92,9 +173,9 @@ public:
     // The methods bound to the component's events at design time, by event
     // name ("OnClick" -> "Button1Click"); an empty method name unbinds.
     // Kept as names: a design binds events to methods it does not hold.
-    QString MethodName(const QString& event) const { return FMethodNames.value(event); }
+    QString MethodName(const QString& event) const { return FRare ? FRare->MethodNames.value(event) : QString(); }
     void SetMethodName(const QString& event, const QString& method);
-    const QMap<QString, QString>& MethodNames() const { return FMethodNames; }
+    const QMap<QString, QString>& MethodNames() const;
 
     TComponentState ComponentState() const { return FComponentState; }
     TComponentStyle ComponentStyle() const { return FComponentStyle; }
@@ -143,16 +224,33 @@ private:
     void IndexName(TComponent* component);
     void UnindexName(TComponent* component);
 
+    // A name as the key of an owner's index: compared and hashed without
+    // regard to the case of ASCII letters, as SameText compares, and
+    // sharing the component's own name rather than holding a copy.
+    struct TNameKey {
+        QString Name;
+        bool operator==(const TNameKey& other) const;
+        size_t Hash(size_t seed) const noexcept;
+        friend size_t qHash(const TNameKey& key, size_t seed) noexcept { return key.Hash(seed); }
+    };
+    // What most components never use (a control on a surface owns nothing,
+    // is referred to by nothing and has no methods bound), made when first
+    // needed.
+    struct TRareParts {
+        std::vector<TComponent*> Components;
+        // The owned components by name, so that finding a name and checking
+        // a rename do not scan the list.
+        QMultiHash<TNameKey, TComponent*> NameIndex;
+        std::vector<TComponent*> FreeNotifies;
+        QMap<QString, QString> MethodNames;
+    };
+    TRareParts& Rare();
+
     TComponent* FOwner = nullptr;
-    std::vector<TComponent*> FComponents;
-    // The owned components by name, compared without regard to (ASCII) case,
-    // so that finding a name and checking a rename do not scan the list.
-    QMultiHash<QString, TComponent*> FNameIndex;
+    std::unique_ptr<TRareParts> FRare;
     static inline quint64 FNamesGeneration = 0;
-    std::vector<TComponent*> FFreeNotifies;
     QString FName;
     int FTag = 0;
-    QMap<QString, QString> FMethodNames;
     TComponentState FComponentState;
     TComponentStyle FComponentStyle;
     bool FDestroyingDone = false;

@@ -227,14 +227,22 @@ TControl::TControl(TComponent* owner)
     };
 }
 
+TControl::TRareParts& TControl::Rare() const
+{
+    if (!FRare)
+        FRare = std::make_unique<TRareParts>();
+    return *FRare;
+}
+
 TSizeConstraints* TControl::Constraints() const
 {
-    if (!FConstraints) {
-        FConstraints = std::make_unique<TSizeConstraints>();
+    auto& constraints = Rare().Constraints;
+    if (!constraints) {
+        constraints = std::make_unique<TSizeConstraints>();
         auto* self = const_cast<TControl*>(this);
-        FConstraints->OnChange = [self](TObject*) { self->SetBounds(self->FLeft, self->FTop, self->FWidth, self->FHeight); };
+        constraints->OnChange = [self](TObject*) { self->SetBounds(self->FLeft, self->FTop, self->FWidth, self->FHeight); };
     }
-    return FConstraints.get();
+    return constraints.get();
 }
 
 TControl::~TControl()
@@ -245,8 +253,8 @@ TControl::~TControl()
     if (FParent)
         FParent->RemoveControl(this);
     FFont->OnChange = nullptr;
-    if (FConstraints)
-        FConstraints->OnChange = nullptr;
+    if (FRare && FRare->Constraints)
+        FRare->Constraints->OnChange = nullptr;
     ForgetInnerWidgets({});
     if (FWidget) {
         WidgetMap().remove(FWidget.data());
@@ -271,6 +279,8 @@ TControl* TControl::FromWidget(const QWidget* widget)
 void TControl::SetWidget(QWidget* widget)
 {
     FWidget = widget;
+    // What was kept was the policy of the widget before.
+    FPolicyKept = false;
     WidgetMap().insert(widget, this);
     widget->setMouseTracking(true);
     TControlEventFilter::InstallOnce();
@@ -296,7 +306,7 @@ void TControl::AdoptInnerWidgets()
         w->setMouseTracking(true);
         if (!InnerWidgetMap().contains(w)) {
             InnerWidgetMap().insert(w, this);
-            FInnerWidgets.push_back(w);
+            Rare().InnerWidgets.push_back(w);
         }
     }
     ApplyDesignFocus();
@@ -304,7 +314,9 @@ void TControl::AdoptInnerWidgets()
 
 void TControl::ForgetInnerWidgets(const QList<QWidget*>& kept)
 {
-    std::erase_if(FInnerWidgets, [this, &kept](const QWidget* w) {
+    if (!FRare)
+        return;
+    std::erase_if(FRare->InnerWidgets, [this, &kept](const QWidget* w) {
         if (kept.contains(w))
             return false;
         if (InnerWidgetMap().value(w) == this)
@@ -324,15 +336,23 @@ void TControl::ApplyDesignFocus()
             own.append(inner);
     // A widget that went (an inner edit replaced) leaves its entry: its
     // address may come back as another widget.
-    std::erase_if(FKeptFocus, [&own](const auto& kept) { return !own.contains(kept.first); });
+    if (FRare)
+        std::erase_if(FRare->KeptFocus, [&own](const auto& kept) { return !own.contains(kept.first); });
     // Qt hands a widget's focus policy on to its focus proxy (a scroll
     // area's viewport proxies to the area): every policy is read before any
     // is set, and inner widgets get theirs back before the widgets they
     // proxy to, so that each ends with its own.
     if (off) {
-        for (QWidget* w : own)
-            if (!KeptFocusPolicy(w))
-                FKeptFocus.emplace_back(w, w->focusPolicy());
+        for (QWidget* w : own) {
+            if (KeptFocusPolicy(w))
+                continue;
+            if (w == FWidget) {
+                FKeptPolicy = w->focusPolicy();
+                FPolicyKept = true;
+            } else {
+                Rare().KeptFocus.emplace_back(w, w->focusPolicy());
+            }
+        }
         for (QWidget* w : own) {
             w->setFocusPolicy(Qt::NoFocus);
             if (w->hasFocus())
@@ -343,14 +363,19 @@ void TControl::ApplyDesignFocus()
     for (auto it = own.crbegin(); it != own.crend(); ++it)
         if (Qt::FocusPolicy* kept = KeptFocusPolicy(*it))
             (*it)->setFocusPolicy(*kept);
-    std::erase_if(FKeptFocus, [&own](const auto& kept) { return own.contains(kept.first); });
+    FPolicyKept = false;
+    if (FRare)
+        std::erase_if(FRare->KeptFocus, [&own](const auto& kept) { return own.contains(kept.first); });
 }
 
 Qt::FocusPolicy* TControl::KeptFocusPolicy(const QWidget* widget)
 {
-    for (auto& [w, policy] : FKeptFocus)
-        if (w == widget)
-            return &policy;
+    if (widget == FWidget)
+        return FPolicyKept ? &FKeptPolicy : nullptr;
+    if (FRare)
+        for (auto& [w, policy] : FRare->KeptFocus)
+            if (w == widget)
+                return &policy;
     return nullptr;
 }
 
@@ -382,8 +407,8 @@ void TControl::SetBounds(int left, int top, int width, int height)
 {
     width = qMax(0, width);
     height = qMax(0, height);
-    if (FConstraints)
-        FConstraints->Constrain(width, height);
+    if (FRare && FRare->Constraints)
+        FRare->Constraints->Constrain(width, height);
     left = ClampPosition(left);
     top = ClampPosition(top);
     const QSize most = MaxExtent();
@@ -617,18 +642,30 @@ void TControl::ApplyCursor()
         FWidget->setCursor(CursorToQCursor(FCursor));
 }
 
+void TControl::SetDragCursor(TCursor cursor)
+{
+    if (FRare || cursor != crDrag)
+        Rare().DragCursor = cursor;
+}
+
 void TControl::SetHint(const QString& hint)
 {
-    FHint = hint;
+    if (FRare || !hint.isEmpty())
+        Rare().Hint = hint;
+    ApplyHint();
+}
+
+void TControl::ApplyHint()
+{
     if (FWidget)
-        FWidget->setToolTip(FShowHint ? FHint : QString());
+        FWidget->setToolTip(FShowHint ? Hint() : QString());
 }
 
 void TControl::SetShowHint(bool value)
 {
     FShowHint = value;
     FParentShowHint = false;
-    SetHint(FHint);
+    ApplyHint();
     PassShowHintOn();
 }
 
@@ -637,7 +674,7 @@ void TControl::SetParentShowHint(bool value)
     FParentShowHint = value;
     if (value && FParent)
         FShowHint = FParent->ShowHint();
-    SetHint(FHint);
+    ApplyHint();
     PassShowHintOn();
 }
 
@@ -653,14 +690,14 @@ void TControl::PassShowHintOn()
         if (!child->FParentShowHint || child->FShowHint == FShowHint)
             continue;
         child->FShowHint = FShowHint;
-        child->SetHint(child->FHint);
+        child->ApplyHint();
         child->PassShowHintOn();
     }
 }
 
 void TControl::SetConstraints(TSizeConstraints* c)
 {
-    if (c && c != FConstraints.get())
+    if (c && !(FRare && c == FRare->Constraints.get()))
         Constraints()->Assign(c);
 }
 
@@ -677,11 +714,12 @@ void TControl::SetAnchors(TAnchors anchors) { FAnchors = anchors; }
 
 void TControl::SetPopupMenu(TPopupMenu* menu)
 {
-    if (FPopupMenu == menu)
+    TPopupMenu* old = PopupMenu();
+    if (old == menu)
         return;
-    if (FPopupMenu)
-        FPopupMenu->RemoveFreeNotification(this);
-    FPopupMenu = menu;
+    if (old)
+        old->RemoveFreeNotification(this);
+    Rare().PopupMenu = menu;
     if (menu)
         menu->FreeNotification(this);
 }
@@ -689,8 +727,8 @@ void TControl::SetPopupMenu(TPopupMenu* menu)
 void TControl::Notification(TComponent* component, TOperation operation)
 {
     TComponent::Notification(component, operation);
-    if (operation == opRemove && component == FPopupMenu)
-        FPopupMenu = nullptr;
+    if (operation == opRemove && FRare && component == FRare->PopupMenu)
+        FRare->PopupMenu = nullptr;
 }
 
 void TControl::SetText(const QString& text)

@@ -22,10 +22,10 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 using TBorderStyle = TFormBorderStyle;
 enum TTextLayout { tlTop, tlCenter, tlBottom };
 
-using TMouseEvent = std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
-using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
-using TKeyEvent = std::function<void(TObject* sender, quint16& key, TShiftState shift)>;
-using TKeyPressEvent = std::function<void(TObject* sender, QChar& key)>;
+using TMouseEvent = TEventSlot<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
+using TMouseMoveEvent = TEventSlot<void(TObject* sender, TShiftState shift, int x, int y)>;
+using TKeyEvent = TEventSlot<void(TObject* sender, quint16& key, TShiftState shift)>;
+using TKeyPressEvent = TEventSlot<void(TObject* sender, QChar& key)>;
 
 // Virtual-key codes the system uses.
 enum : quint16 {
@@ -168,9 +168,9 @@ public:
     void SetParentFont(bool value);
     TCursor Cursor() const { return FCursor; }
     virtual void SetCursor(TCursor cursor);
-    TCursor DragCursor() const { return FDragCursor; }
-    void SetDragCursor(TCursor cursor) { FDragCursor = cursor; }
-    QString Hint() const { return FHint; }
+    TCursor DragCursor() const { return FRare ? FRare->DragCursor : crDrag; }
+    void SetDragCursor(TCursor cursor);
+    QString Hint() const { return FRare ? FRare->Hint : QString(); }
     void SetHint(const QString& hint);
     bool ShowHint() const { return FShowHint; }
     void SetShowHint(bool value);
@@ -183,7 +183,7 @@ public:
     void SetAlign(TAlign align);
     TAnchors Anchors() const { return FAnchors; }
     void SetAnchors(TAnchors anchors);
-    TPopupMenu* PopupMenu() const { return FPopupMenu; }
+    TPopupMenu* PopupMenu() const { return FRare ? FRare->PopupMenu : nullptr; }
     void SetPopupMenu(TPopupMenu* menu);
 
     // The caption or text of the control (what VCL calls the window text).
@@ -281,16 +281,32 @@ protected:
     virtual void Changed() { Invalidate(); }
     // Hands ShowHint on to the children that follow it.
     void PassShowHintOn();
+    // Shows the hint as the widget's tool tip while ShowHint is true.
+    void ApplyHint();
 
     int FLeft = 0, FTop = 0, FWidth = 0, FHeight = 0;
     QString FText;
     TWinControl* FParent = nullptr;
     QPointer<QWidget> FWidget;
-    // What the design state took from the control's widgets; empty outside
-    // it. A list of one or two: thousands of controls sit on a surface.
-    std::vector<std::pair<const QWidget*, Qt::FocusPolicy>> FKeptFocus;
-    // The inner widgets whose input the control takes.
-    std::vector<const QWidget*> FInnerWidgets;
+    // What nearly every control leaves as it was made, made when first set:
+    // thousands of controls sit on a surface.
+    struct TRareParts {
+        // What the design state took from the inner widgets' focus
+        // policies; empty outside it.
+        std::vector<std::pair<const QWidget*, Qt::FocusPolicy>> KeptFocus;
+        // The inner widgets whose input the control takes.
+        std::vector<const QWidget*> InnerWidgets;
+        QString Hint;
+        TCursor DragCursor = crDrag;
+        std::unique_ptr<TSizeConstraints> Constraints;
+        TPopupMenu* PopupMenu = nullptr;
+    };
+    TRareParts& Rare() const;
+    mutable std::unique_ptr<TRareParts> FRare;
+    // What the design state took from the focus policy of the control's
+    // own widget.
+    Qt::FocusPolicy FKeptPolicy = Qt::NoFocus;
+    bool FPolicyKept = false;
     bool FVisible = true;
     bool FEnabled = true;
     TColor FColor = clBtnFace;
@@ -299,14 +315,10 @@ protected:
     bool FParentFont = true;
     bool FFontFromParent = false;
     TCursor FCursor = crDefault;
-    TCursor FDragCursor = crDrag;
-    QString FHint;
     bool FShowHint = false;
     bool FParentShowHint = true;
-    mutable std::unique_ptr<TSizeConstraints> FConstraints;
     TAlign FAlign = alNone;
     TAnchors FAnchors{akLeft, akTop};
-    TPopupMenu* FPopupMenu = nullptr;
     bool FLeftPressed = false;
 };
 

@@ -70,7 +70,7 @@ void TWinControl::InsertControl(TControl* control)
         control->ApplyPalette();
         control->ApplyGeometry();
         control->ApplyCursor();
-        control->SetHint(control->Hint());
+        control->ApplyHint();
     }
     RestackChild(control);
     if (control->FParentFont)

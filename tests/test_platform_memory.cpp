@@ -9,7 +9,9 @@
 #include "platform/extctrls.h"
 #include "platform/stdctrls.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QTest>
 #include <QPixmapCache>
 #include <malloc.h>
 
@@ -179,6 +181,164 @@ TEST(ControlParts, ConstraintsLimitTheBoundsFromWhenTheyAreSet)
         EXPECT_EQ(other->Width(), 70) << cls->ClassName.toStdString();
         delete form;
     }
+}
+
+// ---------------------------------------------------------------- event slots
+
+// One event of a panel on a shown form: how to give it a handler that
+// counts its calls, how to copy it from another panel, and real input that
+// fires it.
+struct TEventRow {
+    const char* Name;
+    std::function<void(TPanel*, int* calls)> Assign;
+    std::function<void(TPanel* to, TPanel* from)> Copy;
+    std::function<void(TPanel*)> Clear;
+    std::function<bool(TPanel*)> Assigned;
+    std::function<void(TPanel*)> Fire;
+};
+
+template <class Slot, class C>
+TEventRow EventRow(const char* name, Slot C::*field, std::function<void(TPanel*)> fire)
+{
+    return {name,
+            [field](TPanel* p, int* calls) { p->*field = [calls](auto&&...) { ++*calls; }; },
+            [field](TPanel* to, TPanel* from) { to->*field = from->*field; },
+            [field](TPanel* p) { p->*field = nullptr; },
+            [field](TPanel* p) {
+                const bool assigned = bool(p->*field);
+                EXPECT_EQ(assigned, !(p->*field == nullptr));
+                return assigned;
+            },
+            std::move(fire)};
+}
+
+std::vector<TEventRow> EventRows()
+{
+    const auto click = [](TPanel* p) { QTest::mouseClick(p->Widget(), Qt::LeftButton, {}, QPoint(5, 5)); };
+    const auto key = [](TPanel* p) {
+        p->SetFocus();
+        QTest::keyClick(p->Widget(), Qt::Key_A);
+    };
+    return {EventRow("OnClick", &TControl::OnClick, click),
+            EventRow("OnMouseDown", &TControl::OnMouseDown, click),
+            EventRow("OnMouseUp", &TControl::OnMouseUp, click),
+            EventRow("OnMouseMove", &TControl::OnMouseMove,
+                     [](TPanel* p) { QTest::mouseMove(p->Widget(), QPoint(7, 9)); }),
+            EventRow("OnDblClick", &TControl::OnDblClick,
+                     [](TPanel* p) { QTest::mouseDClick(p->Widget(), Qt::LeftButton, {}, QPoint(5, 5)); }),
+            EventRow("OnResize", &TControl::OnResize, [](TPanel* p) { p->SetWidth(p->Width() + 10); }),
+            EventRow("OnEnter", &TWinControl::OnEnter, [](TPanel* p) { p->SetFocus(); }),
+            EventRow("OnKeyDown", &TWinControl::OnKeyDown, key),
+            EventRow("OnKeyUp", &TWinControl::OnKeyUp, key),
+            EventRow("OnKeyPress", &TWinControl::OnKeyPress, key)};
+}
+
+// What is done to the event of panel a (b is a second panel) and what
+// follows: whether a's event is assigned, and how often the handlers
+// counting into `first` and `second` ran after a and then b were fired.
+struct TSlotCase {
+    const char* Name;
+    std::function<void(const TEventRow&, TPanel* a, TPanel* b, int* first, int* second)> Do;
+    bool Assigned;
+    int First, Second;
+};
+
+const TSlotCase kSlotCases[] = {
+    {"assigned", [](auto& e, TPanel* a, TPanel*, int* first, int*) { e.Assign(a, first); }, true, 1, 0},
+    {"assigned, then cleared",
+     [](auto& e, TPanel* a, TPanel*, int* first, int*) {
+         e.Assign(a, first);
+         e.Clear(a);
+     },
+     false, 0, 0},
+    {"never assigned", [](auto&, TPanel*, TPanel*, int*, int*) {}, false, 0, 0},
+    {"assigned twice: the second replaces the first",
+     [](auto& e, TPanel* a, TPanel*, int* first, int* second) {
+         e.Assign(a, first);
+         e.Assign(a, second);
+     },
+     true, 0, 1},
+    {"copied from another panel: both run the handler",
+     [](auto& e, TPanel* a, TPanel* b, int* first, int*) {
+         e.Assign(b, first);
+         e.Copy(a, b);
+     },
+     true, 2, 0},
+    {"copied, then the original cleared: the copy stays",
+     [](auto& e, TPanel* a, TPanel* b, int* first, int*) {
+         e.Assign(b, first);
+         e.Copy(a, b);
+         e.Clear(b);
+     },
+     true, 1, 0},
+    {"copied from an unassigned event: cleared",
+     [](auto& e, TPanel* a, TPanel* b, int* first, int*) {
+         e.Assign(a, first);
+         e.Copy(a, b);
+     },
+     false, 0, 0},
+    {"the copy reassigned: the original keeps its handler",
+     [](auto& e, TPanel* a, TPanel* b, int* first, int* second) {
+         e.Assign(b, first);
+         e.Copy(a, b);
+         e.Assign(a, second);
+     },
+     true, 1, 1},
+};
+
+// Handlers of every kind of control event are assigned, cleared, copied
+// and replaced as values, seen by the type information as assigned or
+// not, and run by real input.
+TEST(ControlParts, EventHandlersAreAssignedClearedCopiedAndRun)
+{
+    for (const TEventRow& event : EventRows()) {
+        for (const TSlotCase& c : kSlotCases) {
+            SCOPED_TRACE(std::string(event.Name) + ": " + c.Name);
+            auto* form = Create<TForm>(nullptr);
+            form->SetBounds(30, 30, 300, 200);
+            form->SetVisible(true);
+            QApplication::setActiveWindow(form->Widget());
+            auto* a = new TPanel(form);
+            a->SetParent(form);
+            a->SetBounds(10, 10, 60, 40);
+            auto* b = new TPanel(form);
+            b->SetParent(form);
+            b->SetBounds(100, 10, 60, 40);
+            int first = 0, second = 0;
+            c.Do(event, a, b, &first, &second);
+            EXPECT_EQ(event.Assigned(a), c.Assigned);
+            // Where the panel publishes the event, the type information
+            // tells whether it is assigned.
+            if (const TPropInfo* published = GetPropInfo(a, QString::fromLatin1(event.Name))) {
+                EXPECT_EQ(GetPropValueText(a, published), c.Assigned ? QStringLiteral("(method)") : QString());
+            }
+            event.Fire(a);
+            event.Fire(b);
+            EXPECT_EQ(first, c.First);
+            EXPECT_EQ(second, c.Second);
+            delete form;
+        }
+    }
+}
+
+// Handlers made from what holds no function leave the event unassigned;
+// calling an unassigned one raises as calling an empty function does.
+TEST(ControlParts, AnEventGivenNoFunctionStaysUnassigned)
+{
+    TPanel panel(nullptr);
+    panel.OnClick = TNotifyEvent::Function();
+    EXPECT_FALSE(panel.OnClick);
+    void (*none)(TObject*) = nullptr;
+    panel.OnClick = none;
+    EXPECT_FALSE(panel.OnClick);
+    TNotifyEvent made = TNotifyEvent::Function();
+    EXPECT_TRUE(made == nullptr);
+    EXPECT_THROW(panel.OnClick(&panel), std::bad_function_call);
+    TObject* sender = nullptr;
+    panel.OnClick = [&sender](TObject* s) { sender = s; };
+    TNotifyEvent moved = std::move(panel.OnClick);
+    moved(&panel);
+    EXPECT_EQ(sender, &panel);
 }
 
 }  // namespace
