@@ -93,7 +93,8 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
 void TfUnObjectInspector::ShowRows(void (TfUnObjectInspector::*collect)())
 {
     SelectProperty(QString());
-    for (QWidget* w : std::initializer_list<QWidget*>{eValue, lbEnumeration, clbSets, sbDown, spPlus, sbSelect, sbMinus, sbMetods})
+    HideFloatingLists();
+    for (QWidget* w : std::initializer_list<QWidget*>{eValue, sbDown, spPlus, sbSelect, sbMinus, sbMetods})
         w->hide();
     FEvents->SetSorted(FSortByName);
     // The rows are listed, sorted and painted also when a getter fails
@@ -272,7 +273,8 @@ void TfUnObjectInspector::LayOutRows()
             w->move(w->x(), selected->Top + 1);
     } else if (!FSelectedProp.isEmpty()) {
         FSelectedProp.clear();
-        for (QWidget* w : std::initializer_list<QWidget*>{eValue, lbEnumeration, clbSets, sbDown, spPlus, sbSelect, sbMinus})
+        HideFloatingLists();
+        for (QWidget* w : std::initializer_list<QWidget*>{eValue, sbDown, spPlus, sbSelect, sbMinus})
             w->hide();
     }
     if (tcPages->currentIndex() != 0 && ShownIn(sbMetods) && (sbMetods->y() - 1) / 16 >= FShownEvents.size())

@@ -548,6 +548,7 @@ void TfUnObjectInspector::sbDownClick(TObject*)
     if (!desc)
         return;
     const QStringList items = desc->Kind == tkClass ? CandidateNames(desc) : desc->Values->ToStringList();
+    ValueList();
     {
         const QSignalBlocker block(lbEnumeration);
         lbEnumeration->clear();
@@ -579,7 +580,7 @@ void TfUnObjectInspector::sbDownClick(TObject*)
 void TfUnObjectInspector::lbEnumerationClick(TObject*)
 {
     TUnPropertyDesc* desc = SelectedRow();
-    QListWidgetItem* item = lbEnumeration->currentItem();
+    QListWidgetItem* item = ValueList()->currentItem();
     if (!desc || !item)
         return;
     const QString picked = item->text();
@@ -621,13 +622,13 @@ void TfUnObjectInspector::lbEnumerationClick(TObject*)
     AfterChange(desc, true);
 }
 
-void TfUnObjectInspector::lbEnumerationExit(TObject*) { lbEnumeration->hide(); }
+void TfUnObjectInspector::lbEnumerationExit(TObject*) { ValueList()->hide(); }
 
 void TfUnObjectInspector::spPlusClick(TObject*)
 {
     if (TUnPropertyDesc* desc = SelectedRow()) {
         const QStringList members = desc->Differs ? QStringList() : desc->Value.split(u',', Qt::SkipEmptyParts);
-        const QSignalBlocker block(clbSets);
+        const QSignalBlocker block(SetMemberList());
         clbSets->clear();
         for (int i = 0; i < desc->Values->Count(); ++i) {
             auto* item = new QListWidgetItem(desc->Values->Get(i), clbSets);
@@ -653,7 +654,7 @@ void TfUnObjectInspector::clbSetsClickCheck(TObject*)
         return;
     BeforeChange();
     QStringList checked;
-    for (int i = 0; i < clbSets->count(); ++i)
+    for (int i = 0; i < SetMemberList()->count(); ++i)
         if (clbSets->item(i)->checkState() == Qt::Checked)
             checked << clbSets->item(i)->text();
     StoreText(desc, checked.join(u','));
@@ -663,14 +664,15 @@ void TfUnObjectInspector::clbSetsClickCheck(TObject*)
 void TfUnObjectInspector::sbMinusClick(TObject*)
 {
     FocusValueBox();
-    clbSets->hide();
+    if (clbSets)
+        clbSets->hide();
     spPlus->show();
     sbMinus->hide();
 }
 
 void TfUnObjectInspector::clbSetsExit(TObject*)
 {
-    clbSets->hide();
+    SetMemberList()->hide();
     if (ShownIn(sbMinus)) {
         sbMinus->hide();
         spPlus->show();
@@ -681,8 +683,7 @@ void TfUnObjectInspector::clbSetsExit(TObject*)
 
 void TfUnObjectInspector::sbSelectClick(TObject*)
 {
-    lbEnumeration->hide();
-    clbSets->hide();
+    HideFloatingLists();
     TUnPropertyDesc* desc = SelectedRow();
     if (!desc || !desc->HasEditor || !FDesigner)
         return;

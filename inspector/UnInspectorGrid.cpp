@@ -240,7 +240,8 @@ void TfUnObjectInspector::tcPagesChange(TObject*)
         SelectProperty(selected);
         ArrangeEditors();
     } else {
-        for (QWidget* w : std::initializer_list<QWidget*>{lbEnumeration, clbSets, eValue, sbDown, sbSelect, spPlus, sbMinus})
+        HideFloatingLists();
+        for (QWidget* w : std::initializer_list<QWidget*>{eValue, sbDown, sbSelect, spPlus, sbMinus})
             w->hide();
     }
     ResizeGrid();
@@ -307,8 +308,7 @@ void TfUnObjectInspector::pbInspectorMouseDown(TMouseButton, TShiftState, int x,
     }
     FBusy = true;
     try {
-        lbEnumeration->hide();
-        clbSets->hide();
+        HideFloatingLists();
         if (qAbs(FSplitterPos - x) < 2) {
             FSplitDragging = true;
         } else {
@@ -414,8 +414,7 @@ void TfUnObjectInspector::SelectProperty(const QString& propName)
     default:
         down = desc->Values->Count() > 0;
         select = desc->HasEditor;
-        lbEnumeration->hide();
-        clbSets->hide();
+        HideFloatingLists();
         break;
     }
     sbDown->setVisible(down);
@@ -468,8 +467,9 @@ void TfUnObjectInspector::ArrangeEditors()
         sbMinus->move(sbDown->x(), sbMinus->y());
     }
     const int listLeft = ScrollBox1->x() + s;
-    lbEnumeration->setGeometry(listLeft, lbEnumeration->y(), qMax(0, w - s), lbEnumeration->height());
-    clbSets->setGeometry(listLeft, clbSets->y(), qMax(0, w - s), clbSets->height());
+    for (QWidget* list : {static_cast<QWidget*>(lbEnumeration), static_cast<QWidget*>(clbSets)})
+        if (list)
+            list->setGeometry(listLeft, list->y(), qMax(0, w - s), list->height());
 }
 
 void TfUnObjectInspector::pInspectorResize(TObject*) { ArrangeEditors(); }
@@ -602,8 +602,7 @@ void TfUnObjectInspector::ScrollBox1ConstrainedResize(TObject*)
 {
     const int pos = ScrollBox1->verticalScrollBar()->value();
     if (pos != FLastScrollPos) {
-        lbEnumeration->hide();
-        clbSets->hide();
+        HideFloatingLists();
         FLastScrollPos = pos;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "inspector/UnPropertyDesc.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMap>
@@ -146,6 +147,16 @@ void TInspectorButton::paintEvent(QPaintEvent*)
         p.fillRect(cx - 3, cy - 1, 7, 2, Qt::black);
         break;
     }
+}
+
+// ---------------------------------------------------------------- TComponentBox
+
+void TComponentBox::showPopup()
+{
+    // view() makes the pop-up when nothing asked for it before.
+    if (!dynamic_cast<TFixedRowDelegate*>(view()->itemDelegate()))
+        setItemDelegate(new TFixedRowDelegate(this));
+    QComboBox::showPopup();
 }
 
 // ---------------------------------------------------------------- TFixedRowDelegate

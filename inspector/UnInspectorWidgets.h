@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -62,6 +63,15 @@ class TFixedRowDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The component list at the window's top. Its pop-up list and the row
+// delegate are made when the list first opens: the closed box shows the
+// current entry and keeps its items without them.
+class TComponentBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    void showPopup() override;
 };
 
 // Lets assistive technology read the painted grid's rows (name and value).

@@ -84,11 +84,10 @@ void TfUnObjectInspector::BuildWindow()
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    cbParentObjects = new QComboBox(Panel1);
+    cbParentObjects = new TComponentBox(Panel1);
     cbParentObjects->setObjectName(QStringLiteral("cbParentObjects"));
     cbParentObjects->setEditable(false);
     cbParentObjects->setMaxVisibleItems(16);
-    cbParentObjects->setItemDelegate(new TFixedRowDelegate(cbParentObjects));
     connect(cbParentObjects, &QComboBox::activated, this, Guarded(this, &TfUnObjectInspector::cbParentObjectsClick));
 
     tcPages = new QTabBar(this);
@@ -160,27 +159,6 @@ void TfUnObjectInspector::BuildWindow()
     cbParentObjects->setAccessibleName(tr("Component"));
     ScrollBox1->setWidget(pInspector);
 
-    lbEnumeration = new QListWidget(this);
-    lbEnumeration->setObjectName(QStringLiteral("lbEnumeration"));
-    lbEnumeration->setFrameShape(QFrame::Box);
-    lbEnumeration->setItemDelegate(new TFixedRowDelegate(lbEnumeration));
-    lbEnumeration->setUniformItemSizes(true);
-    lbEnumeration->setMouseTracking(true);
-    lbEnumeration->hide();
-    connect(lbEnumeration, &QListWidget::itemClicked, this, Guarded(this, &TfUnObjectInspector::lbEnumerationClick));
-    connect(lbEnumeration, &QListWidget::itemActivated, this, Guarded(this, &TfUnObjectInspector::lbEnumerationClick));
-
-    clbSets = new QListWidget(this);
-    clbSets->setObjectName(QStringLiteral("clbSets"));
-    clbSets->setFrameShape(QFrame::Box);
-    clbSets->setItemDelegate(new TFixedRowDelegate(clbSets));
-    clbSets->setUniformItemSizes(true);
-    clbSets->setMouseTracking(true);
-    clbSets->hide();
-    lbEnumeration->setAccessibleName(tr("Values"));
-    clbSets->setAccessibleName(tr("Set members"));
-    connect(clbSets, &QListWidget::itemChanged, this, Guarded(this, &TfUnObjectInspector::clbSetsClickCheck));
-
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     nSortbyname = AddMenuItem("nSortbyname", 1, QStringLiteral("Sort by name"), QStringLiteral("|Sort by name propertys"),
@@ -212,12 +190,56 @@ void TfUnObjectInspector::BuildWindow()
     // Key preview and the implicit commits: the window sees the keys, the
     // wheel and the focus changes of its controls first.
     for (QWidget* w : std::initializer_list<QWidget*>{eValue, eFilter, cbParentObjects, tcPages, ScrollBox1, ScrollBox1->viewport(),
-                                                      ScrollBox1->verticalScrollBar(), pInspector, pbInspector, lbEnumeration,
-                                                      clbSets, lbEnumeration->viewport(), clbSets->viewport()})
+                                                      ScrollBox1->verticalScrollBar(), pInspector, pbInspector})
         w->installEventFilter(this);
 
     // The designed size; the settings replace it.
     resize(250, 400);
+}
+
+// Made on first use: the window sees the list's keys, focus changes and
+// mouse moves as it sees those of its other controls.
+QListWidget* TfUnObjectInspector::MakeFloatingList(const char* name, const QString& accessibleName)
+{
+    auto* list = new QListWidget(this);
+    list->setObjectName(QString::fromLatin1(name));
+    list->setFrameShape(QFrame::Box);
+    list->setItemDelegate(new TFixedRowDelegate(list));
+    list->setUniformItemSizes(true);
+    list->setMouseTracking(true);
+    list->hide();
+    list->setAccessibleName(accessibleName);
+    list->installEventFilter(this);
+    list->viewport()->installEventFilter(this);
+    return list;
+}
+
+QListWidget* TfUnObjectInspector::ValueList()
+{
+    if (!lbEnumeration) {
+        lbEnumeration = MakeFloatingList("lbEnumeration", tr("Values"));
+        connect(lbEnumeration, &QListWidget::itemClicked, this, Guarded(this, &TfUnObjectInspector::lbEnumerationClick));
+        connect(lbEnumeration, &QListWidget::itemActivated, this, Guarded(this, &TfUnObjectInspector::lbEnumerationClick));
+        ArrangeEditors();
+    }
+    return lbEnumeration;
+}
+
+QListWidget* TfUnObjectInspector::SetMemberList()
+{
+    if (!clbSets) {
+        clbSets = MakeFloatingList("clbSets", tr("Set members"));
+        connect(clbSets, &QListWidget::itemChanged, this, Guarded(this, &TfUnObjectInspector::clbSetsClickCheck));
+        ArrangeEditors();
+    }
+    return clbSets;
+}
+
+void TfUnObjectInspector::HideFloatingLists()
+{
+    for (QWidget* list : {static_cast<QWidget*>(lbEnumeration), static_cast<QWidget*>(clbSets)})
+        if (list)
+            list->hide();
 }
 
 QAction* TfUnObjectInspector::AddMenuItem(const char* name, int tag, const QString& caption, const QString& hint,
@@ -426,7 +448,7 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     case QEvent::Wheel:
-        if (watched == lbEnumeration->viewport() || watched == clbSets->viewport() || watched == cbParentObjects)
+        if (IsFloatingListViewport(watched) || watched == cbParentObjects)
             return false;
         {
             bool handled = false;
@@ -459,7 +481,7 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     case QEvent::MouseMove:
-        if (watched == eValue || watched == lbEnumeration->viewport() || watched == clbSets->viewport())
+        if (watched == eValue || IsFloatingListViewport(watched))
             Guard([this] { eValueMouseMove(nullptr); });
         return false;
     case QEvent::MouseButtonDblClick:
@@ -475,7 +497,12 @@ bool TfUnObjectInspector::eventFilter(QObject* watched, QEvent* event)
 
 bool TfUnObjectInspector::IsActive() const { return isActiveWindow(); }
 
-bool TfUnObjectInspector::ShownIn(const QWidget* w) const { return !w->isHidden(); }
+bool TfUnObjectInspector::ShownIn(const QWidget* w) const { return w && !w->isHidden(); }
+
+bool TfUnObjectInspector::IsFloatingListViewport(const QObject* watched) const
+{
+    return (lbEnumeration && watched == lbEnumeration->viewport()) || (clbSets && watched == clbSets->viewport());
+}
 
 // ---------------------------------------------------------------- component list
 
@@ -577,8 +604,7 @@ void TfUnObjectInspector::DropFromSelection(TComponent* component)
         row->Instance = FComponent;
     }
     FSeveralChange.reset();
-    lbEnumeration->hide();
-    clbSets->hide();
+    HideFloatingLists();
     UpdateGrid();
     // The component is still being freed, and what held it may be too: the
     // rest are read once that is done, unless something else was shown by

@@ -131,6 +131,12 @@ public:
     // inspector (moving, resizing, an editor, the menu editor).
     void RefreshValues();
 
+    // The drop-down's value list and the set's member list, hidden until a
+    // row opens them: each is made the first time it is asked for, so that
+    // a start that opens neither loads no list view.
+    QListWidget* ValueList();
+    QListWidget* SetMemberList();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
@@ -180,6 +186,10 @@ private:
     void CommitValue();
     void ArrangeEditors();
     bool AnyButtonVisible() const;
+    // Hides the floating lists that were made.
+    void HideFloatingLists();
+    QListWidget* MakeFloatingList(const char* name, const QString& accessibleName);
+    bool IsFloatingListViewport(const QObject* watched) const;
 
     // ---- state
     TComponent* FComponent = nullptr;
@@ -208,6 +218,7 @@ private:
     TInspectorButton* spPlus = nullptr;
     TInspectorButton* sbMinus = nullptr;
     TInspectorButton* sbMetods = nullptr;
+    // Nil until ValueList() and SetMemberList() make them.
     QListWidget* lbEnumeration = nullptr;
     QListWidget* clbSets = nullptr;
     QMenu* PopupMenu1 = nullptr;

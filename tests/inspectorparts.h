@@ -13,6 +13,17 @@
 #include <QScrollArea>
 #include <QTabBar>
 
+// A floating list the inspector makes on first use: reaching it through the
+// parts makes it, as the first drop-down or "+" would; until then the
+// inspector has none.
+struct TListMadeOnUse {
+    TfUnObjectInspector* Inspector;
+    QListWidget* (TfUnObjectInspector::*Make)();
+    QListWidget* get() const { return Inspector ? (Inspector->*Make)() : nullptr; }
+    QListWidget* operator->() const { return get(); }
+    operator QListWidget*() const { return get(); }
+};
+
 struct TInspectorParts {
     explicit TInspectorParts(const TfUnObjectInspector* oi)
         : Panel1(Find<QWidget>(oi, "Panel1")),
@@ -27,8 +38,8 @@ struct TInspectorParts {
           spPlus(Find<TInspectorButton>(oi, "spPlus")),
           sbMinus(Find<TInspectorButton>(oi, "sbMinus")),
           sbMetods(Find<TInspectorButton>(oi, "sbMetods")),
-          lbEnumeration(Find<QListWidget>(oi, "lbEnumeration")),
-          clbSets(Find<QListWidget>(oi, "clbSets")),
+          lbEnumeration{const_cast<TfUnObjectInspector*>(oi), &TfUnObjectInspector::ValueList},
+          clbSets{const_cast<TfUnObjectInspector*>(oi), &TfUnObjectInspector::SetMemberList},
           PopupMenu1(Find<QMenu>(oi, "PopupMenu1")),
           nSortbyname(Find<QAction>(oi, "nSortbyname")),
           nSortbyindex(Find<QAction>(oi, "nSortbyindex")),
@@ -56,8 +67,8 @@ struct TInspectorParts {
     TInspectorButton* spPlus;
     TInspectorButton* sbMinus;
     TInspectorButton* sbMetods;
-    QListWidget* lbEnumeration;
-    QListWidget* clbSets;
+    TListMadeOnUse lbEnumeration;
+    TListMadeOnUse clbSets;
     QMenu* PopupMenu1;
     QAction* nSortbyname;
     QAction* nSortbyindex;

@@ -333,19 +333,19 @@ TEST_F(InspectorDailyTest, TheKeysMoveThroughTheRowsAndOpenListsAndEditors)
     struct ListCase {
         const char* Prop;
         QKeyCombination Open;
-        const char* List;
+        QListWidget* (TfUnObjectInspector::*List)();
     };
     const ListCase lists[] = {
-        {"Enabled", Qt::ALT | Qt::Key_Down, "lbEnumeration"},
-        {"Enabled", QKeyCombination(Qt::Key_F4), "lbEnumeration"},
-        {"Anchors", QKeyCombination(Qt::Key_F4), "clbSets"},
-        {"Anchors", Qt::ALT | Qt::Key_Down, "clbSets"},
+        {"Enabled", Qt::ALT | Qt::Key_Down, &TfUnObjectInspector::ValueList},
+        {"Enabled", QKeyCombination(Qt::Key_F4), &TfUnObjectInspector::ValueList},
+        {"Anchors", QKeyCombination(Qt::Key_F4), &TfUnObjectInspector::SetMemberList},
+        {"Anchors", Qt::ALT | Qt::Key_Down, &TfUnObjectInspector::SetMemberList},
     };
     for (const ListCase& c : lists) {
         SCOPED_TRACE(c.Prop);
         ClickRow(c.Prop);
         const QString selected = oi->SelectedProp();
-        auto* list = oi->findChild<QListWidget*>(QString::fromLatin1(c.List));
+        QListWidget* list = (oi->*c.List)();
         ASSERT_FALSE(list->isVisible());
         ASSERT_EQ(QApplication::focusWidget(), Parts(oi).eValue);
         Key(c.Open.key(), c.Open.keyboardModifiers());

@@ -391,3 +391,106 @@ TEST_F(InspectorTest, TheComponentListFollowsDeletions)
     EXPECT_EQ(Entries(Parts(oi).cbParentObjects), QStringList({"fDesigner: TfDesigner", "Edit1: TEdit"}));
     EXPECT_EQ(ReportedErrors(), QStringList());
 }
+
+// The floating lists and the component list's pop-up are made when first
+// needed: a fresh inspector holds no item view, and each first use makes
+// the one it needs, which then works as it always did.
+TEST_F(InspectorTest, TheHiddenListsAreMadeWhenFirstUsed)
+{
+    // The item views the inspector holds, by the part they belong to.
+    const auto madeViews = [this] {
+        QStringList made;
+        for (QAbstractItemView* view : oi->findChildren<QAbstractItemView*>()) {
+            QString part = view->objectName();
+            // The pop-up is a window of its own, yet owned by the box.
+            for (QObject* o = view; o; o = o->parent())
+                if (o == Parts(oi).cbParentObjects)
+                    part = QStringLiteral("cbParentObjects");
+            made << part;
+        }
+        made.sort();
+        return made;
+    };
+    const auto listItem = [this](const char* name, const QString& text) {
+        auto* list = oi->findChild<QListWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(list, nullptr);
+        QListWidgetItem* item = list ? list->findItems(text, Qt::MatchExactly).value(0) : nullptr;
+        EXPECT_NE(item, nullptr);
+        return std::pair(list, item);
+    };
+
+    struct FirstUse {
+        const char* Name;
+        const char* Made;
+        std::function<void(TButton* button)> Use;
+    };
+    const FirstUse uses[] = {
+        {"the drop-down picks by mouse", "lbEnumeration",
+         [&](TButton* button) {
+             ClickRow("Enabled");
+             QTest::mouseClick(Parts(oi).sbDown, Qt::LeftButton);
+             const auto [list, item] = listItem("lbEnumeration", "False");
+             ASSERT_TRUE(item && list->isVisible());
+             EXPECT_EQ(list->accessibleName(), "Values");
+             EXPECT_EQ(QApplication::focusWidget(), list);
+             EXPECT_EQ(list->x(), oi->SplitterPos());
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+             EXPECT_FALSE(button->Enabled());
+             EXPECT_FALSE(list->isVisible());
+             EXPECT_EQ(QApplication::focusWidget(), Parts(oi).eValue);
+         }},
+        {"the drop-down picks by keys", "lbEnumeration",
+         [&](TButton* button) {
+             ClickRow("Enabled");
+             Key(Qt::Key_Down, Qt::AltModifier);
+             const auto [list, item] = listItem("lbEnumeration", "False");
+             ASSERT_TRUE(item && list->isVisible());
+             ASSERT_EQ(QApplication::focusWidget(), list);
+             Key(Qt::Key_Home);
+             Key(Qt::Key_Return);
+             EXPECT_FALSE(button->Enabled());
+             EXPECT_FALSE(list->isVisible());
+         }},
+        {"\"+\" toggles a member", "clbSets",
+         [&](TButton*) {
+             ClickRow("Anchors");
+             QTest::mouseClick(Parts(oi).spPlus, Qt::LeftButton);
+             const auto [list, item] = listItem("clbSets", "akRight");
+             ASSERT_TRUE(item && list->isVisible());
+             EXPECT_EQ(list->accessibleName(), "Set members");
+             EXPECT_EQ(item->checkState(), Qt::Unchecked);
+             QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+             QTest::keyClick(list, Qt::Key_Space);
+             EXPECT_EQ(item->checkState(), Qt::Checked);
+             EXPECT_TRUE(oi->FindProp("Anchors")->Value.split(u',').contains("akRight"));
+             // "-" closes it and gives the value box the focus back.
+             QTest::mouseClick(Parts(oi).sbMinus, Qt::LeftButton);
+             EXPECT_FALSE(list->isVisible());
+         }},
+        {"the component list picks a component", "cbParentObjects",
+         [&](TButton*) {
+             // Entries and the current one are right while nothing opened.
+             QComboBox* box = Parts(oi).cbParentObjects;
+             EXPECT_EQ(box->count(), 2);
+             EXPECT_EQ(box->currentText(), "Button1: TButton");
+             EXPECT_EQ(madeViews(), QStringList());
+             PickEntry(oi, 0);
+             EXPECT_EQ(oi->Component(), designer);
+             EXPECT_NE(dynamic_cast<TFixedRowDelegate*>(box->view()->itemDelegate()), nullptr);
+         }},
+    };
+    for (const FirstUse& use : uses) {
+        SCOPED_TRACE(use.Name);
+        // Each use starts from a fresh program.
+        TearDown();
+        SetUp();
+        EXPECT_EQ(madeViews(), QStringList());
+        auto* button = Place<TButton>(20, 20);
+        ASSERT_NE(button, nullptr);
+        Inspect(button);
+        EXPECT_EQ(madeViews(), QStringList());
+        use.Use(button);
+        EXPECT_EQ(madeViews(), QStringList({QString::fromLatin1(use.Made)}));
+        EXPECT_EQ(ReportedErrors(), QStringList());
+    }
+}
