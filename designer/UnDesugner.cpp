@@ -29,15 +29,6 @@ constexpr int kDefaultGrid = 4;
 
 namespace {
 
-// The two groups of children that Controls() counts through, read in place:
-// a call per child doubled the cost of a scan over thousands. (A pointer to
-// the base's member, formed here where it is accessible.)
-class TChildGroups : public TWinControl {
-public:
-    static const std::vector<TControl*>& Windowed(const TWinControl* c) { return c->*&TChildGroups::FWinControls; }
-    static const std::vector<TControl*>& NonWindowed(const TWinControl* c) { return c->*&TChildGroups::FControls; }
-};
-
 // The last child of the group under (x, y), the selection frame left out.
 // Straight over the vector: on a surface of thousands the scan is most of
 // what a click costs, and a call per child doubled it.
@@ -61,9 +52,9 @@ TControl* ControlAtPos(int& x, int& y, TWinControl* parent)
     for (;;) {
         // From the last child to the first, as Controls() counts them: the
         // windowed ones, then those without a window.
-        TControl* child = LastHit(TChildGroups::Windowed(parent), x, y);
+        TControl* child = LastHit(parent->WindowedControls(), x, y);
         if (!child)
-            child = LastHit(TChildGroups::NonWindowed(parent), x, y);
+            child = LastHit(parent->NonWindowedControls(), x, y);
         if (!child)
             return parent;
         auto* container = dynamic_cast<TWinControl*>(child);

@@ -386,6 +386,10 @@ public:
     // group in insertion order.
     int ControlCount() const { return int(FControls.size() + FWinControls.size()); }
     TControl* Controls(int index) const;
+    // The two groups Controls() counts through, for scans over thousands
+    // of children that a call per child would slow.
+    const std::vector<TControl*>& NonWindowedControls() const { return FControls; }
+    const std::vector<TControl*>& WindowedControls() const { return FWinControls; }
     int IndexOfControl(const TControl* control) const;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);

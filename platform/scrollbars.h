@@ -9,7 +9,7 @@
 class QScrollBar;
 
 enum TScrollCode { scLineUp, scLineDown, scPageUp, scPageDown, scPosition, scTrack, scTop, scBottom, scEndScroll };
-using TScrollEvent = std::function<void(TObject* sender, TScrollCode scrollCode, int& scrollPos)>;
+using TScrollEvent = TEventSlot<void(TObject* sender, TScrollCode scrollCode, int& scrollPos)>;
 
 // ---------------------------------------------------------------- TScrollBar
 
