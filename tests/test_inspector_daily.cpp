@@ -333,19 +333,21 @@ TEST_F(InspectorDailyTest, TheKeysMoveThroughTheRowsAndOpenListsAndEditors)
     struct ListCase {
         const char* Prop;
         QKeyCombination Open;
-        QListWidget* (TfUnObjectInspector::*List)();
+        QListWidget* (*List)(TfUnObjectInspector*);
     };
+    const auto values = [](TfUnObjectInspector* o) { return o->ValueList(); };
+    const auto members = [](TfUnObjectInspector* o) { return o->SetMemberList(); };
     const ListCase lists[] = {
-        {"Enabled", Qt::ALT | Qt::Key_Down, &TfUnObjectInspector::ValueList},
-        {"Enabled", QKeyCombination(Qt::Key_F4), &TfUnObjectInspector::ValueList},
-        {"Anchors", QKeyCombination(Qt::Key_F4), &TfUnObjectInspector::SetMemberList},
-        {"Anchors", Qt::ALT | Qt::Key_Down, &TfUnObjectInspector::SetMemberList},
+        {"Enabled", Qt::ALT | Qt::Key_Down, values},
+        {"Enabled", QKeyCombination(Qt::Key_F4), values},
+        {"Anchors", QKeyCombination(Qt::Key_F4), members},
+        {"Anchors", Qt::ALT | Qt::Key_Down, members},
     };
     for (const ListCase& c : lists) {
         SCOPED_TRACE(c.Prop);
         ClickRow(c.Prop);
         const QString selected = oi->SelectedProp();
-        QListWidget* list = (oi->*c.List)();
+        QListWidget* list = c.List(oi);
         ASSERT_FALSE(list->isVisible());
         ASSERT_EQ(QApplication::focusWidget(), Parts(oi).eValue);
         Key(c.Open.key(), c.Open.keyboardModifiers());
