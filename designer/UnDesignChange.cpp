@@ -139,14 +139,7 @@ void TDesignChange::Removing(TControl* control)
         FStep.Actions.back().After = WithReferencesCleared(before, props);
         FPending.back().Settled = true;
     }
-    TDesignAction action;
-    action.Kind = TDesignAction::Subtree;
-    action.Who = FHistory->NameOf(control);
-    action.Before = WriteComponent(control, designer);
-    action.Parent = FHistory->NameOf(control->Parent());
-    action.Index = FHistory->GroupIndex(control);
-    FStep.Actions.push_back(std::move(action));
-    FPending.push_back({nullptr, nullptr});
+    PushSubtree(control, false);
 }
 
 void TDesignChange::Added(TControl* control)
@@ -154,14 +147,20 @@ void TDesignChange::Added(TControl* control)
     if (!FHistory || !control || !control->Parent())
         return;
     FHistory->SettleHandle();
+    PushSubtree(control, true);
+}
+
+void TDesignChange::PushSubtree(TControl* control, bool added)
+{
     TDesignAction action;
     action.Kind = TDesignAction::Subtree;
-    action.Added = true;
+    action.Added = added;
     action.Who = FHistory->NameOf(control);
     action.Before = WriteComponent(control, FHistory->Designer());
     action.Parent = FHistory->NameOf(control->Parent());
     action.Index = FHistory->GroupIndex(control);
     FStep.Actions.push_back(std::move(action));
+    // A subtree is whole as written: Commit reads nothing after.
     FPending.push_back({nullptr, nullptr});
 }
 

@@ -270,6 +270,8 @@ private:
         bool Settled = false;
     };
     static bool FollowerMoved(const TDesignAction& action, const TPending& pending);
+    // The part that places (added) or takes away the control with all below it.
+    void PushSubtree(TControl* control, bool added);
     // Notes the bounds of the controls that may follow a change of the
     // component, for the part just added.
     void NoteFollowers(TComponent* component, const TDesignHistory::TBoundsNote* before);
