@@ -46,12 +46,14 @@ struct TFontScene {
         Form = Create<TForm>(nullptr);
         Form->SetBounds(30, 30, 500, 300);
         Form->SetVisible(true);
-        Panel = new TPanel(Form);
-        Panel->SetParent(Form);
-        Panel->SetBounds(8, 8, 200, 120);
-        Other = new TPanel(Form);
-        Other->SetParent(Form);
-        Other->SetBounds(240, 8, 200, 120);
+        const auto panelAt = [this](int left) {
+            auto* panel = new TPanel(Form);
+            panel->SetParent(Form);
+            panel->SetBounds(left, 8, 200, 120);
+            return panel;
+        };
+        Panel = panelAt(8);
+        Other = panelAt(240);
         Other->Font()->SetSize(14);
         Other->Font()->SetName(QStringLiteral("Courier New"));
     }
