@@ -204,11 +204,11 @@ QJsonValue WritePropertyValue(TObject* instance, const TPropInfo* prop, const TC
         return target ? target->Name() : QString();
     }
     case TValueKind::Object: {
-        TObject* nested = GetObjectProp(instance, prop);
+        TObject* nested = ReadObjectProp(instance, prop);
         return nested ? QJsonValue(WriteProperties(nested, designOwner)) : QJsonValue(QJsonValue::Undefined);
     }
     case TValueKind::Strings: {
-        auto* strings = dynamic_cast<TStrings*>(GetObjectProp(instance, prop));
+        auto* strings = dynamic_cast<TStrings*>(ReadObjectProp(instance, prop));
         return strings ? QJsonValue(QJsonArray::fromStringList(strings->ToStringList())) : QJsonValue(QJsonValue::Undefined);
     }
     case TValueKind::Picture: {

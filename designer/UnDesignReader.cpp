@@ -24,6 +24,13 @@ struct TReadFailure {
 
 [[noreturn]] void Refuse(const QString& place, const QString& reason) { throw TReadFailure{place, reason}; }
 
+// An object or list its holder makes on first need, not made yet, whose
+// values are those read, stays unmade: setting them would change nothing.
+bool Unchanged(TObject* holder, const TPropInfo* prop, const QJsonValue& read)
+{
+    return prop->PeekObj && WritePropertyValue(holder, prop, nullptr) == read;
+}
+
 QString Quoted(const QString& text) { return u'"' + text + u'"'; }
 
 // "line 3, column 7" of an offset into the text.
@@ -176,6 +183,8 @@ struct TReading {
                 References.push_back({object, prop, v.toString(), where});
                 break;
             case TValueKind::Object: {
+                if (Unchanged(object, prop, v))
+                    break;
                 TObject* nested = GetObjectProp(object, prop);
                 if (!nested)
                     Refuse(where, QStringLiteral("the component holds no %1").arg(prop->PropType->Name));
@@ -183,6 +192,8 @@ struct TReading {
                 break;
             }
             case TValueKind::Strings:
+                if (Unchanged(object, prop, v))
+                    break;
                 ApplyStrings(dynamic_cast<TStrings*>(GetObjectProp(object, prop)), v, where);
                 break;
             case TValueKind::Picture:

@@ -103,16 +103,13 @@ TButton::TButton(TComponent* owner) : TWinControl(owner)
     SetWidget(FButton);
     SetTabStop(true);
     SetBounds(0, 0, 75, 25);
-    ConnectInput();
+    ConnectInputOnce();
 }
 
 // A click does nothing in the design state: the button hears of clicks
-// once it leaves it (a connection costs as much as a small widget's data).
+// once it leaves it.
 void TButton::ConnectInput()
 {
-    if (FInputConnected || IsDesigning())
-        return;
-    FInputConnected = true;
     QObject::connect(FButton, &QPushButton::clicked, FButton, [this] {
         if (IsDestroying())
             return;
@@ -139,7 +136,6 @@ void TButton::ApplyText()
 void TButton::SetDesigning(bool value, bool setChildren)
 {
     TWinControl::SetDesigning(value, setChildren);
-    ConnectInput();
     UpdateKeys();
 }
 
@@ -194,6 +190,11 @@ public:
     bool AllowGrayed = false;
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        FillUnlessShaded(this);
+        QCheckBox::paintEvent(e);
+    }
     void nextCheckState() override
     {
         const Qt::CheckState next = checkState() == Qt::Unchecked ? (AllowGrayed ? Qt::PartiallyChecked : Qt::Checked)
@@ -246,36 +247,21 @@ TCheckBox::TCheckBox(TComponent* owner) : TWinControl(owner)
     SetTabStop(true);
     ApplyColor();
     SetBounds(0, 0, 97, 17);
-    ConnectInput();
+    ConnectInputOnce();
 }
 
 TCheckBox::~TCheckBox() = default;
-
-void TCheckBox::SetDesigning(bool value, bool setChildren)
-{
-    TWinControl::SetDesigning(value, setChildren);
-    ConnectInput();
-}
 
 // Every change of the state is a click, whoever made it; a click does
 // nothing in the design state, so the box hears of changes once it leaves
 // it.
 void TCheckBox::ConnectInput()
 {
-    if (FInputConnected || IsDesigning())
-        return;
-    FInputConnected = true;
     QObject::connect(FBox, &QCheckBox::stateChanged, FBox, [this] {
         if (IsDestroying())
             return;
         Guard([this] { Click(); });
     });
-}
-
-void TCheckBox::ApplyColor()
-{
-    TWinControl::ApplyColor();
-    FillUnlessShaded(this, FBox);
 }
 
 void TCheckBox::ApplyText()
@@ -327,6 +313,11 @@ public:
     explicit TRadioButtonWidget(TRadioButton* owner) : QRadioButton(ControlWidgetHome()), FOwner(owner) {}
 
 protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        FillUnlessShaded(this);
+        QRadioButton::paintEvent(e);
+    }
     void nextCheckState() override
     {
         if (!isChecked())
@@ -403,12 +394,6 @@ TRadioButton::TRadioButton(TComponent* owner) : TWinControl(owner)
 }
 
 TRadioButton::~TRadioButton() = default;
-
-void TRadioButton::ApplyColor()
-{
-    TWinControl::ApplyColor();
-    FillUnlessShaded(this, FButton);
-}
 
 void TRadioButton::ApplyText()
 {

@@ -38,17 +38,16 @@ public:
 protected:
     bool CaptionFollowsName() const override { return true; }
     void ApplyText() override;
+    void ConnectInput() override;
 
 private:
     void UpdateKeys();
-    void ConnectInput();
     QPushButton* FButton = nullptr;
     QShortcut* FReturnKey = nullptr;
     QShortcut* FEnterKey = nullptr;
     QShortcut* FEscapeKey = nullptr;
     bool FCancel = false;
     bool FDefault = false;
-    bool FInputConnected = false;
     int FModalResult = 0;
 };
 
@@ -71,19 +70,16 @@ public:
     void SetState(TCheckBoxState value);
 
     QCheckBox* CheckBox() const { return FBox; }
-    void SetDesigning(bool value, bool setChildren = true) override;
 
 protected:
     bool CaptionFollowsName() const override { return true; }
-    void ApplyColor() override;
     void ApplyText() override;
+    void ConnectInput() override;
 
 private:
-    void ConnectInput();
     QCheckBox* FBox = nullptr;
     TLeftRight FAlignment = taRightJustify;
     bool FAllowGrayed = false;
-    bool FInputConnected = false;
 };
 
 // ---------------------------------------------------------------- TRadioButton
@@ -105,7 +101,6 @@ public:
 
 protected:
     bool CaptionFollowsName() const override { return true; }
-    void ApplyColor() override;
     void ApplyText() override;
 
 private:

@@ -178,8 +178,11 @@ void TComponent::IndexName(TComponent* component)
 void TComponent::UnindexName(TComponent* component)
 {
     ++FNamesGeneration;
-    if (!component->FName.isEmpty() && FRare)
-        FRare->NameIndex.remove(TNameKey{component->FName}, component);
+    if (component->FName.isEmpty() || !FRare)
+        return;
+    auto it = FRare->NameIndex.find(TNameKey{component->FName});
+    if (it != FRare->NameIndex.end() && it.value() == component)
+        FRare->NameIndex.erase(it);
 }
 
 void TComponent::ValidateRename(TComponent* component, const QString& curName, const QString& newName)

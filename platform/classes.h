@@ -239,8 +239,9 @@ private:
     struct TRareParts {
         std::vector<TComponent*> Components;
         // The owned components by name, so that finding a name and checking
-        // a rename do not scan the list.
-        QMultiHash<TNameKey, TComponent*> NameIndex;
+        // a rename do not scan the list. Names are unique within an owner
+        // (a rename or insertion that would repeat one is refused).
+        QHash<TNameKey, TComponent*> NameIndex;
         std::vector<TComponent*> FreeNotifies;
         QMap<QString, QString> MethodNames;
     };

@@ -217,15 +217,7 @@ const TClassInfo* TControl::StaticClass()
     return &info;
 }
 
-TControl::TControl(TComponent* owner)
-    : TComponent(owner), FFont(std::make_unique<TFont>())
-{
-    FFont->OnChange = [this](TObject*) {
-        if (!FFontFromParent)
-            FParentFont = false;
-        ApplyFont();
-    };
-}
+TControl::TControl(TComponent* owner) : TComponent(owner) {}
 
 TControl::TRareParts& TControl::Rare() const
 {
@@ -252,7 +244,8 @@ TControl::~TControl()
         Application->ReleaseCapture(this);
     if (FParent)
         FParent->RemoveControl(this);
-    FFont->OnChange = nullptr;
+    if (FFont)
+        FFont->OnChange = nullptr;
     if (FRare && FRare->Constraints)
         FRare->Constraints->OnChange = nullptr;
     ForgetInnerWidgets({});
@@ -524,7 +517,7 @@ void TControl::ApplyPalette()
     const QColor back = ColorToQColor(FColor);
     pal.setColor(QPalette::Window, back);
     pal.setColor(QPalette::Base, back);
-    const QColor text = ColorToQColor(FFont->Color());
+    const QColor text = ColorToQColor(FontValue().Color());
     pal.setColor(QPalette::WindowText, text);
     pal.setColor(QPalette::Text, text);
     pal.setColor(QPalette::ButtonText, text);
@@ -570,29 +563,95 @@ void SetWidgetPalette(QWidget* widget, const QPalette& palette)
     widget->setPalette(SharedPalette(palette));
 }
 
+const TFont& TControl::DefaultFont()
+{
+    // Never freed: controls that outlive the statics still read it.
+    static const TFont* font = new TFont;
+    return *font;
+}
+
+TFont* TControl::Font() const
+{
+    if (!FFont)
+        MakeFont();
+    return FFont.get();
+}
+
+const TFont& TControl::FontValue() const
+{
+    if (FFont)
+        return *FFont;
+    if (FParentFont && FParent)
+        return FParent->FontValue();
+    return DefaultFont();
+}
+
+void TControl::MakeFont() const
+{
+    auto font = std::make_unique<TFont>();
+    font->Assign(const_cast<TFont*>(&FontValue()));
+    auto* self = const_cast<TControl*>(this);
+    font->OnChange = [self](TObject*) {
+        if (!self->FFontFromParent)
+            self->FParentFont = false;
+        self->ApplyFont();
+    };
+    FFont = std::move(font);
+}
+
 void TControl::SetFont(TFont* font)
 {
-    if (font && font != FFont.get())
-        FFont->Assign(font);
+    if (!font || font == FFont.get())
+        return;
+    // Nothing changes for a font equal to the one shown: none is made.
+    if (!FFont && FontValue().Equals(font))
+        return;
+    Font()->Assign(font);
 }
 
 void TControl::SetParentFont(bool value)
 {
     if (FParentFont == value)
         return;
+    // The control keeps the font of the parent it stops following; without
+    // a font of its own and not following, it shows the default one.
+    if (!value && !FFont && FParent && !FontValue().Equals(&DefaultFont()))
+        MakeFont();
     FParentFont = value;
-    if (value)
+    if (!value)
+        return;
+    if (FFont)
         ParentFontChanged();
+    else
+        FollowedFontChanged(DefaultFont());
 }
 
 void TControl::ParentFontChanged()
 {
     if (!FParentFont || !FParent)
         return;
+    // Without a font of its own the control shows its parent's, which has
+    // just changed.
+    if (!FFont) {
+        ApplyFont();
+        return;
+    }
     FFontFromParent = true;
-    FFont->Assign(FParent->Font());
+    FFont->Assign(const_cast<TFont*>(&FParent->FontValue()));
     FFontFromParent = false;
     FParentFont = true;
+}
+
+void TControl::FollowedFontChanged(const TFont& before)
+{
+    if (!FFont && !FontValue().Equals(&before))
+        ApplyFont();
+}
+
+void TControl::KeepFontOnLeaving()
+{
+    if (!FFont && FParentFont && FParent && !FontValue().Equals(&DefaultFont()))
+        MakeFont();
 }
 
 void SetWidgetFont(QWidget* widget, const QFont& font)
@@ -611,7 +670,7 @@ void SetWidgetFont(QWidget* widget, const QFont& font)
 void TControl::ApplyWidgetFont()
 {
     if (FWidget)
-        SetWidgetFont(FWidget, FFont->ToQFont());
+        SetWidgetFont(FWidget, FontValue().ToQFont());
 }
 
 void TControl::ApplyFont()
@@ -751,7 +810,7 @@ void TControl::BringToFront()
 {
     if (!FParent)
         return;
-    auto& group = IsWindowed() ? FParent->FWinControls : FParent->FControls;
+    auto& group = FParent->GroupOf(this);
     // A windowed control already in front stays there: the stretch handle
     // is brought to the front at every change of the design, and taking it
     // out and in again walks every sibling, in both lists.
@@ -767,7 +826,7 @@ void TControl::SendToBack()
 {
     if (!FParent)
         return;
-    auto& group = IsWindowed() ? FParent->FWinControls : FParent->FControls;
+    auto& group = FParent->GroupOf(this);
     group.erase(std::remove(group.begin(), group.end(), this), group.end());
     group.insert(group.begin(), this);
     if (!FWidget)
@@ -845,6 +904,15 @@ void TControl::SetDesigning(bool value, bool setChildren)
     TComponent::SetDesigning(value, setChildren);
     ApplyVisibility();
     ApplyDesignFocus();
+    ConnectInputOnce();
+}
+
+void TControl::ConnectInputOnce()
+{
+    if (FInputConnected || IsDesigning() || IsDestroying() || !FWidget)
+        return;
+    FInputConnected = true;
+    ConnectInput();
 }
 
 // ---------------------------------------------------------------- TShownPart

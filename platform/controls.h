@@ -162,8 +162,13 @@ public:
     void SetColor(TColor color);
     bool ParentColor() const { return FParentColor; }
     void SetParentColor(bool value);
-    TFont* Font() const { return FFont.get(); }
+    // The control's own font, made when first asked for: until then the
+    // control shows the font it follows (its parent's while ParentFont, else
+    // the default one), and thousands of controls on a surface hold none.
+    TFont* Font() const;
     void SetFont(TFont* font);
+    // The font the control shows, read without making one of its own.
+    const TFont& FontValue() const;
     bool ParentFont() const { return FParentFont; }
     void SetParentFont(bool value);
     TCursor Cursor() const { return FCursor; }
@@ -211,6 +216,9 @@ public:
     virtual void Click();
     virtual void DblClick();
 
+    // Outside the design state the widget's input reaches the control
+    // through the connections ConnectInput makes; they are made once, when
+    // the control is first outside it.
     void SetDesigning(bool value, bool setChildren = true) override;
     // Controls whose widget reports clicks itself (buttons, check boxes)
     // answer true; the others get Click from a left press and release.
@@ -231,6 +239,13 @@ protected:
     friend class TControlEventFilter;
     // Each concrete class creates its widget and hands it over here.
     void SetWidget(QWidget* widget);
+    // Connects the signals through which the widget reports what the user
+    // did; only needed outside the design state, where a control's events
+    // fire (a connection costs as much as a small widget's data).
+    virtual void ConnectInput() {}
+    // Calls ConnectInput unless the control is designing or did so before;
+    // a constructor calls it last, once its widget is complete.
+    void ConnectInputOnce();
     // Widgets inside the control's widget that Qt gives input to.
     void AdoptInnerWidgets();
     // Lets go of the inner widgets taken before, but those kept.
@@ -269,6 +284,16 @@ public:
     virtual bool SizedByContent() const { return false; }
 protected:
     virtual void ParentFontChanged();
+    // A control without a font of its own shows that the font it follows is
+    // another than `before` now.
+    void FollowedFontChanged(const TFont& before);
+    // The font of a control that follows no parent and has none of its own.
+    static const TFont& DefaultFont();
+    // Makes the control's own font, equal to the one it shows.
+    void MakeFont() const;
+    // The control is about to lose the parent whose font it follows: it
+    // keeps that font, as its own when it is not the default one.
+    void KeepFontOnLeaving();
     virtual void ParentColorChanged();
     // Whether the widget should be shown: visible (or designing) and placed.
     virtual bool WidgetShouldShow() const;
@@ -303,23 +328,25 @@ protected:
     };
     TRareParts& Rare() const;
     mutable std::unique_ptr<TRareParts> FRare;
+    mutable std::unique_ptr<TFont> FFont;
+    TColor FColor = clBtnFace;
+    TCursor FCursor = crDefault;
+    TAlign FAlign = alNone;
+    TAnchors FAnchors{akLeft, akTop};
     // What the design state took from the focus policy of the control's
     // own widget.
     Qt::FocusPolicy FKeptPolicy = Qt::NoFocus;
-    bool FPolicyKept = false;
-    bool FVisible = true;
-    bool FEnabled = true;
-    TColor FColor = clBtnFace;
-    bool FParentColor = false;
-    std::unique_ptr<TFont> FFont;
-    bool FParentFont = true;
-    bool FFontFromParent = false;
-    TCursor FCursor = crDefault;
-    bool FShowHint = false;
-    bool FParentShowHint = true;
-    TAlign FAlign = alNone;
-    TAnchors FAnchors{akLeft, akTop};
-    bool FLeftPressed = false;
+    // The flags as bits: thousands of controls sit on a surface.
+    bool FPolicyKept : 1 = false;
+    bool FVisible : 1 = true;
+    bool FEnabled : 1 = true;
+    bool FParentColor : 1 = false;
+    bool FParentFont : 1 = true;
+    bool FFontFromParent : 1 = false;
+    bool FShowHint : 1 = false;
+    bool FParentShowHint : 1 = true;
+    bool FLeftPressed : 1 = false;
+    bool FInputConnected : 1 = false;
 };
 
 // The canvas of a self-painting control. A paint draws on a canvas of its
@@ -331,7 +358,7 @@ public:
     TCanvas* Get();
     // Runs paint with the canvas over the painter, its font the control's.
     template <class F>
-    void Paint(QPainter* painter, TFont* font, F&& paint);
+    void Paint(QPainter* painter, const TFont* font, F&& paint);
 
 private:
     std::unique_ptr<TCanvas> FKept;
@@ -339,7 +366,7 @@ private:
 };
 
 template <class F>
-void TControlCanvas::Paint(QPainter* painter, TFont* font, F&& paint)
+void TControlCanvas::Paint(QPainter* painter, const TFont* font, F&& paint)
 {
     std::unique_ptr<TCanvas> own;
     TCanvas* canvas = FKept.get();
@@ -349,7 +376,7 @@ void TControlCanvas::Paint(QPainter* painter, TFont* font, F&& paint)
     }
     FPainting = canvas;
     canvas->BeginPaint(painter);
-    canvas->Font()->Assign(font);
+    canvas->Font()->Assign(const_cast<TFont*>(font));
     try {
         paint();
     } catch (...) {
@@ -384,12 +411,12 @@ public:
 
     // Children: controls without a window first, then windowed ones, each
     // group in insertion order.
-    int ControlCount() const { return int(FControls.size() + FWinControls.size()); }
+    int ControlCount() const { return FChildren ? int(FChildren->Controls.size() + FChildren->WinControls.size()) : 0; }
     TControl* Controls(int index) const;
     // The two groups Controls() counts through, for scans over thousands
     // of children that a call per child would slow.
-    const std::vector<TControl*>& NonWindowedControls() const { return FControls; }
-    const std::vector<TControl*>& WindowedControls() const { return FWinControls; }
+    const std::vector<TControl*>& NonWindowedControls() const { return FChildren ? FChildren->Controls : NoControls(); }
+    const std::vector<TControl*>& WindowedControls() const { return FChildren ? FChildren->WinControls : NoControls(); }
     int IndexOfControl(const TControl* control) const;
     void InsertControl(TControl* control);
     void RemoveControl(TControl* control);
@@ -440,11 +467,20 @@ protected:
     virtual void DoEnter();
     virtual void DoExit();
 
-    std::vector<TControl*> FControls;
-    std::vector<TControl*> FWinControls;
+    // The children, made with the first: most controls on a surface hold
+    // none.
+    struct TChildren {
+        std::vector<TControl*> Controls;
+        std::vector<TControl*> WinControls;
+    };
+    static const std::vector<TControl*>& NoControls();
+    // The group of children a control belongs in, made when first needed.
+    std::vector<TControl*>& GroupOf(const TControl* control);
+    // Every child, the controls without a window first.
+    std::vector<TControl*> AllControls() const;
+    std::unique_ptr<TChildren> FChildren;
     bool FTabStop = false;
     bool FAligning = false;
-    QSize FLastClientSize;
 };
 
 // A windowed control that paints itself on a canvas.

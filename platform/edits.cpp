@@ -142,7 +142,7 @@ TEdit::TEdit(TComponent* owner) : TWinControl(owner)
     ApplyColor();
     ApplyCursor();
     SetBounds(0, 0, 121, 21);
-    ConnectInput();
+    ConnectInputOnce();
 }
 
 void TEdit::ApplyPalette()
@@ -151,20 +151,11 @@ void TEdit::ApplyPalette()
     KeepWholePalette(FEdit);
 }
 
-void TEdit::SetDesigning(bool value, bool setChildren)
-{
-    TWinControl::SetDesigning(value, setChildren);
-    ConnectInput();
-}
-
 // Nobody types in the design state, and a change reports nothing there
 // (the text is read from the edit itself): the edit hears of changes once
 // it leaves that state.
 void TEdit::ConnectInput()
 {
-    if (FInputConnected || IsDesigning())
-        return;
-    FInputConnected = true;
     FText = FEdit->text();
     QObject::connect(FEdit, &QLineEdit::textChanged, FEdit, [this] {
         if (IsDestroying())
@@ -209,7 +200,7 @@ void TEdit::Change()
         OnChange(this);
 }
 
-int TEdit::AutoHeight() const { return EditLineHeight(Font(), FBorderStyle == bsSingle); }
+int TEdit::AutoHeight() const { return EditLineHeight(&FontValue(), FBorderStyle == bsSingle); }
 
 void TEdit::SetBounds(int left, int top, int width, int height)
 {

@@ -46,7 +46,6 @@ public:
 
     QLineEdit* LineEdit() const;
     void SelectAll();
-    void SetDesigning(bool value, bool setChildren = true) override;
 
     TNotifyEvent OnChange;
 
@@ -56,11 +55,11 @@ protected:
     void ApplyCursor() override;
     void ApplyPalette() override;
     virtual void Change();
+    void ConnectInput() override;
 
 private:
     int AutoHeight() const;
     QString Cased(const QString& text) const;
-    void ConnectInput();
 
     TEditWidget* FEdit = nullptr;
     bool FAutoSelect = true;
@@ -70,7 +69,6 @@ private:
     int FMaxLength = 0;
     QChar FPasswordChar;
     bool FReadOnly = false;
-    bool FInputConnected = false;
     std::unique_ptr<QStyle> FPasswordStyle;
 };
 

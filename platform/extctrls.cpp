@@ -10,6 +10,15 @@ const TTypeInfo* PanelBevelType()
     static const TTypeInfo* t = MakeEnumType("TPanelBevel", {"bvNone", "bvLowered", "bvRaised", "bvSpace"});
     return t;
 }
+
+// A radio group's items, read without making the list of a group that has
+// none yet.
+TPropInfo RadioGroupItemsProp()
+{
+    TPropInfo p = ObjProp("Items", ti::TStrings(), &TRadioGroup::Items, &TRadioGroup::SetItems);
+    p.PeekObj = [](TObject* o) -> TObject* { return const_cast<TStrings*>(&static_cast<TRadioGroup*>(o)->ItemsValue()); };
+    return p;
+}
 }  // namespace
 
 // ---------------------------------------------------------------- TCustomPanel
@@ -242,7 +251,7 @@ const TClassInfo* TRadioGroup::StaticClass()
          publish::Enabled(),
          publish::Font(),
          OrdProp("ItemIndex", TypeInfo_Integer(), &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex),
-         ObjProp("Items", ti::TStrings(), &TRadioGroup::Items, &TRadioGroup::SetItems),
+         RadioGroupItemsProp(),
          publish::ParentColor(),
          publish::ParentFont(),
          publish::ParentShowHint(),
@@ -257,19 +266,34 @@ const TClassInfo* TRadioGroup::StaticClass()
     return &info;
 }
 
-TRadioGroup::TRadioGroup(TComponent* owner) : TCustomGroupBox(owner), FItems(std::make_unique<TStringList>())
+TRadioGroup::TRadioGroup(TComponent* owner) : TCustomGroupBox(owner) {}
+
+TRadioGroup::~TRadioGroup()
 {
-    FItems->OnChange = [this](TObject*) { ItemsChanged(); };
+    if (FItems)
+        FItems->OnChange = nullptr;
 }
 
-TRadioGroup::~TRadioGroup() { FItems->OnChange = nullptr; }
+TStrings* TRadioGroup::Items() const
+{
+    if (!FItems) {
+        FItems = std::make_unique<TStringList>();
+        auto* self = const_cast<TRadioGroup*>(this);
+        FItems->OnChange = [self](TObject*) { self->ItemsChanged(); };
+    }
+    return FItems.get();
+}
 
-TStrings* TRadioGroup::Items() const { return FItems.get(); }
+const TStrings& TRadioGroup::ItemsValue() const
+{
+    static const TStringList* none = new TStringList;
+    return FItems ? *FItems : *none;
+}
 
 void TRadioGroup::SetItems(TStrings* items)
 {
     if (items && items != FItems.get())
-        FItems->Assign(items);
+        Items()->Assign(items);
 }
 
 void TRadioGroup::ItemsChanged()
@@ -348,7 +372,7 @@ void TRadioGroup::SetColumns(int value)
 
 void TRadioGroup::SetItemIndex(int value)
 {
-    FItemIndex = qBound(-1, value, FItems->Count() - 1);
+    FItemIndex = qBound(-1, value, ItemsValue().Count() - 1);
     UpdateChecks();
 }
 

@@ -79,8 +79,11 @@ public:
     void SetColumns(int value);
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int value);
+    // Made when first asked for: a group placed holds no items yet.
     TStrings* Items() const;
     void SetItems(TStrings* items);
+    // The items, read without making the list.
+    const TStrings& ItemsValue() const;
 
     int ButtonCount() const { return int(FButtons.size()); }
     QRadioButton* Buttons(int index) const { return FButtons.at(size_t(index)); }
@@ -96,7 +99,7 @@ private:
     void UpdateChecks();
     void ButtonClicked(int index);
 
-    std::unique_ptr<TStringList> FItems;
+    mutable std::unique_ptr<TStringList> FItems;
     std::vector<QRadioButton*> FButtons;
     int FColumns = 1;
     int FItemIndex = -1;

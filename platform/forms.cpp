@@ -2,6 +2,7 @@
 // client area, and the form's scroll bars.
 #include "platform/forms.h"
 
+#include "platform/stdctrls.h"
 #include "platform/windowbounds.h"
 
 #include <QCloseEvent>
@@ -131,7 +132,7 @@ protected:
             QPainter painter(this);
             painter.fillRect(rect(), ColorToQColor(FForm->Color()));
             FForm->FCanvas.BeginPaint(&painter);
-            FForm->FCanvas.Font()->Assign(FForm->Font());
+            FForm->FCanvas.Font()->Assign(const_cast<TFont*>(&FForm->FontValue()));
             try {
                 FForm->Paint();
             } catch (...) {
@@ -693,7 +694,7 @@ const TClassInfo* TForm::StaticClass()
          OrdProp("Color", ti::TColor(), &TControl::Color, &TControl::SetColor),
          ObjProp("Constraints", ti::TSizeConstraints(), &TControl::Constraints, &TControl::SetConstraints),
          OrdProp("Enabled", TypeInfo_Boolean(), &TControl::Enabled, &TControl::SetEnabled),
-         ObjProp("Font", ti::TFont(), &TControl::Font, &TControl::SetFont),
+         publish::Font(),
          OrdProp("FormStyle", formStyle, &TCustomForm::FormStyle, &TCustomForm::SetFormStyle),
          ObjProp("HorzScrollBar", scrollBar, &TCustomForm::HorzScrollBar, &TCustomForm::SetHorzScrollBar),
          ObjProp("Icon", icon, &TCustomForm::Icon, &TCustomForm::SetIcon),

@@ -14,20 +14,29 @@ const TClassInfo* TCustomGroupBox::StaticClass()
     return &info;
 }
 
+namespace {
+// The frame of a group box, covering what lies beneath it as check boxes do.
+class TGroupBoxWidget : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent* e) override
+    {
+        FillUnlessShaded(this);
+        QGroupBox::paintEvent(e);
+    }
+};
+}  // namespace
+
 TCustomGroupBox::TCustomGroupBox(TComponent* owner) : TWinControl(owner)
 {
     FParentColor = true;
-    FBox = new QGroupBox(ControlWidgetHome());
+    FBox = new TGroupBoxWidget(ControlWidgetHome());
     SetWidget(FBox);
     SetTabStop(false);
     ApplyColor();
     SetBounds(0, 0, 185, 105);
-}
-
-void TCustomGroupBox::ApplyColor()
-{
-    TWinControl::ApplyColor();
-    FillUnlessShaded(this, FBox);
 }
 
 QRect TCustomGroupBox::AlignRect() const { return FBox ? FBox->contentsRect() : ClientRect(); }

@@ -19,7 +19,6 @@ public:
 
 protected:
     bool CaptionFollowsName() const override { return true; }
-    void ApplyColor() override;
     void ApplyText() override;
 
     QGroupBox* FBox = nullptr;

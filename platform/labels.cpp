@@ -258,7 +258,7 @@ int TLabel::TextFlags() const
 
 QSize TLabel::TextExtent(int width) const
 {
-    const QFontMetrics fm(Font()->ToQFont());
+    const QFontMetrics fm(FontValue().ToQFont());
     // An empty caption still measures as a blank, so that the label keeps
     // a size that can be seen and grabbed.
     const QString text = Caption().isEmpty() ? QStringLiteral(" ") : Caption();

@@ -154,7 +154,7 @@ void TListBox::UpdateLayout()
 {
     if (!FList || !FDelegate)
         return;
-    const int fontHeight = QFontMetrics(Font()->ToQFont()).height();
+    const int fontHeight = QFontMetrics(FontValue().ToQFont()).height();
     // An item no taller than the tallest control: Qt sums item heights in
     // an int.
     FDelegate->Height = qMin(FStyle == lbStandard ? qMax(FItemHeight, fontHeight) : FItemHeight, MaxControlExtent);
@@ -608,7 +608,7 @@ void TComboBox::SetText(const QString& text)
     }
 }
 
-int TComboBox::AutoHeight() const { return EditLineHeight(Font(), true); }
+int TComboBox::AutoHeight() const { return EditLineHeight(&FontValue(), true); }
 
 void TComboBox::SetBounds(int left, int top, int width, int height)
 {
@@ -732,7 +732,7 @@ void TComboBox::SetItemHeight(int value)
     if (!FDelegate)
         return;
     const bool ownerDraw = FStyle == csOwnerDrawFixed || FStyle == csOwnerDrawVariable;
-    FDelegate->Height = qMin(ownerDraw ? FItemHeight : qMax(FItemHeight, QFontMetrics(Font()->ToQFont()).height()), MaxControlExtent);
+    FDelegate->Height = qMin(ownerDraw ? FItemHeight : qMax(FItemHeight, QFontMetrics(FontValue().ToQFont()).height()), MaxControlExtent);
 }
 
 int TComboBox::ItemIndex() const { return FPartsMade ? FCombo->currentIndex() : FItemIndex; }

@@ -131,25 +131,16 @@ TScrollBar::TScrollBar(TComponent* owner) : TWinControl(owner)
     ApplyRange();
     SetTabStop(true);
     SetBounds(0, 0, 121, 17);
-    ConnectInput();
+    ConnectInputOnce();
 }
 
 TScrollBar::~TScrollBar() = default;
-
-void TScrollBar::SetDesigning(bool value, bool setChildren)
-{
-    TWinControl::SetDesigning(value, setChildren);
-    ConnectInput();
-}
 
 // Only the user moves the bar, which the design state keeps from it: the
 // bar hears of moves once it leaves that state (three connections cost
 // more than the bar's own data).
 void TScrollBar::ConnectInput()
 {
-    if (FInputConnected || IsDesigning())
-        return;
-    FInputConnected = true;
     QObject::connect(FBar, &QScrollBar::valueChanged, FBar, [this](int value) {
         if (IsDestroying())
             return;

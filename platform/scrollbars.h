@@ -42,7 +42,6 @@ public:
     void SetParams(int position, int min, int max);
 
     QScrollBar* Bar() const;
-    void SetDesigning(bool value, bool setChildren = true) override;
 
     TNotifyEvent OnChange;
     TScrollEvent OnScroll;
@@ -50,12 +49,12 @@ public:
 protected:
     virtual void Change();
     virtual void Scroll(TScrollCode code, int& pos);
+    void ConnectInput() override;
 
 private:
     friend class TScrollBarWidget;
     void ApplyRange();
     int LastPosition() const;
-    void ConnectInput();
 
     TScrollBarWidget* FBar = nullptr;
     TScrollBarKind FKind = sbHorizontal;
@@ -66,5 +65,4 @@ private:
     int FPageSize = 0;
     int FPosition = 0;
     bool FApplying = false;
-    bool FInputConnected = false;
 };

@@ -4,6 +4,7 @@
 #include "platform/stdctrls_internal.h"
 
 #include <QFontMetrics>
+#include <QPainter>
 
 // ---------------------------------------------------------------- type information
 
@@ -47,10 +48,12 @@ bool InsideShadedParent(const TControl* control)
     return control->ParentColor() && dynamic_cast<const TCustomGroupBox*>(control->Parent());
 }
 
-void FillUnlessShaded(const TControl* control, QWidget* widget)
+void FillUnlessShaded(QWidget* widget)
 {
-    if (widget)
-        widget->setAutoFillBackground(!InsideShadedParent(control));
+    if (const TControl* control = TControl::ControlOfWidget(widget); control && InsideShadedParent(control))
+        return;
+    QPainter painter(widget);
+    painter.fillRect(widget->rect(), widget->palette().brush(widget->backgroundRole()));
 }
 
 void KeepWholePalette(QWidget* widget)
@@ -73,7 +76,12 @@ TPropInfo Color() { return OrdProp("Color", ti::TColor(), &TControl::Color, &TCo
 TPropInfo Constraints() { return ObjProp("Constraints", ti::TSizeConstraints(), &TControl::Constraints, &TControl::SetConstraints); }
 TPropInfo DragCursor() { return OrdProp("DragCursor", ti::TCursor(), &TControl::DragCursor, &TControl::SetDragCursor); }
 TPropInfo Enabled() { return OrdProp("Enabled", TypeInfo_Boolean(), &TControl::Enabled, &TControl::SetEnabled); }
-TPropInfo Font() { return ObjProp("Font", ti::TFont(), &TControl::Font, &TControl::SetFont); }
+TPropInfo Font()
+{
+    TPropInfo p = ObjProp("Font", ti::TFont(), &TControl::Font, &TControl::SetFont);
+    p.PeekObj = [](TObject* o) -> TObject* { return const_cast<TFont*>(&static_cast<TControl*>(o)->FontValue()); };
+    return p;
+}
 TPropInfo ParentColor() { return OrdProp("ParentColor", TypeInfo_Boolean(), &TControl::ParentColor, &TControl::SetParentColor); }
 TPropInfo ParentFont() { return OrdProp("ParentFont", TypeInfo_Boolean(), &TControl::ParentFont, &TControl::SetParentFont); }
 TPropInfo ParentShowHint() { return OrdProp("ParentShowHint", TypeInfo_Boolean(), &TControl::ParentShowHint, &TControl::SetParentShowHint); }

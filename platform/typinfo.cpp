@@ -427,6 +427,11 @@ TObject* GetObjectProp(TObject* instance, const TPropInfo* prop)
     return prop->GetObj ? prop->GetObj(instance) : nullptr;
 }
 
+TObject* ReadObjectProp(TObject* instance, const TPropInfo* prop)
+{
+    return prop->PeekObj ? prop->PeekObj(instance) : GetObjectProp(instance, prop);
+}
+
 void SetObjectProp(TObject* instance, const TPropInfo* prop, TObject* value)
 {
     if (!prop->SetObj)

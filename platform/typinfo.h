@@ -99,6 +99,9 @@ struct TPropInfo {
     std::function<void(TObject*, double)> SetFloat;
     std::function<TObject*(TObject*)> GetObj;
     std::function<void(TObject*, TObject*)> SetObj;
+    // For an object its holder makes when first asked for: an equal object
+    // to read from until then, so that reading makes nothing.
+    std::function<TObject*(TObject*)> PeekObj;
     std::function<bool(TObject*)> MethodAssigned;
     bool IsWritable() const { return SetOrd || SetStr || SetFloat || SetObj; }
 };
@@ -242,6 +245,9 @@ QString GetPropValueText(TObject* instance, const QString& name);
 void SetPropValueText(TObject* instance, const TPropInfo* prop, const QString& text);
 void SetPropValueText(TObject* instance, const QString& name, const QString& text);
 TObject* GetObjectProp(TObject* instance, const TPropInfo* prop);
+// The object to read the value of the property from, never to change:
+// GetObjectProp, or what PeekObj gives for an object not made yet.
+TObject* ReadObjectProp(TObject* instance, const TPropInfo* prop);
 // Assigns only nil or an object of the declared class or a descendant; any
 // other object is ignored.
 void SetObjectProp(TObject* instance, const TPropInfo* prop, TObject* value);

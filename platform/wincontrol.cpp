@@ -24,8 +24,8 @@ TWinControl::~TWinControl()
     Destroying();
     // Freeing a windowed control frees the controls inside it, whoever owns
     // them.
-    while (!FControls.empty() || !FWinControls.empty()) {
-        TControl* c = !FWinControls.empty() ? FWinControls.back() : FControls.back();
+    while (ControlCount() > 0) {
+        TControl* c = !FChildren->WinControls.empty() ? FChildren->WinControls.back() : FChildren->Controls.back();
         DetachControl(c, false);
         delete c;
     }
@@ -33,12 +33,32 @@ TWinControl::~TWinControl()
     DestroyComponents();
 }
 
+const std::vector<TControl*>& TWinControl::NoControls()
+{
+    static const std::vector<TControl*> none;
+    return none;
+}
+
+std::vector<TControl*>& TWinControl::GroupOf(const TControl* control)
+{
+    if (!FChildren)
+        FChildren = std::make_unique<TChildren>();
+    return control->IsWindowed() ? FChildren->WinControls : FChildren->Controls;
+}
+
+std::vector<TControl*> TWinControl::AllControls() const
+{
+    std::vector<TControl*> all(NonWindowedControls());
+    all.insert(all.end(), WindowedControls().begin(), WindowedControls().end());
+    return all;
+}
+
 TControl* TWinControl::Controls(int index) const
 {
-    const int n = int(FControls.size());
     if (index < 0 || index >= ControlCount())
         throw EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
-    return index < n ? FControls[size_t(index)] : FWinControls[size_t(index - n)];
+    const int n = int(FChildren->Controls.size());
+    return index < n ? FChildren->Controls[size_t(index)] : FChildren->WinControls[size_t(index - n)];
 }
 
 int TWinControl::IndexOfControl(const TControl* control) const
@@ -62,7 +82,7 @@ void TWinControl::InsertControl(TControl* control)
     if (!control || control->FParent == this)
         return;
     control->FParent = this;
-    (control->IsWindowed() ? FWinControls : FControls).push_back(control);
+    GroupOf(control).push_back(control);
     if (QWidget* w = control->Widget()) {
         w->setParent(ClientWidget());
         // Colours and a font equal to the new parent's are now taken from it.
@@ -73,8 +93,12 @@ void TWinControl::InsertControl(TControl* control)
         control->ApplyHint();
     }
     RestackChild(control);
-    if (control->FParentFont)
+    // Without a font of its own the control showed the default one (it
+    // kept the font of a parent it left as its own).
+    if (control->FParentFont && control->FFont)
         control->ParentFontChanged();
+    else if (control->FParentFont)
+        control->FollowedFontChanged(DefaultFont());
     if (control->FParentColor)
         control->ParentColorChanged();
     if (control->FParentShowHint)
@@ -95,8 +119,11 @@ void TWinControl::DetachControl(TControl* control, bool widgetLeaves)
         return;
     // Both groups: a windowed control on its way out (from ~TControl) no
     // longer answers IsWindowed() as a windowed control.
-    for (auto* group : {&FControls, &FWinControls})
-        group->erase(std::remove(group->begin(), group->end(), control), group->end());
+    if (FChildren)
+        for (auto* group : {&FChildren->Controls, &FChildren->WinControls})
+            group->erase(std::remove(group->begin(), group->end(), control), group->end());
+    if (!control->IsDestroying())
+        control->KeepFontOnLeaving();
     control->FParent = nullptr;
     if (Application && Application->Capture() && ContainsControl(Application->Capture()) == false &&
         Application->Capture() == control)
@@ -120,8 +147,9 @@ void TWinControl::RestackChild(TControl* child)
         return;
     }
     // Controls without a window lie beneath every windowed sibling.
-    if (!FWinControls.empty() && FWinControls.front()->Widget())
-        w->stackUnder(FWinControls.front()->Widget());
+    const auto& windowed = WindowedControls();
+    if (!windowed.empty() && windowed.front()->Widget())
+        w->stackUnder(windowed.front()->Widget());
     else
         w->raise();
 }
@@ -148,11 +176,7 @@ void TWinControl::ClientSizeChanged(const QSize& before)
     const int dw = after.width() - before.width();
     const int dh = after.height() - before.height();
     if (before.width() > 0 || before.height() > 0) {
-        const std::vector<TControl*> children = [&] {
-            std::vector<TControl*> all(FControls);
-            all.insert(all.end(), FWinControls.begin(), FWinControls.end());
-            return all;
-        }();
+        const std::vector<TControl*> children = AllControls();
         for (TControl* c : children) {
             if (c->Align() != alNone)
                 continue;
@@ -180,8 +204,7 @@ void TWinControl::Realign()
         return;
     FAligning = true;
     QRect r = AlignRect();
-    std::vector<TControl*> all(FControls);
-    all.insert(all.end(), FWinControls.begin(), FWinControls.end());
+    const std::vector<TControl*> all = AllControls();
     auto shown = [](TControl* c) { return c->Visible() || c->IsDesigning(); };
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (TControl* c : all) {
@@ -219,7 +242,7 @@ int TWinControl::TabOrder() const
         return -1;
     // Searched from the end: the controls asked most often are the ones
     // just placed, and a surface holds thousands.
-    const auto& list = FParent->FWinControls;
+    const auto& list = FParent->WindowedControls();
     auto it = std::find(list.rbegin(), list.rend(), this);
     return it == list.rend() ? -1 : int(list.rend() - it) - 1;
 }
@@ -228,7 +251,7 @@ void TWinControl::SetTabOrder(int order)
 {
     if (!FParent || order < 0)
         return;
-    auto& list = FParent->FWinControls;
+    auto& list = FParent->GroupOf(this);
     order = qMin(order, int(list.size()) - 1);
     // The tab order follows the order of the windowed children; moving one
     // keeps the painting order by restacking.
@@ -305,8 +328,7 @@ void TWinControl::ParentFontChanged()
 void TWinControl::ApplyFont()
 {
     TControl::ApplyFont();
-    std::vector<TControl*> all(FControls);
-    all.insert(all.end(), FWinControls.begin(), FWinControls.end());
+    const std::vector<TControl*> all = AllControls();
     for (TControl* c : all)
         c->ParentFontChanged();
     // A child whose font was this control's old one took the new one with
@@ -332,8 +354,7 @@ void TWinControl::ParentColorChanged() { TControl::ParentColorChanged(); }
 void TWinControl::ApplyColor()
 {
     TControl::ApplyColor();
-    std::vector<TControl*> all(FControls);
-    all.insert(all.end(), FWinControls.begin(), FWinControls.end());
+    const std::vector<TControl*> all = AllControls();
     for (TControl* c : all)
         c->ParentColorChanged();
     KeepChildColours(all);
@@ -366,9 +387,9 @@ void TPaintWidget::paintEvent(QPaintEvent*)
         if (auto* cc = dynamic_cast<TCustomControl*>(FControl)) {
             if (cc->EraseBackground())
                 painter.fillRect(rect(), ColorToQColor(cc->Color()));
-            cc->FCanvas.Paint(&painter, cc->Font(), [cc] { cc->Paint(); });
+            cc->FCanvas.Paint(&painter, &cc->FontValue(), [cc] { cc->Paint(); });
         } else if (auto* gc = dynamic_cast<TGraphicControl*>(FControl)) {
-            gc->FCanvas.Paint(&painter, gc->Font(), [gc] { gc->Paint(); });
+            gc->FCanvas.Paint(&painter, &gc->FontValue(), [gc] { gc->Paint(); });
         }
     });
 }

@@ -346,7 +346,6 @@ const std::vector<LiveRow>& LiveRows()
         // On a form the box covers what the form paints (the design grid)
         // with the form's colour.
         {"CheckBoxParentColorTakesTheParentsColour", "TCheckBox", {{"Color", N(clRed)}, {"ParentColor", "True"}}, [](Fixture& f) {
-             EXPECT_TRUE(f.Control->Widget()->autoFillBackground());
              const QImage img = Shown(f.Control);
              EXPECT_EQ(img.pixelColor(img.width() - 1, img.height() - 1), ColorToQColor(f.Form->Color()));
          }},
