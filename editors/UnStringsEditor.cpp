@@ -1,12 +1,12 @@
 #include "editors/UnStringsEditor.h"
 
 #include "editors/EditorDialog.h"
+#include "editors/StringsPrinting.h"
 #include "platform/icons.h"
 #include "platform/richedit.h"
 #include "platform/windowbounds.h"
 
 #include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,12 +14,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -71,7 +67,7 @@ constexpr QSize kOuterSize(696, 480);
 
 }  // namespace
 
-TfUnStringsEditor::TfUnStringsEditor(QWidget* parent) : QDialog(parent), FPrinter(QPrinter::HighResolution)
+TfUnStringsEditor::TfUnStringsEditor(QWidget* parent) : QDialog(parent)
 {
     setWindowTitle(tr("Strings"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
@@ -299,33 +295,29 @@ void TfUnStringsEditor::aSaveExecute(TObject*)
     RichEdit1->SaveToFile(name);
 }
 
+TStringsPrinting& TfUnStringsEditor::Printing()
+{
+    if (!FPrinting)
+        FPrinting = LoadStringsPrinting();
+    return *FPrinting;
+}
+
+QPrinter* TfUnStringsEditor::Printer() { return Printing().Printer(); }
+
 void TfUnStringsEditor::aPrintExecute(TObject*)
 {
-    // Without a printer the job goes to a PDF file, which the print dialog
-    // shows and lets the user rename.
-    if (FPrinter.outputFileName().isEmpty() &&
-        (FPrinter.outputFormat() == QPrinter::PdfFormat || QPrinterInfo::availablePrinters().isEmpty())) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QDir(folder).exists())
-            folder = QDir::homePath();
-        FPrinter.setOutputFormat(QPrinter::PdfFormat);
-        FPrinter.setOutputFileName(QDir(folder).filePath(QStringLiteral("StringsEditor.pdf")));
-    }
-    QPrintDialog dialog(&FPrinter, this);
-    if (Application->ExecuteModal(&dialog) != QDialog::Accepted)
+    const std::unique_ptr<QDialog> dialog(Printing().NewPrintDialog(this));
+    if (Application->ExecuteModal(dialog.get()) != QDialog::Accepted)
         return;
-    FPrinter.setDocName(QStringLiteral("StringsEditor"));
-    RichEdit1->document()->print(&FPrinter);
-    if (FPrinter.printerState() == QPrinter::Error) {
-        const QString target = FPrinter.outputFileName().isEmpty() ? FPrinter.printerName() : FPrinter.outputFileName();
-        throw EFCreateError(tr("Cannot print to \"%1\"").arg(target));
-    }
+    const QString failed = FPrinting->Print(RichEdit1->document(), QStringLiteral("StringsEditor"));
+    if (!failed.isEmpty())
+        throw EFCreateError(tr("Cannot print to \"%1\"").arg(failed));
 }
 
 void TfUnStringsEditor::aPrintsetupExecute(TObject*)
 {
-    QPageSetupDialog dialog(&FPrinter, this);
-    Application->ExecuteModal(&dialog);
+    const std::unique_ptr<QDialog> dialog(Printing().NewPageSetupDialog(this));
+    Application->ExecuteModal(dialog.get());
 }
 
 void TfUnStringsEditor::aOkExecute(TObject*) { done(QDialog::Accepted); }

@@ -7,16 +7,17 @@
 #include "platform/forms.h"
 
 #include <QDialog>
-#include <QPrinter>
 #include <QStringList>
 
 #include <memory>
 
 class QMenu;
 class QMenuBar;
+class QPrinter;
 class QPushButton;
 class QToolBar;
 class TRichEditBox;
+class TStringsPrinting;
 
 class TfUnStringsEditor : public QDialog {
     Q_OBJECT
@@ -29,8 +30,10 @@ public:
     // The lines of the edit box as plain text, one per paragraph.
     QStringList Lines() const;
 
-    // The printer the print and printer set-up dialogs work on.
-    QPrinter* Printer() { return &FPrinter; }
+    // The printer the print and printer set-up dialogs work on. The
+    // printing is loaded the first time it is needed (see PrintingLoaded).
+    QPrinter* Printer();
+    bool PrintingLoaded() const { return FPrinting != nullptr; }
 
     QToolBar* ToolBar1 = nullptr;
     TRichEditBox* RichEdit1 = nullptr;
@@ -89,8 +92,9 @@ private:
     // none; these entries show them.
     QAction* PopupEntry(TAction* action);
     void ClipboardChanged(TObject* sender);
+    TStringsPrinting& Printing();
 
-    QPrinter FPrinter;
+    std::unique_ptr<TStringsPrinting> FPrinting;
     bool FClipboardHasText = false;
     bool FPlaced = false;
 };

@@ -44,29 +44,30 @@ void MoveFocusAlongChain(QWidget* from, bool forward)
 
 const TClassInfo* TStretchHandle::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TStretchHandle"), TCustomControl::StaticClass(), &FdConstruct<TStretchHandle>,
-        {OrdProp("Color", ti::TColor(), &TStretchHandle::HandleColor, &TStretchHandle::SetHandleColor),
-         OrdProp("SecondaryColor", ti::TColor(), &TStretchHandle::SecondaryColor, &TStretchHandle::SetSecondaryColor),
-         OrdProp("Locked", TypeInfo_Boolean(), &TStretchHandle::Locked, &TStretchHandle::SetLocked),
-         OrdProp("GridX", GridValuesType(), &TStretchHandle::GridX, &TStretchHandle::SetGridX),
-         OrdProp("GridY", GridValuesType(), &TStretchHandle::GridY, &TStretchHandle::SetGridY),
-         OrdProp("SnapToGrid", TypeInfo_Boolean(), &TStretchHandle::SnapToGrid, &TStretchHandle::SetSnapToGrid),
-         OrdProp("DragCursor", ti::TCursor(), &TControl::DragCursor, &TControl::SetDragCursor),
-         OrdProp("Enabled", TypeInfo_Boolean(), &TControl::Enabled, &TControl::SetEnabled),
-         StrProp("Hint", TypeInfo_String(), &TControl::Hint, &TControl::SetHint),
-         OrdProp("ParentShowHint", TypeInfo_Boolean(), &TControl::ParentShowHint, &TControl::SetParentShowHint),
-         ObjProp("PopupMenu", ti::TPopupMenu(), &TControl::PopupMenu, &TControl::SetPopupMenu),
-         OrdProp("ShowHint", TypeInfo_Boolean(), &TControl::ShowHint, &TControl::SetShowHint),
-         OrdProp("Visible", TypeInfo_Boolean(), &TControl::Visible, &TControl::SetVisible),
-         EventProp("OnClick", TypeInfo_TNotifyEvent(), &TControl::OnClick),
-         EventProp("OnDblClick", TypeInfo_TNotifyEvent(), &TControl::OnDblClick),
-         EventProp("OnMouseDown", ti::TMouseEvent(), &TControl::OnMouseDown),
-         EventProp("OnMouseMove", ti::TMouseMoveEvent(), &TControl::OnMouseMove),
-         EventProp("OnMouseUp", ti::TMouseEvent(), &TControl::OnMouseUp),
-         EventProp("OnKeyDown", ti::TKeyEvent(), &TWinControl::OnKeyDown),
-         EventProp("OnKeyUp", ti::TKeyEvent(), &TWinControl::OnKeyUp),
-         EventProp("OnKeyPress", ti::TKeyPressEvent(), &TWinControl::OnKeyPress)});
+    static const TClassInfo info(QStringLiteral("TStretchHandle"), TCustomControl::StaticClass(), &FdConstruct<TStretchHandle>, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("Color", ti::TColor(), &TStretchHandle::HandleColor, &TStretchHandle::SetHandleColor),
+            OrdProp("SecondaryColor", ti::TColor(), &TStretchHandle::SecondaryColor, &TStretchHandle::SetSecondaryColor),
+            OrdProp("Locked", TypeInfo_Boolean(), &TStretchHandle::Locked, &TStretchHandle::SetLocked),
+            OrdProp("GridX", GridValuesType(), &TStretchHandle::GridX, &TStretchHandle::SetGridX),
+            OrdProp("GridY", GridValuesType(), &TStretchHandle::GridY, &TStretchHandle::SetGridY),
+            OrdProp("SnapToGrid", TypeInfo_Boolean(), &TStretchHandle::SnapToGrid, &TStretchHandle::SetSnapToGrid),
+            OrdProp("DragCursor", ti::TCursor(), &TControl::DragCursor, &TControl::SetDragCursor),
+            OrdProp("Enabled", TypeInfo_Boolean(), &TControl::Enabled, &TControl::SetEnabled),
+            StrProp("Hint", TypeInfo_String(), &TControl::Hint, &TControl::SetHint),
+            OrdProp("ParentShowHint", TypeInfo_Boolean(), &TControl::ParentShowHint, &TControl::SetParentShowHint),
+            ObjProp("PopupMenu", ti::TPopupMenu(), &TControl::PopupMenu, &TControl::SetPopupMenu),
+            OrdProp("ShowHint", TypeInfo_Boolean(), &TControl::ShowHint, &TControl::SetShowHint),
+            OrdProp("Visible", TypeInfo_Boolean(), &TControl::Visible, &TControl::SetVisible),
+            EventProp("OnClick", TypeInfo_TNotifyEvent(), &TControl::OnClick),
+            EventProp("OnDblClick", TypeInfo_TNotifyEvent(), &TControl::OnDblClick),
+            EventProp("OnMouseDown", ti::TMouseEvent(), &TControl::OnMouseDown),
+            EventProp("OnMouseMove", ti::TMouseMoveEvent(), &TControl::OnMouseMove),
+            EventProp("OnMouseUp", ti::TMouseEvent(), &TControl::OnMouseUp),
+            EventProp("OnKeyDown", ti::TKeyEvent(), &TWinControl::OnKeyDown),
+            EventProp("OnKeyUp", ti::TKeyEvent(), &TWinControl::OnKeyUp),
+            EventProp("OnKeyPress", ti::TKeyPressEvent(), &TWinControl::OnKeyPress)};
+    });
     return &info;
 }
 

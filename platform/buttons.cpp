@@ -67,31 +67,32 @@ private:
 
 const TClassInfo* TButton::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TButton"), TWinControl::StaticClass(), &FdConstruct<TButton>,
-        {publish::Anchors(),
-         OrdProp("Cancel", TypeInfo_Boolean(), &TButton::Cancel, &TButton::SetCancel),
-         publish::Caption(),
-         publish::Constraints(),
-         OrdProp("Default", TypeInfo_Boolean(), &TButton::Default, &TButton::SetDefault),
-         publish::DragCursor(),
-         publish::Enabled(),
-         publish::Font(),
-         OrdProp("ModalResult", ModalResultType(), &TButton::ModalResult, &TButton::SetModalResult),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         publish::ShowHint(),
-         publish::TabOrder(),
-         publish::TabStop(),
-         publish::Visible(),
-         publish::OnClick(),
-         publish::OnEnter(),
-         publish::OnExit(),
-         publish::OnKeyDown(),
-         publish::OnMouseDown(),
-         publish::OnMouseMove(),
-         publish::OnMouseUp()});
+    static const TClassInfo info(QStringLiteral("TButton"), TWinControl::StaticClass(), &FdConstruct<TButton>, [] {
+        return std::vector<TPropInfo>{
+            publish::Anchors(),
+            OrdProp("Cancel", TypeInfo_Boolean(), &TButton::Cancel, &TButton::SetCancel),
+            publish::Caption(),
+            publish::Constraints(),
+            OrdProp("Default", TypeInfo_Boolean(), &TButton::Default, &TButton::SetDefault),
+            publish::DragCursor(),
+            publish::Enabled(),
+            publish::Font(),
+            OrdProp("ModalResult", ModalResultType(), &TButton::ModalResult, &TButton::SetModalResult),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            publish::ShowHint(),
+            publish::TabOrder(),
+            publish::TabStop(),
+            publish::Visible(),
+            publish::OnClick(),
+            publish::OnEnter(),
+            publish::OnExit(),
+            publish::OnKeyDown(),
+            publish::OnMouseDown(),
+            publish::OnMouseMove(),
+            publish::OnMouseUp()};
+    });
     return &info;
 }
 
@@ -208,31 +209,32 @@ protected:
 
 const TClassInfo* TCheckBox::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TCheckBox"), TWinControl::StaticClass(), &FdConstruct<TCheckBox>,
-        {OrdProp("Alignment", ti::TLeftRight(), &TCheckBox::Alignment, &TCheckBox::SetAlignment),
-         OrdProp("AllowGrayed", TypeInfo_Boolean(), &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed),
-         publish::Anchors(),
-         publish::Caption(),
-         OrdProp("Checked", TypeInfo_Boolean(), &TCheckBox::Checked, &TCheckBox::SetChecked),
-         publish::Color(),
-         publish::Constraints(),
-         publish::DragCursor(),
-         publish::Enabled(),
-         publish::Font(),
-         publish::ParentColor(),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         publish::ShowHint(),
-         OrdProp("State", CheckBoxStateType(), &TCheckBox::State, &TCheckBox::SetState),
-         publish::TabOrder(),
-         publish::TabStop(),
-         publish::Visible(),
-         publish::OnClick(),
-         publish::OnEnter(),
-         publish::OnExit(),
-         publish::OnKeyDown()});
+    static const TClassInfo info(QStringLiteral("TCheckBox"), TWinControl::StaticClass(), &FdConstruct<TCheckBox>, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("Alignment", ti::TLeftRight(), &TCheckBox::Alignment, &TCheckBox::SetAlignment),
+            OrdProp("AllowGrayed", TypeInfo_Boolean(), &TCheckBox::AllowGrayed, &TCheckBox::SetAllowGrayed),
+            publish::Anchors(),
+            publish::Caption(),
+            OrdProp("Checked", TypeInfo_Boolean(), &TCheckBox::Checked, &TCheckBox::SetChecked),
+            publish::Color(),
+            publish::Constraints(),
+            publish::DragCursor(),
+            publish::Enabled(),
+            publish::Font(),
+            publish::ParentColor(),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            publish::ShowHint(),
+            OrdProp("State", CheckBoxStateType(), &TCheckBox::State, &TCheckBox::SetState),
+            publish::TabOrder(),
+            publish::TabStop(),
+            publish::Visible(),
+            publish::OnClick(),
+            publish::OnEnter(),
+            publish::OnExit(),
+            publish::OnKeyDown()};
+    });
     return &info;
 }
 
@@ -355,29 +357,30 @@ private:
 
 const TClassInfo* TRadioButton::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TRadioButton"), TWinControl::StaticClass(), &FdConstruct<TRadioButton>,
-        {OrdProp("Alignment", ti::TLeftRight(), &TRadioButton::Alignment, &TRadioButton::SetAlignment),
-         publish::Anchors(),
-         publish::Caption(),
-         OrdProp("Checked", TypeInfo_Boolean(), &TRadioButton::Checked, &TRadioButton::SetChecked),
-         publish::Color(),
-         publish::Constraints(),
-         publish::DragCursor(),
-         publish::Enabled(),
-         publish::Font(),
-         publish::ParentColor(),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         publish::ShowHint(),
-         publish::TabOrder(),
-         publish::TabStop(),
-         publish::Visible(),
-         publish::OnClick(),
-         publish::OnDblClick(),
-         publish::OnEnter(),
-         publish::OnExit()});
+    static const TClassInfo info(QStringLiteral("TRadioButton"), TWinControl::StaticClass(), &FdConstruct<TRadioButton>, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("Alignment", ti::TLeftRight(), &TRadioButton::Alignment, &TRadioButton::SetAlignment),
+            publish::Anchors(),
+            publish::Caption(),
+            OrdProp("Checked", TypeInfo_Boolean(), &TRadioButton::Checked, &TRadioButton::SetChecked),
+            publish::Color(),
+            publish::Constraints(),
+            publish::DragCursor(),
+            publish::Enabled(),
+            publish::Font(),
+            publish::ParentColor(),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            publish::ShowHint(),
+            publish::TabOrder(),
+            publish::TabStop(),
+            publish::Visible(),
+            publish::OnClick(),
+            publish::OnDblClick(),
+            publish::OnEnter(),
+            publish::OnExit()};
+    });
     return &info;
 }
 

@@ -52,8 +52,11 @@ TPropInfo PublishedNameProp()
 
 const TClassInfo* TComponent::StaticClass()
 {
-    static const TClassInfo info(QStringLiteral("TComponent"), TPersistent::StaticClass(), &FdConstruct<TComponent>,
-                                 {PublishedNameProp(), OrdProp("Tag", TypeInfo_Integer(), &TComponent::Tag, &TComponent::SetTag)});
+    static const TClassInfo info(QStringLiteral("TComponent"), TPersistent::StaticClass(), &FdConstruct<TComponent>, [] {
+        return std::vector<TPropInfo>{
+            PublishedNameProp(),
+            OrdProp("Tag", TypeInfo_Integer(), &TComponent::Tag, &TComponent::SetTag)};
+    });
     return &info;
 }
 

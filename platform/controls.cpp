@@ -207,13 +207,15 @@ private:
 
 const TClassInfo* TControl::StaticClass()
 {
-    static const TClassInfo info(QStringLiteral("TControl"), TComponent::StaticClass(), nullptr,
-                                 {OrdProp("Left", TypeInfo_Integer(), &TControl::Left, &TControl::SetLeft),
-                                  OrdProp("Top", TypeInfo_Integer(), &TControl::Top, &TControl::SetTop),
-                                  OrdProp("Width", TypeInfo_Integer(), &TControl::Width, &TControl::SetWidth),
-                                  OrdProp("Height", TypeInfo_Integer(), &TControl::Height, &TControl::SetHeight),
-                                  OrdProp("Cursor", ti::TCursor(), &TControl::Cursor, &TControl::SetCursor),
-                                  StrProp("Hint", TypeInfo_String(), &TControl::Hint, &TControl::SetHint)});
+    static const TClassInfo info(QStringLiteral("TControl"), TComponent::StaticClass(), nullptr, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("Left", TypeInfo_Integer(), &TControl::Left, &TControl::SetLeft),
+            OrdProp("Top", TypeInfo_Integer(), &TControl::Top, &TControl::SetTop),
+            OrdProp("Width", TypeInfo_Integer(), &TControl::Width, &TControl::SetWidth),
+            OrdProp("Height", TypeInfo_Integer(), &TControl::Height, &TControl::SetHeight),
+            OrdProp("Cursor", ti::TCursor(), &TControl::Cursor, &TControl::SetCursor),
+            StrProp("Hint", TypeInfo_String(), &TControl::Hint, &TControl::SetHint)};
+    });
     return &info;
 }
 

@@ -209,11 +209,13 @@ const TTypeInfo* TKeyPressEvent()
 const TClassInfo* TSizeConstraints::StaticClass()
 {
     static const TTypeInfo* constraintSize = MakeIntegerType("TConstraintSize", 0, INT32_MAX);
-    static const TClassInfo info(QStringLiteral("TSizeConstraints"), TPersistent::StaticClass(), nullptr,
-                                 {OrdProp("MaxHeight", constraintSize, &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight),
-                                  OrdProp("MaxWidth", constraintSize, &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth),
-                                  OrdProp("MinHeight", constraintSize, &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight),
-                                  OrdProp("MinWidth", constraintSize, &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth)});
+    static const TClassInfo info(QStringLiteral("TSizeConstraints"), TPersistent::StaticClass(), nullptr, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("MaxHeight", constraintSize, &TSizeConstraints::MaxHeight, &TSizeConstraints::SetMaxHeight),
+            OrdProp("MaxWidth", constraintSize, &TSizeConstraints::MaxWidth, &TSizeConstraints::SetMaxWidth),
+            OrdProp("MinHeight", constraintSize, &TSizeConstraints::MinHeight, &TSizeConstraints::SetMinHeight),
+            OrdProp("MinWidth", constraintSize, &TSizeConstraints::MinWidth, &TSizeConstraints::SetMinWidth)};
+    });
     return &info;
 }
 

@@ -200,36 +200,37 @@ const TClassInfo* TPanel::StaticClass()
 {
     static const TTypeInfo* bevelWidth = MakeIntegerType("TBevelWidth", 1, INT32_MAX);
     static const TTypeInfo* borderWidth = MakeIntegerType("TBorderWidth", 0, INT32_MAX);
-    static const TClassInfo info(
-        QStringLiteral("TPanel"), TCustomPanel::StaticClass(), &FdConstruct<TPanel>,
-        {publish::Align(),
-         OrdProp("Alignment", ti::TAlignment(), &TCustomPanel::Alignment, &TCustomPanel::SetAlignment),
-         publish::Anchors(),
-         OrdProp("AutoSize", TypeInfo_Boolean(), &TCustomPanel::AutoSize, &TCustomPanel::SetAutoSize),
-         OrdProp("BevelInner", PanelBevelType(), &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner),
-         OrdProp("BevelOuter", PanelBevelType(), &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter),
-         OrdProp("BevelWidth", bevelWidth, &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth),
-         OrdProp("BorderStyle", ti::TBorderStyle(), &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle),
-         OrdProp("BorderWidth", borderWidth, &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth),
-         publish::Caption(),
-         publish::Color(),
-         publish::Constraints(),
-         publish::DragCursor(),
-         publish::Enabled(),
-         publish::Font(),
-         publish::ParentColor(),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         publish::ShowHint(),
-         publish::TabOrder(),
-         publish::TabStop(),
-         publish::Visible(),
-         publish::OnClick(),
-         publish::OnDblClick(),
-         publish::OnEnter(),
-         publish::OnExit(),
-         publish::OnResize()});
+    static const TClassInfo info(QStringLiteral("TPanel"), TCustomPanel::StaticClass(), &FdConstruct<TPanel>, [] {
+        return std::vector<TPropInfo>{
+            publish::Align(),
+            OrdProp("Alignment", ti::TAlignment(), &TCustomPanel::Alignment, &TCustomPanel::SetAlignment),
+            publish::Anchors(),
+            OrdProp("AutoSize", TypeInfo_Boolean(), &TCustomPanel::AutoSize, &TCustomPanel::SetAutoSize),
+            OrdProp("BevelInner", PanelBevelType(), &TCustomPanel::BevelInner, &TCustomPanel::SetBevelInner),
+            OrdProp("BevelOuter", PanelBevelType(), &TCustomPanel::BevelOuter, &TCustomPanel::SetBevelOuter),
+            OrdProp("BevelWidth", bevelWidth, &TCustomPanel::BevelWidth, &TCustomPanel::SetBevelWidth),
+            OrdProp("BorderStyle", ti::TBorderStyle(), &TCustomPanel::BorderStyle, &TCustomPanel::SetBorderStyle),
+            OrdProp("BorderWidth", borderWidth, &TCustomPanel::BorderWidth, &TCustomPanel::SetBorderWidth),
+            publish::Caption(),
+            publish::Color(),
+            publish::Constraints(),
+            publish::DragCursor(),
+            publish::Enabled(),
+            publish::Font(),
+            publish::ParentColor(),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            publish::ShowHint(),
+            publish::TabOrder(),
+            publish::TabStop(),
+            publish::Visible(),
+            publish::OnClick(),
+            publish::OnDblClick(),
+            publish::OnEnter(),
+            publish::OnExit(),
+            publish::OnResize()};
+    });
     return &info;
 }
 
@@ -239,30 +240,31 @@ TPanel::TPanel(TComponent* owner) : TCustomPanel(owner) {}
 
 const TClassInfo* TRadioGroup::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TRadioGroup"), TCustomGroupBox::StaticClass(), &FdConstruct<TRadioGroup>,
-        {publish::Align(),
-         publish::Anchors(),
-         publish::Caption(),
-         publish::Color(),
-         OrdProp("Columns", TypeInfo_Integer(), &TRadioGroup::Columns, &TRadioGroup::SetColumns),
-         publish::Constraints(),
-         publish::DragCursor(),
-         publish::Enabled(),
-         publish::Font(),
-         OrdProp("ItemIndex", TypeInfo_Integer(), &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex),
-         RadioGroupItemsProp(),
-         publish::ParentColor(),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         publish::ShowHint(),
-         publish::TabOrder(),
-         publish::TabStop(),
-         publish::Visible(),
-         publish::OnClick(),
-         publish::OnEnter(),
-         publish::OnExit()});
+    static const TClassInfo info(QStringLiteral("TRadioGroup"), TCustomGroupBox::StaticClass(), &FdConstruct<TRadioGroup>, [] {
+        return std::vector<TPropInfo>{
+            publish::Align(),
+            publish::Anchors(),
+            publish::Caption(),
+            publish::Color(),
+            OrdProp("Columns", TypeInfo_Integer(), &TRadioGroup::Columns, &TRadioGroup::SetColumns),
+            publish::Constraints(),
+            publish::DragCursor(),
+            publish::Enabled(),
+            publish::Font(),
+            OrdProp("ItemIndex", TypeInfo_Integer(), &TRadioGroup::ItemIndex, &TRadioGroup::SetItemIndex),
+            RadioGroupItemsProp(),
+            publish::ParentColor(),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            publish::ShowHint(),
+            publish::TabOrder(),
+            publish::TabStop(),
+            publish::Visible(),
+            publish::OnClick(),
+            publish::OnEnter(),
+            publish::OnExit()};
+    });
     return &info;
 }
 

@@ -233,14 +233,16 @@ const TClassInfo* TFont::StaticClass()
     static const TTypeInfo* color = MakeIntegerType("TColor", INT32_MIN, INT32_MAX);
     static const TTypeInfo* charset = MakeIntegerType("TFontCharset", 0, 255, otUByte);
     static const TTypeInfo* name = MakeStringType("TFontName");
-    static const TClassInfo info(QStringLiteral("TFont"), TGraphicsObject::StaticClass(), nullptr,
-                                 {OrdProp("Charset", charset, &TFont::Charset, &TFont::SetCharset),
-                                  OrdProp("Color", color, &TFont::Color, &TFont::SetColor),
-                                  OrdProp("Height", TypeInfo_Integer(), &TFont::Height, &TFont::SetHeight),
-                                  StrProp("Name", name, &TFont::Name, &TFont::SetName),
-                                  OrdProp("Pitch", pitch, &TFont::Pitch, &TFont::SetPitch),
-                                  OrdProp("Size", TypeInfo_Integer(), &TFont::Size, &TFont::SetSize),
-                                  OrdProp("Style", style, &TFont::Style, &TFont::SetStyle)});
+    static const TClassInfo info(QStringLiteral("TFont"), TGraphicsObject::StaticClass(), nullptr, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("Charset", charset, &TFont::Charset, &TFont::SetCharset),
+            OrdProp("Color", color, &TFont::Color, &TFont::SetColor),
+            OrdProp("Height", TypeInfo_Integer(), &TFont::Height, &TFont::SetHeight),
+            StrProp("Name", name, &TFont::Name, &TFont::SetName),
+            OrdProp("Pitch", pitch, &TFont::Pitch, &TFont::SetPitch),
+            OrdProp("Size", TypeInfo_Integer(), &TFont::Size, &TFont::SetSize),
+            OrdProp("Style", style, &TFont::Style, &TFont::SetStyle)};
+    });
     return &info;
 }
 

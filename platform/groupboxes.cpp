@@ -49,28 +49,29 @@ void TCustomGroupBox::ApplyText()
 
 const TClassInfo* TGroupBox::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TGroupBox"), TCustomGroupBox::StaticClass(), &FdConstruct<TGroupBox>,
-        {publish::Align(),
-         publish::Anchors(),
-         publish::Caption(),
-         publish::Color(),
-         publish::Constraints(),
-         publish::DragCursor(),
-         publish::Enabled(),
-         publish::Font(),
-         publish::ParentColor(),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         publish::ShowHint(),
-         publish::TabOrder(),
-         publish::TabStop(),
-         publish::Visible(),
-         publish::OnClick(),
-         publish::OnDblClick(),
-         publish::OnEnter(),
-         publish::OnExit()});
+    static const TClassInfo info(QStringLiteral("TGroupBox"), TCustomGroupBox::StaticClass(), &FdConstruct<TGroupBox>, [] {
+        return std::vector<TPropInfo>{
+            publish::Align(),
+            publish::Anchors(),
+            publish::Caption(),
+            publish::Color(),
+            publish::Constraints(),
+            publish::DragCursor(),
+            publish::Enabled(),
+            publish::Font(),
+            publish::ParentColor(),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            publish::ShowHint(),
+            publish::TabOrder(),
+            publish::TabStop(),
+            publish::Visible(),
+            publish::OnClick(),
+            publish::OnDblClick(),
+            publish::OnEnter(),
+            publish::OnExit()};
+    });
     return &info;
 }
 

@@ -189,34 +189,35 @@ private:
 
 const TClassInfo* TLabel::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TLabel"), TGraphicControl::StaticClass(), &FdConstruct<TLabel>,
-        {publish::Align(),
-         OrdProp("Alignment", ti::TAlignment(), &TLabel::Alignment, &TLabel::SetAlignment),
-         publish::Anchors(),
-         OrdProp("AutoSize", TypeInfo_Boolean(), &TLabel::AutoSize, &TLabel::SetAutoSize),
-         publish::Caption(),
-         publish::Color(),
-         publish::Constraints(),
-         publish::DragCursor(),
-         publish::Enabled(),
-         ObjProp("FocusControl", ti::TWinControl(), &TLabel::FocusControl, &TLabel::SetFocusControl),
-         publish::Font(),
-         OrdProp("Layout", ti::TTextLayout(), &TLabel::Layout, &TLabel::SetLayout),
-         publish::ParentColor(),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         OrdProp("ShowAccelChar", TypeInfo_Boolean(), &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar),
-         publish::ShowHint(),
-         OrdProp("Transparent", TypeInfo_Boolean(), &TLabel::Transparent, &TLabel::SetTransparent),
-         publish::Visible(),
-         OrdProp("WordWrap", TypeInfo_Boolean(), &TLabel::WordWrap, &TLabel::SetWordWrap),
-         publish::OnClick(),
-         publish::OnDblClick(),
-         publish::OnMouseDown(),
-         publish::OnMouseMove(),
-         publish::OnMouseUp()});
+    static const TClassInfo info(QStringLiteral("TLabel"), TGraphicControl::StaticClass(), &FdConstruct<TLabel>, [] {
+        return std::vector<TPropInfo>{
+            publish::Align(),
+            OrdProp("Alignment", ti::TAlignment(), &TLabel::Alignment, &TLabel::SetAlignment),
+            publish::Anchors(),
+            OrdProp("AutoSize", TypeInfo_Boolean(), &TLabel::AutoSize, &TLabel::SetAutoSize),
+            publish::Caption(),
+            publish::Color(),
+            publish::Constraints(),
+            publish::DragCursor(),
+            publish::Enabled(),
+            ObjProp("FocusControl", ti::TWinControl(), &TLabel::FocusControl, &TLabel::SetFocusControl),
+            publish::Font(),
+            OrdProp("Layout", ti::TTextLayout(), &TLabel::Layout, &TLabel::SetLayout),
+            publish::ParentColor(),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            OrdProp("ShowAccelChar", TypeInfo_Boolean(), &TLabel::ShowAccelChar, &TLabel::SetShowAccelChar),
+            publish::ShowHint(),
+            OrdProp("Transparent", TypeInfo_Boolean(), &TLabel::Transparent, &TLabel::SetTransparent),
+            publish::Visible(),
+            OrdProp("WordWrap", TypeInfo_Boolean(), &TLabel::WordWrap, &TLabel::SetWordWrap),
+            publish::OnClick(),
+            publish::OnDblClick(),
+            publish::OnMouseDown(),
+            publish::OnMouseMove(),
+            publish::OnMouseUp()};
+    });
     return &info;
 }
 

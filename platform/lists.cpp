@@ -72,36 +72,37 @@ public:
 
 const TClassInfo* TListBox::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TListBox"), TWinControl::StaticClass(), &FdConstruct<TListBox>,
-        {publish::Align(),
-         publish::Anchors(),
-         OrdProp("BorderStyle", ti::TBorderStyle(), &TListBox::BorderStyle, &TListBox::SetBorderStyle),
-         publish::Color(),
-         OrdProp("Columns", TypeInfo_Integer(), &TListBox::Columns, &TListBox::SetColumns),
-         publish::Constraints(),
-         publish::DragCursor(),
-         publish::Enabled(),
-         OrdProp("ExtendedSelect", TypeInfo_Boolean(), &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect),
-         publish::Font(),
-         OrdProp("ItemHeight", TypeInfo_Integer(), &TListBox::ItemHeight, &TListBox::SetItemHeight),
-         ObjProp("Items", ti::TStrings(), &TListBox::Items, &TListBox::SetItems),
-         OrdProp("MultiSelect", TypeInfo_Boolean(), &TListBox::MultiSelect, &TListBox::SetMultiSelect),
-         publish::ParentColor(),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         publish::ShowHint(),
-         OrdProp("Sorted", TypeInfo_Boolean(), &TListBox::Sorted, &TListBox::SetSorted),
-         OrdProp("Style", ListBoxStyleType(), &TListBox::Style, &TListBox::SetStyle),
-         publish::TabOrder(),
-         publish::TabStop(),
-         publish::Visible(),
-         publish::OnClick(),
-         publish::OnDblClick(),
-         publish::OnEnter(),
-         publish::OnExit(),
-         publish::OnKeyDown()});
+    static const TClassInfo info(QStringLiteral("TListBox"), TWinControl::StaticClass(), &FdConstruct<TListBox>, [] {
+        return std::vector<TPropInfo>{
+            publish::Align(),
+            publish::Anchors(),
+            OrdProp("BorderStyle", ti::TBorderStyle(), &TListBox::BorderStyle, &TListBox::SetBorderStyle),
+            publish::Color(),
+            OrdProp("Columns", TypeInfo_Integer(), &TListBox::Columns, &TListBox::SetColumns),
+            publish::Constraints(),
+            publish::DragCursor(),
+            publish::Enabled(),
+            OrdProp("ExtendedSelect", TypeInfo_Boolean(), &TListBox::ExtendedSelect, &TListBox::SetExtendedSelect),
+            publish::Font(),
+            OrdProp("ItemHeight", TypeInfo_Integer(), &TListBox::ItemHeight, &TListBox::SetItemHeight),
+            ObjProp("Items", ti::TStrings(), &TListBox::Items, &TListBox::SetItems),
+            OrdProp("MultiSelect", TypeInfo_Boolean(), &TListBox::MultiSelect, &TListBox::SetMultiSelect),
+            publish::ParentColor(),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            publish::ShowHint(),
+            OrdProp("Sorted", TypeInfo_Boolean(), &TListBox::Sorted, &TListBox::SetSorted),
+            OrdProp("Style", ListBoxStyleType(), &TListBox::Style, &TListBox::SetStyle),
+            publish::TabOrder(),
+            publish::TabStop(),
+            publish::Visible(),
+            publish::OnClick(),
+            publish::OnDblClick(),
+            publish::OnEnter(),
+            publish::OnExit(),
+            publish::OnKeyDown()};
+    });
     return &info;
 }
 
@@ -391,35 +392,36 @@ QAbstractItemModel* EmptyItemModel()
 
 const TClassInfo* TComboBox::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TComboBox"), TWinControl::StaticClass(), &FdConstruct<TComboBox>,
-        {publish::Anchors(),
-         publish::Color(),
-         publish::Constraints(),
-         publish::DragCursor(),
-         OrdProp("DropDownCount", TypeInfo_Integer(), &TComboBox::DropDownCount, &TComboBox::SetDropDownCount),
-         publish::Enabled(),
-         publish::Font(),
-         OrdProp("ItemHeight", TypeInfo_Integer(), &TComboBox::ItemHeight, &TComboBox::SetItemHeight),
-         OrdProp("ItemIndex", TypeInfo_Integer(), &TComboBox::ItemIndex, &TComboBox::SetItemIndex),
-         ObjProp("Items", ti::TStrings(), &TComboBox::Items, &TComboBox::SetItems),
-         OrdProp("MaxLength", TypeInfo_Integer(), &TComboBox::MaxLength, &TComboBox::SetMaxLength),
-         publish::ParentColor(),
-         publish::ParentFont(),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         publish::ShowHint(),
-         OrdProp("Sorted", TypeInfo_Boolean(), &TComboBox::Sorted, &TComboBox::SetSorted),
-         OrdProp("Style", ComboBoxStyleType(), &TComboBox::Style, &TComboBox::SetStyle),
-         publish::TabOrder(),
-         publish::TabStop(),
-         StrProp("Text", TypeInfo_TCaption(), &TControl::Text, &TControl::SetText),
-         publish::Visible(),
-         EventProp("OnChange", TypeInfo_TNotifyEvent(), &TComboBox::OnChange),
-         publish::OnClick(),
-         EventProp("OnDropDown", TypeInfo_TNotifyEvent(), &TComboBox::OnDropDown),
-         publish::OnEnter(),
-         publish::OnExit()});
+    static const TClassInfo info(QStringLiteral("TComboBox"), TWinControl::StaticClass(), &FdConstruct<TComboBox>, [] {
+        return std::vector<TPropInfo>{
+            publish::Anchors(),
+            publish::Color(),
+            publish::Constraints(),
+            publish::DragCursor(),
+            OrdProp("DropDownCount", TypeInfo_Integer(), &TComboBox::DropDownCount, &TComboBox::SetDropDownCount),
+            publish::Enabled(),
+            publish::Font(),
+            OrdProp("ItemHeight", TypeInfo_Integer(), &TComboBox::ItemHeight, &TComboBox::SetItemHeight),
+            OrdProp("ItemIndex", TypeInfo_Integer(), &TComboBox::ItemIndex, &TComboBox::SetItemIndex),
+            ObjProp("Items", ti::TStrings(), &TComboBox::Items, &TComboBox::SetItems),
+            OrdProp("MaxLength", TypeInfo_Integer(), &TComboBox::MaxLength, &TComboBox::SetMaxLength),
+            publish::ParentColor(),
+            publish::ParentFont(),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            publish::ShowHint(),
+            OrdProp("Sorted", TypeInfo_Boolean(), &TComboBox::Sorted, &TComboBox::SetSorted),
+            OrdProp("Style", ComboBoxStyleType(), &TComboBox::Style, &TComboBox::SetStyle),
+            publish::TabOrder(),
+            publish::TabStop(),
+            StrProp("Text", TypeInfo_TCaption(), &TControl::Text, &TControl::SetText),
+            publish::Visible(),
+            EventProp("OnChange", TypeInfo_TNotifyEvent(), &TComboBox::OnChange),
+            publish::OnClick(),
+            EventProp("OnDropDown", TypeInfo_TNotifyEvent(), &TComboBox::OnDropDown),
+            publish::OnEnter(),
+            publish::OnExit()};
+    });
     return &info;
 }
 

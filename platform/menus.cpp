@@ -128,21 +128,23 @@ const TClassInfo* TMenuItem::StaticClass()
     static const TTypeInfo* shortCut = MakeIntegerType("TShortCut", 0, 65535, otUWord);
     static const TTypeInfo* imageIndex = MakeIntegerType("TImageIndex", INT32_MIN, INT32_MAX);
     static const TTypeInfo* bitmap = MakeClassType("TBitmap", &TBitmap::StaticClass);
-    static const TClassInfo info(QStringLiteral("TMenuItem"), TComponent::StaticClass(), &FdConstruct<TMenuItem>,
-                                 {OrdProp("AutoCheck", TypeInfo_Boolean(), &TMenuItem::AutoCheck, &TMenuItem::SetAutoCheck),
-                                  ObjProp("Bitmap", bitmap, &TMenuItem::Bitmap, &TMenuItem::SetBitmap),
-                                  OrdProp("Break", menuBreak, &TMenuItem::Break, &TMenuItem::SetBreak),
-                                  StrProp("Caption", TypeInfo_TCaption(), &TMenuItem::Caption, &TMenuItem::SetCaption),
-                                  OrdProp("Checked", TypeInfo_Boolean(), &TMenuItem::Checked, &TMenuItem::SetChecked),
-                                  OrdProp("Default", TypeInfo_Boolean(), &TMenuItem::Default, &TMenuItem::SetDefault),
-                                  OrdProp("Enabled", TypeInfo_Boolean(), &TMenuItem::Enabled, &TMenuItem::SetEnabled),
-                                  OrdProp("GroupIndex", TypeInfo_Byte(), &TMenuItem::GroupIndex, &TMenuItem::SetGroupIndex),
-                                  StrProp("Hint", TypeInfo_String(), &TMenuItem::Hint, &TMenuItem::SetHint),
-                                  OrdProp("ImageIndex", imageIndex, &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex),
-                                  OrdProp("RadioItem", TypeInfo_Boolean(), &TMenuItem::RadioItem, &TMenuItem::SetRadioItem),
-                                  OrdProp("ShortCut", shortCut, &TMenuItem::ShortCut, &TMenuItem::SetShortCut),
-                                  OrdProp("Visible", TypeInfo_Boolean(), &TMenuItem::Visible, &TMenuItem::SetVisible),
-                                  EventProp("OnClick", TypeInfo_TNotifyEvent(), &TMenuItem::OnClick)});
+    static const TClassInfo info(QStringLiteral("TMenuItem"), TComponent::StaticClass(), &FdConstruct<TMenuItem>, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("AutoCheck", TypeInfo_Boolean(), &TMenuItem::AutoCheck, &TMenuItem::SetAutoCheck),
+            ObjProp("Bitmap", bitmap, &TMenuItem::Bitmap, &TMenuItem::SetBitmap),
+            OrdProp("Break", menuBreak, &TMenuItem::Break, &TMenuItem::SetBreak),
+            StrProp("Caption", TypeInfo_TCaption(), &TMenuItem::Caption, &TMenuItem::SetCaption),
+            OrdProp("Checked", TypeInfo_Boolean(), &TMenuItem::Checked, &TMenuItem::SetChecked),
+            OrdProp("Default", TypeInfo_Boolean(), &TMenuItem::Default, &TMenuItem::SetDefault),
+            OrdProp("Enabled", TypeInfo_Boolean(), &TMenuItem::Enabled, &TMenuItem::SetEnabled),
+            OrdProp("GroupIndex", TypeInfo_Byte(), &TMenuItem::GroupIndex, &TMenuItem::SetGroupIndex),
+            StrProp("Hint", TypeInfo_String(), &TMenuItem::Hint, &TMenuItem::SetHint),
+            OrdProp("ImageIndex", imageIndex, &TMenuItem::ImageIndex, &TMenuItem::SetImageIndex),
+            OrdProp("RadioItem", TypeInfo_Boolean(), &TMenuItem::RadioItem, &TMenuItem::SetRadioItem),
+            OrdProp("ShortCut", shortCut, &TMenuItem::ShortCut, &TMenuItem::SetShortCut),
+            OrdProp("Visible", TypeInfo_Boolean(), &TMenuItem::Visible, &TMenuItem::SetVisible),
+            EventProp("OnClick", TypeInfo_TNotifyEvent(), &TMenuItem::OnClick)};
+    });
     return &info;
 }
 
@@ -423,11 +425,14 @@ const TClassInfo* TMainMenu::StaticClass()
     static const TTypeInfo* autoFlag = MakeEnumType("TMenuAutoFlag", {"maAutomatic", "maManual", "maParent"});
     static const TTypeInfo* menuChange = MakeMethodType("TMenuChangeEvent", mkProcedure,
                                                         {{pfAddress, "Sender", "TObject"}, {0, "Source", "TMenuItem"}, {0, "Rebuild", "Boolean"}});
-    static const TClassInfo info(QStringLiteral("TMainMenu"), TMenu::StaticClass(), &FdConstruct<TMainMenu>,
-                                 {OrdProp("AutoHotkeys", autoFlag, &TMenu::AutoHotkeys, &TMenu::SetAutoHotkeys),
-                                  ObjProp<TMenu, TMenuItem>("Items", ti::TMenuItem(), &TMenu::Items, nullptr),
-                                  OrdProp("OwnerDraw", TypeInfo_Boolean(), &TMenu::OwnerDraw, &TMenu::SetOwnerDraw),
-                                  EventProp("OnChange", menuChange, &TMenu::OnChange)});
+    static const TClassInfo info(QStringLiteral("TMainMenu"), TMenu::StaticClass(), &FdConstruct<TMainMenu>, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("AutoHotkeys", autoFlag, &TMenu::AutoHotkeys, &TMenu::SetAutoHotkeys),
+            ObjProp<TMenu,
+            TMenuItem>("Items", ti::TMenuItem(), &TMenu::Items, nullptr),
+            OrdProp("OwnerDraw", TypeInfo_Boolean(), &TMenu::OwnerDraw, &TMenu::SetOwnerDraw),
+            EventProp("OnChange", menuChange, &TMenu::OnChange)};
+    });
     return &info;
 }
 
@@ -458,13 +463,16 @@ void TMainMenu::BuildMenuBar(QMenuBar* bar)
 const TClassInfo* TPopupMenu::StaticClass()
 {
     static const TTypeInfo* alignment = MakeEnumType("TPopupAlignment", {"paLeft", "paRight", "paCenter"});
-    static const TClassInfo info(QStringLiteral("TPopupMenu"), TMenu::StaticClass(), &FdConstruct<TPopupMenu>,
-                                 {OrdProp("Alignment", alignment, &TPopupMenu::Alignment, &TPopupMenu::SetAlignment),
-                                  OrdProp("AutoHotkeys", TMainMenu::StaticClass()->FindProp("AutoHotkeys")->PropType, &TMenu::AutoHotkeys, &TMenu::SetAutoHotkeys),
-                                  OrdProp("AutoPopup", TypeInfo_Boolean(), &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup),
-                                  ObjProp<TMenu, TMenuItem>("Items", ti::TMenuItem(), &TMenu::Items, nullptr),
-                                  OrdProp("OwnerDraw", TypeInfo_Boolean(), &TMenu::OwnerDraw, &TMenu::SetOwnerDraw),
-                                  EventProp("OnPopup", TypeInfo_TNotifyEvent(), &TPopupMenu::OnPopup)});
+    static const TClassInfo info(QStringLiteral("TPopupMenu"), TMenu::StaticClass(), &FdConstruct<TPopupMenu>, [] {
+        return std::vector<TPropInfo>{
+            OrdProp("Alignment", alignment, &TPopupMenu::Alignment, &TPopupMenu::SetAlignment),
+            OrdProp("AutoHotkeys", TMainMenu::StaticClass()->FindProp("AutoHotkeys")->PropType, &TMenu::AutoHotkeys, &TMenu::SetAutoHotkeys),
+            OrdProp("AutoPopup", TypeInfo_Boolean(), &TPopupMenu::AutoPopup, &TPopupMenu::SetAutoPopup),
+            ObjProp<TMenu,
+            TMenuItem>("Items", ti::TMenuItem(), &TMenu::Items, nullptr),
+            OrdProp("OwnerDraw", TypeInfo_Boolean(), &TMenu::OwnerDraw, &TMenu::SetOwnerDraw),
+            EventProp("OnPopup", TypeInfo_TNotifyEvent(), &TPopupMenu::OnPopup)};
+    });
     return &info;
 }
 

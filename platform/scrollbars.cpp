@@ -97,30 +97,31 @@ private:
 
 const TClassInfo* TScrollBar::StaticClass()
 {
-    static const TClassInfo info(
-        QStringLiteral("TScrollBar"), TWinControl::StaticClass(), &FdConstruct<TScrollBar>,
-        {publish::Align(),
-         publish::Anchors(),
-         publish::Constraints(),
-         publish::DragCursor(),
-         publish::Enabled(),
-         OrdProp("Kind", ScrollBarKindType(), &TScrollBar::Kind, &TScrollBar::SetKind),
-         OrdProp("LargeChange", ScrollBarIncType(), &TScrollBar::LargeChange, &TScrollBar::SetLargeChange),
-         OrdProp("Max", TypeInfo_Integer(), &TScrollBar::Max, &TScrollBar::SetMax),
-         OrdProp("Min", TypeInfo_Integer(), &TScrollBar::Min, &TScrollBar::SetMin),
-         OrdProp("PageSize", TypeInfo_Integer(), &TScrollBar::PageSize, &TScrollBar::SetPageSize),
-         publish::ParentShowHint(),
-         publish::PopupMenu(),
-         OrdProp("Position", TypeInfo_Integer(), &TScrollBar::Position, &TScrollBar::SetPosition),
-         publish::ShowHint(),
-         OrdProp("SmallChange", ScrollBarIncType(), &TScrollBar::SmallChange, &TScrollBar::SetSmallChange),
-         publish::TabOrder(),
-         publish::TabStop(),
-         publish::Visible(),
-         EventProp("OnChange", TypeInfo_TNotifyEvent(), &TScrollBar::OnChange),
-         publish::OnEnter(),
-         publish::OnExit(),
-         EventProp("OnScroll", ti::TScrollEvent(), &TScrollBar::OnScroll)});
+    static const TClassInfo info(QStringLiteral("TScrollBar"), TWinControl::StaticClass(), &FdConstruct<TScrollBar>, [] {
+        return std::vector<TPropInfo>{
+            publish::Align(),
+            publish::Anchors(),
+            publish::Constraints(),
+            publish::DragCursor(),
+            publish::Enabled(),
+            OrdProp("Kind", ScrollBarKindType(), &TScrollBar::Kind, &TScrollBar::SetKind),
+            OrdProp("LargeChange", ScrollBarIncType(), &TScrollBar::LargeChange, &TScrollBar::SetLargeChange),
+            OrdProp("Max", TypeInfo_Integer(), &TScrollBar::Max, &TScrollBar::SetMax),
+            OrdProp("Min", TypeInfo_Integer(), &TScrollBar::Min, &TScrollBar::SetMin),
+            OrdProp("PageSize", TypeInfo_Integer(), &TScrollBar::PageSize, &TScrollBar::SetPageSize),
+            publish::ParentShowHint(),
+            publish::PopupMenu(),
+            OrdProp("Position", TypeInfo_Integer(), &TScrollBar::Position, &TScrollBar::SetPosition),
+            publish::ShowHint(),
+            OrdProp("SmallChange", ScrollBarIncType(), &TScrollBar::SmallChange, &TScrollBar::SetSmallChange),
+            publish::TabOrder(),
+            publish::TabStop(),
+            publish::Visible(),
+            EventProp("OnChange", TypeInfo_TNotifyEvent(), &TScrollBar::OnChange),
+            publish::OnEnter(),
+            publish::OnExit(),
+            EventProp("OnScroll", ti::TScrollEvent(), &TScrollBar::OnScroll)};
+    });
     return &info;
 }
 

@@ -164,9 +164,24 @@ QHash<QString, const TClassInfo*>& ClassRegistry()
 }  // namespace
 
 TClassInfo::TClassInfo(QString name, const TClassInfo* parent, TComponentFactory factory, std::vector<TPropInfo> ownProps)
-    : ClassName(std::move(name)), Parent(parent), Factory(factory), OwnProps(std::move(ownProps))
+    : ClassName(std::move(name)), Parent(parent), Factory(factory), FOwnProps(std::move(ownProps)), FOwnMade(true)
 {
     ClassRegistry().insert(ClassName.toLower(), this);
+}
+
+TClassInfo::TClassInfo(QString name, const TClassInfo* parent, TComponentFactory factory, TPropTableMaker makeOwnProps)
+    : ClassName(std::move(name)), Parent(parent), Factory(factory), FMakeOwnProps(makeOwnProps), FOwnMade(!makeOwnProps)
+{
+    ClassRegistry().insert(ClassName.toLower(), this);
+}
+
+const std::vector<TPropInfo>& TClassInfo::OwnProperties() const
+{
+    if (!FOwnMade) {
+        FOwnProps = FMakeOwnProps();
+        FOwnMade = true;
+    }
+    return FOwnProps;
 }
 
 bool TClassInfo::InheritsFrom(const TClassInfo* other) const
@@ -184,7 +199,7 @@ const std::vector<const TPropInfo*>& TClassInfo::Properties() const
         for (const TClassInfo* c = this; c; c = c->Parent)
             chain.push_back(c);
         for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-            for (const TPropInfo& p : (*it)->OwnProps) {
+            for (const TPropInfo& p : (*it)->OwnProperties()) {
                 // A derived class may republish a property under the same
                 // name; it keeps the base class's place in the order.
                 auto same = std::find_if(FAll.begin(), FAll.end(), [&](const TPropInfo* q) { return SameText(q->Name, p.Name); });

@@ -108,15 +108,22 @@ struct TPropInfo {
 
 using TComponentFactory = TComponent* (*)(TComponent* owner);
 
+// Makes the table of the published properties a class itself introduces.
+using TPropTableMaker = std::vector<TPropInfo> (*)();
+
 // A class reference: name, base class, virtual constructor taking the owner
 // and the published properties the class itself introduces.
 struct TClassInfo {
     TClassInfo(QString name, const TClassInfo* parent, TComponentFactory factory,
                std::vector<TPropInfo> ownProps);
+    // The class's own table is made the first time its properties are asked
+    // for: the class reference itself is needed at start (names, the
+    // palette, creating), most tables only once a component of the class is
+    // inspected, written or read. nil: the class introduces none.
+    TClassInfo(QString name, const TClassInfo* parent, TComponentFactory factory, TPropTableMaker makeOwnProps);
     QString ClassName;
     const TClassInfo* Parent;
     TComponentFactory Factory;  // nullptr for classes that are not components
-    std::vector<TPropInfo> OwnProps;
 
     bool InheritsFrom(const TClassInfo* other) const;
     // All published properties in index order: those of the most basic class
@@ -125,7 +132,15 @@ struct TClassInfo {
     const TPropInfo* FindProp(const QString& name) const;
     TComponent* Create(TComponent* owner) const;
 
+    // The properties the class itself introduces, in declaration order.
+    const std::vector<TPropInfo>& OwnProperties() const;
+    // Whether the class's own table has been made (see the constructor).
+    bool OwnPropertiesMade() const { return FOwnMade; }
+
 private:
+    TPropTableMaker FMakeOwnProps = nullptr;
+    mutable std::vector<TPropInfo> FOwnProps;
+    mutable bool FOwnMade = false;
     mutable std::vector<const TPropInfo*> FAll;
     mutable bool FAllBuilt = false;
 };

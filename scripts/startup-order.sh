@@ -49,6 +49,20 @@ sleep 1
 # destructor is named by either of its two symbols, which share the code of
 # the base-object one: both names are given.
 nm --defined-only "$program" | awk '$2 ~ /^[tTwW]$/ { print $3 }' | sort -u >"$work/defined"
+nm --defined-only "$program" | awk '$2 ~ /^[tTwW]$/ { print $1, $3 }' >"$work/addresses"
+# The compiler may give one function's code two names (a function equal to
+# another becomes an alias of it) and put it in the section named after
+# either: every name of a listed function's code is listed.
+with_aliases() {
+  awk -v addresses="$work/addresses" '
+    BEGIN { while ((getline line < addresses) > 0) { split(line, f, " "); at[f[2]] = f[1]; names[f[1]] = names[f[1]] " " f[2] } }
+    {
+      if (!seen[$0]++) print
+      n = split(names[at[$0]], same, " ")
+      for (i = 1; i <= n; i++) if (!seen[same[i]]++) print same[i]
+    }
+  '
+}
 functions_of() {
   awk -v prog="$program" '
     /^ob=/ { ob = substr($0, 4) }
@@ -104,6 +118,6 @@ list="$root/resources/startup-functions.txt"
   echo "# The program's functions that run from start until its three windows are"
   echo "# shown and painted, by their linker names: the build puts their code"
   echo "# together (see CMakeLists.txt). Written by scripts/startup-order.sh."
-  functions_of "$work"/cg.out.* | grep '^_Z' || true
+  functions_of "$work"/cg.out.* | with_aliases | grep '^_Z' || true
 } >"$list"
 echo "startup-order: $(grep -c '^_Z' "$list") functions in $list"

@@ -111,6 +111,15 @@ TEST(ProgramBinary, NeedsNoLibraryOfTheProject)
         EXPECT_FALSE(library.startsWith(QLatin1String("libfd"))) << library.toStdString();
 }
 
+// Qt's print support serves only the strings editor's printing, which is
+// loaded when the user first prints: the program does not need it at start.
+TEST(ProgramBinary, LoadsPrintSupportOnlyToPrint)
+{
+    const QStringList needed = NeededLibraries(QStringLiteral(FD_PROGRAM));
+    ASSERT_FALSE(needed.isEmpty());
+    EXPECT_FALSE(needed.contains(QStringLiteral("libQt6PrintSupport.so.6"))) << needed.join(u' ').toStdString();
+}
+
 // A settings store that cannot be written: every window fails to save its
 // settings at exit, and the user hears of it once, with the file and why.
 TEST(SettingsAtExit, AStoreThatCannotBeWrittenIsOneMessageNamingTheFileAndWhy)

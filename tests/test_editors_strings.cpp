@@ -7,6 +7,7 @@
 
 #include "app/UnProgectManager.h"
 #include "designer/UnDesugner.h"
+#include "editors/StringsPrinting.h"
 #include "editors/TunStringsEditor.h"
 #include "editors/UnStringsEditor.h"
 #include "inspector/UnPropertyDesc.h"
@@ -24,6 +25,7 @@
 #include <QPageSetupDialog>
 #include <QPlainTextEdit>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -701,6 +703,52 @@ TEST_F(StringsWindowTest, PrinterSetUpIsThePageSetUpDialogOnTheSamePrinter)
     Form->aPrintsetup->trigger();
     EXPECT_TRUE(dialogs.Done());
     EXPECT_EQ(Form->Lines(), (QStringList{"alpha", "beta"}));
+}
+
+// The printing (and with it Qt's print support) is loaded the first time
+// the user prints or sets up the page, and works on one printer from then.
+TEST_F(StringsWindowTest, PrintingIsLoadedWhenFirstUsed)
+{
+    EXPECT_FALSE(Form->PrintingLoaded());
+    ScriptedDialogs dialogs;
+    QPrinter* shown = nullptr;
+    dialogs.Then([&](QWidget* w) {
+        auto* dialog = As<QPageSetupDialog>(w);
+        shown = dialog ? dialog->printer() : nullptr;
+        return int(QDialog::Rejected);
+    });
+    Form->aPrintsetup->trigger();
+    EXPECT_TRUE(dialogs.Done());
+    ASSERT_TRUE(Form->PrintingLoaded());
+    EXPECT_NE(shown, nullptr);
+    EXPECT_EQ(shown, Form->Printer());
+    EXPECT_TRUE(ReportedErrors().isEmpty()) << ReportedErrors().join('\n').toStdString();
+}
+
+// A printing library that is missing or is no library is one message
+// naming the file, and nothing is loaded.
+TEST(StringsPrinting, AMissingOrDamagedLibraryIsAClearError)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QLatin1String(kStringsPrintingLibrary));
+    const auto messageOf = [&] {
+        try {
+            LoadStringsPrintingFrom(dir.path());
+        } catch (const EFOpenError& e) {
+            return e.Message();
+        }
+        return QStringLiteral("loaded");
+    };
+    const QString missing = messageOf();
+    EXPECT_TRUE(missing.startsWith(QStringLiteral("Printing is not available: cannot load \"%1\".").arg(file)))
+        << missing.toStdString();
+    QFile junk(file);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    const QString damaged = messageOf();
+    EXPECT_TRUE(damaged.startsWith(QStringLiteral("Printing is not available: cannot load \"%1\".").arg(file)))
+        << damaged.toStdString();
 }
 
 TEST_F(StringsWindowTest, ContextMenuEntriesRunTheirActions)

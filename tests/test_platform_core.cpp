@@ -241,6 +241,42 @@ TEST(TypeInfo, PropertyListsInIndexOrder)
     EXPECT_EQ(made->Owner(), &owner);
 }
 
+// A class's own property table is made the first time its properties are
+// asked for, once: naming the class, finding it by name, testing
+// inheritance and creating an instance make none.
+TEST(TypeInfo, APropertyTableIsMadeWhenFirstAskedFor)
+{
+    static int made = 0;
+    struct TLazy : TComponent {
+        using TComponent::TComponent;
+        int Count() const { return 3; }
+        void SetCount(int) {}
+    };
+    static const TClassInfo lazy(QStringLiteral("TLazyTable"), TComponent::StaticClass(), nullptr, [] {
+        ++made;
+        return std::vector<TPropInfo>{OrdProp("Count", TypeInfo_Integer(), &TLazy::Count, &TLazy::SetCount)};
+    });
+    EXPECT_EQ(FindClassInfo(QStringLiteral("tlazytable")), &lazy);
+    EXPECT_EQ(lazy.ClassName, "TLazyTable");
+    EXPECT_TRUE(lazy.InheritsFrom(TComponent::StaticClass()));
+    EXPECT_FALSE(lazy.OwnPropertiesMade());
+    EXPECT_EQ(made, 0);
+
+    EXPECT_EQ(Names(&lazy), QStringList({"Name", "Tag", "Count"}));
+    EXPECT_TRUE(lazy.OwnPropertiesMade());
+    EXPECT_EQ(lazy.FindProp(QStringLiteral("count"))->NameIndex, 2);
+    TComponent owner(nullptr);
+    TLazy instance(&owner);
+    EXPECT_EQ(GetPropValueText(&instance, lazy.FindProp(QStringLiteral("Count"))), "3");
+    lazy.Properties();
+    EXPECT_EQ(made, 1);
+
+    // A class that introduces none has its (empty) table from the start.
+    static const TClassInfo none(QStringLiteral("TNoTable"), TComponent::StaticClass(), nullptr, TPropTableMaker(nullptr));
+    EXPECT_TRUE(none.OwnPropertiesMade());
+    EXPECT_EQ(none.Properties().size(), TComponent::StaticClass()->Properties().size());
+}
+
 TEST(TypeInfo, TypeDetails)
 {
     const TClassInfo* cls = TDerived::StaticClass();
