@@ -142,12 +142,33 @@ void TDesignChange::Removing(TControl* control)
     PushSubtree(control, false);
 }
 
+void TDesignChange::Placing(TWinControl* parent)
+{
+    if (!FHistory || !parent)
+        return;
+    // Only a parent sized by what it holds changes with what is placed in
+    // it, and the containers around it sized so with it; the outermost of
+    // them moves what follows it. Each keeps its size when it is emptied
+    // again, so undoing the placing sets them back.
+    TWinControl* outer = nullptr;
+    for (TWinControl* p = parent; p && p != FHistory->Designer() && p->SizedByContent(); p = p->Parent())
+        outer = p;
+    if (!outer)
+        return;
+    FPlacing = FHistory->FollowersOf(outer);
+    FPlacing.insert(FPlacing.begin(), {outer, outer->BoundsRect()});
+}
+
 void TDesignChange::Added(TControl* control)
 {
     if (!FHistory || !control || !control->Parent())
         return;
     FHistory->SettleHandle();
     PushSubtree(control, true);
+    if (!FPlacing.empty()) {
+        NoteFollowers(control, &FPlacing);
+        FPlacing.clear();
+    }
 }
 
 void TDesignChange::PushSubtree(TControl* control, bool added)

@@ -328,6 +328,9 @@ std::vector<TControl*> PasteEntries(TfDesigner* designer, const QJsonArray& entr
     window->setUpdatesEnabled(false);
     const auto restoreUpdates = qScopeGuard([&] { window->setUpdatesEnabled(updates); });
     designer->FHandles->Detach();
+    // One step of the history takes the whole paste back.
+    TDesignChange change(designer->FHistory.get(), QCoreApplication::translate("TfDesigner", "Paste"));
+    change.Placing(target);
     // The container brings the widgets into the designer's window at once;
     // each control then moves to its place within that window.
     container->SetParent(designer);
@@ -360,8 +363,6 @@ std::vector<TControl*> PasteEntries(TfDesigner* designer, const QJsonArray& entr
     if (target != designer)
         designer->Realign();
 
-    // One step of the history takes the whole paste back.
-    TDesignChange change(designer->FHistory.get(), QCoreApplication::translate("TfDesigner", "Paste"));
     for (const auto& [control, parent] : pasted) {
         result.push_back(control);
         change.Added(control);

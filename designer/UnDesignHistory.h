@@ -21,6 +21,7 @@
 //   change.Touch(component);        // before it changes: its own entry now
 //   change.Removing(control);       // before it is deleted, with all below it
 //   change.Reordering(control);     // before its z-order changes
+//   change.Placing(parent);         // before controls are placed in it
 //   ... make the change ...
 //   change.Added(control);          // after it was placed, with all below it
 //   change.Commit();                // one step, of whatever did change
@@ -253,6 +254,11 @@ public:
     // Before the control (or a non-visual component's panel) is deleted
     // with everything below it.
     void Removing(TControl* control);
+    // Before controls are placed in the parent: notes the bounds of what
+    // placing them resizes (a parent sized by what it holds, the containers
+    // around it sized so, and what follows them), which undoing the first
+    // control Added gives back.
+    void Placing(TWinControl* parent);
     // After the control was placed.
     void Added(TControl* control);
     // Before the control's z-order changes.
@@ -279,4 +285,6 @@ private:
     TDesignStep FStep;
     // Per action: what Commit reads the state after from.
     std::vector<TPending> FPending;
+    // What Placing noted, until a control is Added.
+    TDesignHistory::TBoundsNote FPlacing;
 };

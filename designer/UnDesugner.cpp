@@ -475,8 +475,9 @@ TControl* TfDesigner::PlaceComponent(const TClassInfo* componentClass, TWinContr
         control->SetLeft(at.x());
         control->SetTop(at.y());
         control->SetName(UniqueComponentName(control->ClassName(), this));
-        control->SetParent(container);
         TDesignChange change(FHistory.get(), QCoreApplication::translate("TfDesigner", "Place %1").arg(control->Name()));
+        change.Placing(container);
+        control->SetParent(container);
         change.Added(control);
         change.Commit();
         DesignChanged();

@@ -40,6 +40,8 @@ public:
     bool IsOverChild(const QPoint& p) const;
     // The handle is the designer's tool: it takes the keys on the surface.
     bool TakesFocusWhileDesigning() const override { return true; }
+    // It frames the controls of a panel sized by them without growing it.
+    bool CountsInParentContent() const override { return false; }
 
     // Hands every change of the handle's bounds on to the held controls.
     void SetBounds(int left, int top, int width, int height) override;

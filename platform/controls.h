@@ -226,6 +226,9 @@ public:
     // In design state the keys are the designer's: a control takes no focus
     // there, except the designer's own tools that answer true.
     virtual bool TakesFocusWhileDesigning() const { return false; }
+    // Whether a parent that sizes itself to what it holds counts this
+    // control; a designer's tool lying over the controls answers false.
+    virtual bool CountsInParentContent() const { return true; }
 
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;

@@ -109,7 +109,7 @@ bool TCustomPanel::ContentSize(int& width, int& height) const
     qint64 right = 0, bottom = 0, stackedWidth = 0, stackedHeight = 0;
     for (int i = 0; i < ControlCount(); ++i) {
         const TControl* c = Controls(i);
-        if (!c->Visible() && !c->IsDesigning())
+        if ((!c->Visible() && !c->IsDesigning()) || !c->CountsInParentContent())
             continue;
         switch (c->Align()) {
         case alTop:

@@ -2,7 +2,8 @@
 # A long random-input run through the real windows (headless).
 #   random-input.sh [ACTIONS] [SEEDS]    defaults: 10000 actions, one seed from the clock
 # FD_RANDOM_KNOWN_FAULTS=none (or names) narrows the actions that reached
-# faults found earlier; FD_RANDOM_VERBOSE=1 prints every action.
+# faults found earlier; FD_RANDOM_VERBOSE=1 prints every action; FD_RANDOM_STRICT_UNDO=1
+# checks after every action that the design is the undo history's state.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"

@@ -346,6 +346,36 @@ TEST_F(DesignerTest, EscapeClimbsOneContainerAtATime)
     EXPECT_EQ(Inspected(), designer);
 }
 
+// The selection frame lies in the container of what it frames, reaching a
+// little past it: a panel that sizes itself to what it holds does not count
+// it, so selecting, moving or placing inside it leaves the panel as its
+// controls make it.
+TEST_F(DesignerTest, ThePanelSizedByItsControlsIgnoresTheSelectionFrame)
+{
+    auto* panel = static_cast<TPanel*>(Place(TPanel::StaticClass(), 20, 20));
+    TControl* button = Place(TButton::StaticClass(), 30, 40);
+    ASSERT_EQ(button->Parent(), panel);
+    Click(300, 300);
+    panel->SetAutoSize(true);
+    const QRect fitted = panel->BoundsRect();
+    ASSERT_EQ(fitted.right() + 1, panel->Left() + button->Left() + button->Width() + 1);
+
+    // Selected by a click, moved by an arrow key, one placed below it by Enter.
+    const QPoint onButton = button->Widget()->mapTo(Surface(), QPoint(3, 3));
+    Click(onButton.x(), onButton.y());
+    ASSERT_EQ(Selected(), button);
+    EXPECT_EQ(panel->BoundsRect(), fitted);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Surface(), Qt::Key_Left);
+    EXPECT_EQ(button->Left(), 9);
+    EXPECT_EQ(panel->BoundsRect(), fitted.adjusted(0, 0, -1, 0));
+    Arm(TLabel::StaticClass());
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Surface(), Qt::Key_Return);
+    TControl* label = Selected();
+    ASSERT_NE(label, button);
+    ASSERT_EQ(label->Parent(), panel);
+    EXPECT_EQ(panel->Height(), label->Top() + label->Height() + 1);
+}
+
 // Keys on the surface are the designer's: a control never takes the focus
 // there, so it shows no focus frame and no selected text.
 TEST_F(DesignerTest, ControlsTakeNoFocusAndTheKeysStayWithTheDesigner)

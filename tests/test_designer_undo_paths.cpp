@@ -294,3 +294,60 @@ TEST_F(UndoTest, AChangeThatLeavesTheComponentButMovesWhatItHoldsIsAStep)
 }
 
 }  // namespace
+
+namespace {
+
+// A panel sized by what it holds keeps its size while it holds nothing; a
+// control placed or pasted into it sizes it to the control, and undoing
+// that gives the empty panel its own size back.
+struct TSizedPanelCase {
+    const char* Name;
+    bool Paste;
+};
+
+void PrintTo(const TSizedPanelCase& c, std::ostream* os) { *os << c.Name; }
+
+class UndoIntoASizedPanel : public UndoTest, public ::testing::WithParamInterface<TSizedPanelCase> {
+protected:
+    void Keys(Qt::Key key, Qt::KeyboardModifiers mods = Qt::ControlModifier)
+    {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Surface(), key, mods);
+    }
+};
+
+TEST_P(UndoIntoASizedPanel, UndoGivesTheEmptyPanelItsSizeBack)
+{
+    auto* button = Place<TButton>(300, 200);
+    auto* panel = Place<TPanel>(20, 20);
+    Select(panel);
+    TypeValue(QStringLiteral("AutoSize"), QStringLiteral("True"));
+    ASSERT_TRUE(panel->AutoSize());
+    const QRect empty = panel->BoundsRect();
+    const QByteArray before = Text();
+    if (GetParam().Paste) {
+        Select(button);
+        Keys(Qt::Key_C);
+        Select(panel);
+        Keys(Qt::Key_V);
+    } else {
+        PlaceWithPalette(TLabel::StaticClass(), panel->Left() + 10, panel->Top() + 10);
+    }
+    TControl* placed = designer->FHandles->GetChild(0);
+    ASSERT_NE(placed, nullptr);
+    ASSERT_EQ(placed->Parent(), panel);
+    ASSERT_NE(panel->BoundsRect(), empty) << "sized by what it holds";
+    const QByteArray after = Text();
+
+    Keys(Qt::Key_Z);
+    EXPECT_EQ(panel->BoundsRect(), empty);
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(before));
+    Keys(Qt::Key_Y);
+    EXPECT_EQ(QString::fromUtf8(Text()), QString::fromUtf8(after));
+    EXPECT_EQ(ReportedErrors(), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(PlacedOrPasted, UndoIntoASizedPanel,
+                         ::testing::Values(TSizedPanelCase{"placed from the palette", false},
+                                           TSizedPanelCase{"pasted", true}));
+
+}  // namespace

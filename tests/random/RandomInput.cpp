@@ -195,6 +195,7 @@ TRandomOptions TRandomOptions::FromEnvironment()
     if (ok && actions > 0)
         o.Actions = actions;
     o.Verbose = qEnvironmentVariableIntValue("FD_RANDOM_VERBOSE") != 0;
+    o.StrictUndo = qEnvironmentVariableIntValue("FD_RANDOM_STRICT_UNDO") != 0;
     // Every mended fault's actions run unless the variable names a narrower set ("none" for none).
     const QString setting = qEnvironmentVariableIsSet("FD_RANDOM_KNOWN_FAULTS")
                                 ? qEnvironmentVariable("FD_RANDOM_KNOWN_FAULTS")
@@ -478,6 +479,10 @@ QString TRandomSession::Run()
         FViolation.clear();
         FTable[index].Run(*this);
         Settle();
+        // A change made outside the history shows at the action that made
+        // it, not at the next undo.
+        if (FOptions.StrictUndo)
+            CheckUndoStateNow(*this);
         violation = CheckInvariants();
     }
     Application->OnException = oldHandler;

@@ -62,6 +62,9 @@ void AddUndoActions(TRandomActionTable& table);       // UndoActions.cpp
 // Keeps the design of every state of the new designer's undo history, for
 // the undo actions to check against; called whenever the windows start.
 void WatchUndoHistory();
+// Checks that the design is the one kept for the history's state: a change
+// that reached the design without a step of the history breaks it.
+void CheckUndoStateNow(TRandomSession& s);
 
 struct TRandomOptions {
     std::uint64_t Seed = 1;
@@ -69,8 +72,10 @@ struct TRandomOptions {
     std::vector<TKnownFault> Faults;  // turned on
     bool Verbose = false;             // print every action as it runs
     int History = 20;                 // actions shown with a failure
+    bool StrictUndo = false;          // the history's state checked after every action
 
-    // FD_RANDOM_ACTIONS, FD_RANDOM_KNOWN_FAULTS, FD_RANDOM_VERBOSE.
+    // FD_RANDOM_ACTIONS, FD_RANDOM_KNOWN_FAULTS, FD_RANDOM_VERBOSE,
+    // FD_RANDOM_STRICT_UNDO.
     static TRandomOptions FromEnvironment();
     // FD_RANDOM_SEEDS: seeds separated by ","; "time" draws one from the
     // clock. The default set is the CI sweep's.

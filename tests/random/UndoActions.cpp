@@ -70,15 +70,46 @@ TDesignHistory* History(TRandomSession& s)
     return history;
 }
 
-// The first line where two design texts differ, with both versions; empty
-// when they are the same.
+int Indent(const QString& line)
+{
+    int n = 0;
+    while (n < line.size() && line[n] == u' ')
+        ++n;
+    return n;
+}
+
+// Where a line of a design text lies: the component whose entry holds it
+// and the nested object (a Font, Constraints) around it, found by walking
+// back to the lines that open them. Keys are written in order, so a
+// component's "name" is the first one met walking back from its
+// properties.
+QString PlaceOf(const QStringList& lines, qsizetype at)
+{
+    if (at >= lines.size())
+        return {};
+    const int indent = Indent(lines[at]);
+    QString object;
+    for (qsizetype i = at - 1; i >= 0; --i) {
+        const QString line = lines[i].trimmed();
+        if (Indent(lines[i]) >= indent)
+            continue;
+        if (line.startsWith(QLatin1String("\"name\":")))
+            return line.mid(7).remove(u'"').remove(u',').trimmed() + (object.isEmpty() ? QString() : u' ' + object);
+        if (object.isEmpty() && line.endsWith(u'{') && line.size() > 1 && !line.startsWith(QLatin1String("\"properties\"")))
+            object = line.chopped(1).remove(u'"').remove(u':').trimmed();
+    }
+    return {};
+}
+
+// The first line where two design texts differ, with both versions and the
+// component it belongs to; empty when they are the same.
 QString FirstDifference(const QByteArray& expected, const QByteArray& actual)
 {
     const QStringList a = QString::fromUtf8(expected).split(u'\n'), b = QString::fromUtf8(actual).split(u'\n');
     for (qsizetype i = 0; i < qMax(a.size(), b.size()); ++i) {
         const QString x = i < a.size() ? a[i].trimmed() : QString(), y = i < b.size() ? b[i].trimmed() : QString();
         if (x != y)
-            return QStringLiteral("line %1: %2 instead of %3").arg(i + 1).arg(y, x);
+            return QStringLiteral("line %1, %2: %3 instead of %4").arg(i + 1).arg(PlaceOf(a, i), y, x);
     }
     return {};
 }
@@ -127,6 +158,12 @@ void Step(TRandomSession& s, bool redo)
 }
 
 }  // namespace
+
+void CheckUndoStateNow(TRandomSession& s)
+{
+    if (History(s))
+        CheckState(s, QStringLiteral("after the action"));
+}
 
 void WatchUndoHistory()
 {
