@@ -1,7 +1,8 @@
 // A control repainted in part (beneath a neighbour's grab squares) shows
 // what a whole paint of it shows: text that a part leaves out is not laid
-// out, and a push button repainted as it was is drawn from the picture of
-// its face kept then, while any change of the button is painted anew.
+// out, and a push button repainted as it was onto the same pixels copies
+// what its paint left there, while any change of the button or of what lies
+// beneath it is painted anew.
 #include "testutil.h"
 
 #include "platform/extctrls.h"
@@ -68,12 +69,16 @@ protected:
         W()->repaint();
         return Shown(W());
     }
-    // A sliver repainted (as under a neighbour's grab square), then the
-    // whole button: both from the picture that sliver kept.
-    QImage PaintedFromPicture()
+    // A sliver repainted (as under a neighbour's grab square), which keeps
+    // what it finds and leaves there, then the whole button, twice: the
+    // second copies what the first left.
+    QImage PaintedFromWhatWasKept()
     {
         W()->repaint(QRect(0, 0, 2, 2));
         W()->repaint();
+        const int copied = ButtonFaces().Copied();
+        W()->repaint();
+        EXPECT_EQ(ButtonFaces().Copied(), copied + 1);
         return Shown(W());
     }
 
@@ -136,10 +141,10 @@ TEST_F(PartPaint, EachRowRepaintedAloneShowsItsText)
     }
 }
 
-// The picture drawn is the button as the style paints it, pixel for pixel,
-// on the form's colour beneath; the part of a paint keeps one picture, a
-// whole paint of a button with none keeps none.
-TEST_F(ButtonFace, ThePictureShowsWhatAPaintOfItsOwnShows)
+// What a button repainted as it was shows is what a paint of its own shows,
+// pixel for pixel, on the form's colour beneath; a paint of part of it
+// keeps it, a whole paint of a button not kept keeps nothing.
+TEST_F(ButtonFace, ACopiedPaintShowsWhatAPaintOfItsOwnShows)
 {
     ButtonFaces().Forget(W());
     const int before = ButtonFaces().Count();
@@ -147,15 +152,14 @@ TEST_F(ButtonFace, ThePictureShowsWhatAPaintOfItsOwnShows)
     EXPECT_EQ(ButtonFaces().Count(), before);
     const QImage fresh = PaintedAfresh();
     ASSERT_FALSE(fresh.isNull());
-    EXPECT_EQ(PaintedFromPicture(), fresh);
+    EXPECT_EQ(PaintedFromWhatWasKept(), fresh);
     EXPECT_EQ(ButtonFaces().Count(), before + 1);
-    // Again from the same picture.
-    EXPECT_EQ(PaintedFromPicture(), fresh);
+    EXPECT_EQ(PaintedFromWhatWasKept(), fresh);
     EXPECT_EQ(ButtonFaces().Count(), before + 1);
 }
 
-// Whatever changed about the button since its picture was kept shows: the
-// picture is not drawn over it.
+// Whatever changed about the button, or beneath it, since its paint was
+// kept shows: what was kept is not copied over it.
 TEST_F(ButtonFace, AChangedButtonIsPaintedAnew)
 {
     struct TCase {
@@ -169,25 +173,28 @@ TEST_F(ButtonFace, AChangedButtonIsPaintedAnew)
         {"font colour", [](TButton* b) { b->Font()->SetColor(clRed); }},
         {"bold", [](TButton* b) { b->Font()->SetStyle(TFontStyles{fsBold}); }},
         {"disabled", [](TButton* b) { b->SetEnabled(false); }},
+        {"the form's colour beneath", [](TButton* b) { b->Parent()->SetColor(clNavy); }},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        const QImage before = PaintedFromPicture();
+        const QImage before = PaintedFromWhatWasKept();
         c.Change(Button);
         Settle();
-        const QImage shown = PaintedFromPicture();
+        W()->repaint(QRect(0, 0, 2, 2));
+        W()->repaint();
+        const QImage shown = Shown(W());
         const QImage fresh = PaintedAfresh();
         ASSERT_NE(fresh, before) << "the change shows no difference to test by";
         EXPECT_EQ(shown, fresh);
     }
 }
 
-// A button that goes takes its picture along.
-TEST_F(ButtonFace, AFreedButtonLeavesNoPicture)
+// A button that goes takes what was kept of it along.
+TEST_F(ButtonFace, AFreedButtonLeavesNothingKept)
 {
     ButtonFaces().Forget(W());
     const int before = ButtonFaces().Count();
-    PaintedFromPicture();
+    PaintedFromWhatWasKept();
     EXPECT_EQ(ButtonFaces().Count(), before + 1);
     delete Button;
     EXPECT_EQ(ButtonFaces().Count(), before);
