@@ -10,6 +10,8 @@
 #include <QBackingStore>
 
 #include <functional>
+#include <utility>
+#include <vector>
 #include <ostream>
 
 // Readable failure messages for colours.
@@ -36,6 +38,19 @@ QRegion SquaresAround(const QRect& control)
 
 class HandleRepaint : public HandleTest {
 protected:
+    struct TStep {
+        const char* What;
+        std::function<void()> Do;
+    };
+    // An arrow key each way, on the handle.
+    std::vector<TStep> ArrowSteps()
+    {
+        std::vector<TStep> steps;
+        for (const auto& [what, key] : {std::pair{"right", Qt::Key_Right}, std::pair{"down", Qt::Key_Down},
+                                        std::pair{"left", Qt::Key_Left}, std::pair{"up", Qt::Key_Up}})
+            steps.push_back({what, [this, key] { QTest::keyClick(HW(), key); }});
+        return steps;
+    }
     static void Settle()
     {
         for (int i = 0; i < 3; ++i)
@@ -91,18 +106,8 @@ TEST_F(HandleRepaint, AMoveLeavesNoSquareBehind)
 {
     Handle->Attach(A);
     Settle();
-    struct TStep {
-        const char* What;
-        std::function<void()> Do;
-    };
-    const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(HW(), k); }; };
-    const TStep steps[] = {
-        {"right", key(Qt::Key_Right)},
-        {"down", key(Qt::Key_Down)},
-        {"left", key(Qt::Key_Left)},
-        {"up", key(Qt::Key_Up)},
-        {"a drag", [this] { Drag(QPoint(50, 15), QPoint(57, 19)); }},
-    };
+    std::vector<TStep> steps = ArrowSteps();
+    steps.push_back({"a drag", [this] { Drag(QPoint(50, 15), QPoint(57, 19)); }});
     const QColor back = ColorToQColor(Form->Color());
     ASSERT_NE(back, QColor(Qt::black));
     for (const TStep& step : steps) {
@@ -158,21 +163,11 @@ TEST_F(HandleRepaint, NeighboursBeneathTheSquaresShowNothingLeftBehind)
         const int copied = ButtonFaces().Copied();
         // The handle's bottom-right square, in its own coordinates.
         const auto corner = [this] { return QPoint(Handle->Width() - 2, Handle->Height() - 2); };
-        struct TStep {
-            const char* What;
-            std::function<void()> Do;
-        };
-        const auto key = [this](Qt::Key k) { return [this, k] { QTest::keyClick(HW(), k); }; };
-        const TStep steps[] = {
-            {"right", key(Qt::Key_Right)},
-            {"down", key(Qt::Key_Down)},
-            {"left", key(Qt::Key_Left)},
-            {"up", key(Qt::Key_Up)},
-            {"a drag", [this] { Drag(QPoint(4, 4), QPoint(7, 6)); }},
-            {"a drag back", [this] { Drag(QPoint(5, 5), QPoint(2, 3)); }},
-            {"a resize", [&] { Drag(corner(), corner() + QPoint(3, 2)); }},
-            {"a shrink", [&] { Drag(corner(), corner() - QPoint(3, 2)); }},
-        };
+        std::vector<TStep> steps = ArrowSteps();
+        steps.push_back({"a drag", [this] { Drag(QPoint(4, 4), QPoint(7, 6)); }});
+        steps.push_back({"a drag back", [this] { Drag(QPoint(5, 5), QPoint(2, 3)); }});
+        steps.push_back({"a resize", [&] { Drag(corner(), corner() + QPoint(3, 2)); }});
+        steps.push_back({"a shrink", [&] { Drag(corner(), corner() - QPoint(3, 2)); }});
         for (const TStep& step : steps) {
             SCOPED_TRACE(step.What);
             const QRect before = held->BoundsRect();
