@@ -167,11 +167,8 @@ void BM_ScaleSelect(benchmark::State& state)
     TScaleSurface& s = SurfaceOf(BM_ScaleSelect, state);
     TButton* targets[] = {s.Buttons[s.Buttons.size() / 2], s.Buttons[s.Buttons.size() / 2 + 1]};
     int i = 0;
-    for (auto _ : state) {
-        QTest::mouseClick(HandleOf(targets[i % 2]), Qt::LeftButton, {}, QPoint(3, 3));
-        ++i;
-        TScaleSurface::Settle();
-    }
+    for (auto _ : state)
+        scale::SelectOnce(targets[i++ % 2]);
     if (fDesigner->FHandles->GetChild(0) != targets[(i + 1) % 2])
         state.SkipWithError("the click did not select the control");
 }

@@ -142,6 +142,21 @@ inline void NudgeOnce(QWidget* handle, bool right)
     TScaleSurface::Settle();
 }
 
+// A click on a control of the surface: the designer selects it.
+inline void SelectOnce(TControl* target)
+{
+    QTest::mouseClick(HandleOf(target), Qt::LeftButton, {}, QPoint(3, 3));
+    TScaleSurface::Settle();
+}
+
+// A click on a bare button, and what Qt then repaints: the floor under a
+// click that selects.
+inline void BareClickOnce(QWidget* target)
+{
+    QTest::mouseClick(target, Qt::LeftButton, {}, QPoint(3, 3));
+    TScaleSurface::Settle();
+}
+
 // One bare child moved by `step` pixels, and Qt left to repaint what
 // changed: the floor under a drag or a nudge.
 inline void BareMoveOnce(QWidget* target, int step)

@@ -7,9 +7,10 @@
 //   op_us, floor_us, ratio           medians of CPU time, and op / floor
 //   op_min_us, floor_min_us, ratio_min   the least of each, and their ratio
 //   op_real_us, floor_real_us, real_ratio  medians of the wall clock
-// Goals: drag and nudge at most 1.5 times the floor, paint 1.2 times. The
-// times themselves come out higher than those of the separate benchmarks:
-// each scene's 10,000 widgets push the other's out of the caches.
+// Goals: drag and nudge at most 1.5 times the floor, paint 1.2 times; a
+// click that selects under a millisecond. The times themselves come out
+// higher than those of the separate benchmarks: each scene's 10,000
+// widgets push the other's out of the caches.
 //
 // Under callgrind, FD_PROFILE=op (or floor) collects only the operation (or
 // only the floor), over 100 iterations:
@@ -199,6 +200,27 @@ void BM_ScaleRatioArrowNudge(benchmark::State& state)
         state.SkipWithError("the arrow keys did not move the control");
 }
 
+// A click that selects a control, one and its neighbour in turn (the
+// handle moves, the inspector shows the other), against a click on a bare
+// button.
+void BM_ScaleRatioSelect(benchmark::State& state)
+{
+    TPairedScene& s = scale::SharedScene<TPairedScene>(BM_ScaleRatioSelect, state);
+    fDesigner->FHandles->Detach();
+    const size_t middle = s.Designer.Buttons.size() / 2;
+    TButton* const targets[] = {s.Designer.Buttons[middle], s.Designer.Buttons[middle + 1]};
+    QWidget* bare = s.Bare.Buttons[middle];
+    // The first selections build the inspector's rows for the class.
+    for (TButton* target : targets) {
+        scale::SelectOnce(target);
+        scale::BareClickOnce(bare);
+    }
+    size_t i = 0;
+    RunPaired(state, [&] { scale::SelectOnce(targets[i++ % 2]); }, [&] { scale::BareClickOnce(bare); });
+    if (fDesigner->FHandles->GetChild(0) != targets[(i + 1) % 2])
+        state.SkipWithError("the click did not select the control");
+}
+
 // The held control's widget moved by Qt alone, none of the designer's code
 // taking part, against a bare move: what the design surface itself (its
 // widgets, their attributes, its painting) adds to a move.
@@ -229,6 +251,7 @@ void BM_ScaleRatioPaint(benchmark::State& state)
 const int gRegistered = [] {
     const std::pair<const char*, scale::TBenchFn> ops[] = {{"BM_ScaleRatioDragMove", BM_ScaleRatioDragMove},
                                                            {"BM_ScaleRatioArrowNudge", BM_ScaleRatioArrowNudge},
+                                                           {"BM_ScaleRatioSelect", BM_ScaleRatioSelect},
                                                            {"BM_ScaleRatioWidgetMove", BM_ScaleRatioWidgetMove},
                                                            {"BM_ScaleRatioPaint", BM_ScaleRatioPaint}};
     // Profiled, a fixed count, so that the collected cost divides into

@@ -400,9 +400,10 @@ void TfDesigner::ApplicationEvents1Message(TMsg& msg, bool& handled)
     } else if (FHandles->IndexOfChild(target) < 0) {
         // Ctrl+click adds a control of the same container to the selection.
         const bool adding = !cls && (msg.WParam & MK_CONTROL) && FHandles->Attached() && target->Parent() == FHandles->Parent();
-        if (!adding)
-            FHandles->Detach();
-        FHandles->Attach(target);
+        if (adding)
+            FHandles->Attach(target);
+        else
+            FHandles->AttachAlone(target);
         // The press that selects may go on into a drag: its bounds change
         // at the release.
         FHeldBefore.reset();
@@ -546,9 +547,10 @@ void TfDesigner::SelectComponent(TComponent* component)
         for (TComponent* c : ComponentList())
             if (auto* panel = dynamic_cast<TUnSubComponent*>(c); panel && panel->FPlacedComponent == component)
                 control = panel;
-    FHandles->Detach();
     if (control && control != this)
-        FHandles->Attach(control);
+        FHandles->AttachAlone(control);
+    else
+        FHandles->Detach();
     if (FInspector)
         FInspector->InspectComponent(component);
 }

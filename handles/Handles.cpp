@@ -178,6 +178,34 @@ void TStretchHandle::Detach()
     FDragging = false;
 }
 
+void TStretchHandle::AttachAlone(TControl* control)
+{
+    // Anything but another control of the parent, beside a handle shown
+    // and held there, takes the whole way.
+    if (!control || !Attached() || !Visible() || !Enabled() || control->Parent() != Parent() || control->Is<TCustomForm>() ||
+        dynamic_cast<TStretchHandle*>(control)) {
+        Detach();
+        Attach(control);
+        return;
+    }
+    // Emptied first, so that the move below reaches no control.
+    const std::vector<TControl*> held = std::move(FChildList);
+    FChildList.clear();
+    for (TControl* c : held)
+        RemoveFreeNotification(c);
+    FLocked = false;
+    EraseDragFrame();
+    FDragging = false;
+    SetBoxBounds(control->Left(), control->Top(), qint64(control->Left()) + control->Width(),
+                 qint64(control->Top()) + control->Height());
+    FChildList.push_back(control);
+    FreeNotification(control);
+    FDragZone = gzMove;
+    BringToFront();
+    SetMouseCapture(true);
+    SetFocus();
+}
+
 QWidget* TStretchHandle::ParkingWidget() const { return FParkedOn ? FParkedOn->Widget() : nullptr; }
 
 int TStretchHandle::IndexOfChild(const TControl* control) const

@@ -29,6 +29,10 @@ public:
     // Empties the selection and returns to the detached state; a drag under
     // way ends and its frame leaves the screen.
     void Detach();
+    // Holds the control alone, as Detach followed by Attach does, without
+    // leaving a parent the handle keeps: on a surface of thousands, leaving
+    // it and joining it again walks every sibling twice.
+    void AttachAlone(TControl* control);
     int IndexOfChild(const TControl* control) const;
     // nil for a negative index or an empty selection; raises EListError past
     // the end.

@@ -52,6 +52,13 @@ void TfUnObjectInspector::InspectComponent(TComponent* component)
     if ((component == FComponent && !Several()) || FBusy)
         return;
     ++FInspections;
+    // Another component of the same rows repaints the rows that differ,
+    // however the inspection ends.
+    BeginRowChanges();
+    struct TRowChangesEnd {
+        TfUnObjectInspector* Inspector;
+        ~TRowChangesEnd() { Inspector->EndRowChanges(); }
+    } rowChangesEnd{this};
     FSelection.clear();
     // The grid keeps its scroll position from one component to the next,
     // also across the empty grid the designer shows between a drag and the

@@ -73,7 +73,67 @@ void TfUnObjectInspector::ResizeGrid()
         pInspector->setFixedHeight(height);
 }
 
-void TfUnObjectInspector::UpdateGrid() { if (pbInspector) pbInspector->update(); }
+void TfUnObjectInspector::UpdateGrid()
+{
+    if (pbInspector && !FGridUpdateHeld)
+        pbInspector->update();
+}
+
+std::vector<TfUnObjectInspector::TRowLook> TfUnObjectInspector::RowLooks()
+{
+    std::vector<TRowLook> looks;
+    if (tcPages->currentIndex() == 0) {
+        looks.reserve(FShown.size());
+        for (TUnPropertyDesc* desc : FShown)
+            looks.push_back({desc->PropName, DisplayText(desc), IsChanged(desc)});
+    } else {
+        looks.reserve(size_t(FShownEvents.size()));
+        for (const QString& entry : FShownEvents)
+            looks.push_back({entry, QString(), false});
+    }
+    return looks;
+}
+
+void TfUnObjectInspector::BeginRowChanges()
+{
+    FLooksBefore.reset();
+    FGridUpdateHeld = false;
+    // A grid that does not show is not painted now, whatever is asked.
+    if (!pbInspector || !pbInspector->isVisible() || !FComponent || !TObject::IsLive(FComponent))
+        return;
+    try {
+        FLooksBefore = RowLooks();
+        FLooksPage = tcPages->currentIndex();
+    } catch (const Exception&) {
+        return;
+    }
+    FGridUpdateHeld = true;
+}
+
+void TfUnObjectInspector::EndRowChanges()
+{
+    if (!FGridUpdateHeld)
+        return;
+    FGridUpdateHeld = false;
+    const std::optional<std::vector<TRowLook>> before = std::move(FLooksBefore);
+    FLooksBefore.reset();
+    std::vector<TRowLook> now;
+    bool compared = before && FLooksPage == tcPages->currentIndex() && FComponent && TObject::IsLive(FComponent);
+    try {
+        if (compared)
+            now = RowLooks();
+    } catch (...) {
+        compared = false;
+    }
+    if (!compared || now.size() != before->size()) {
+        UpdateGrid();
+        return;
+    }
+    const int selected = tcPages->currentIndex() == 0 ? SelectedRowIndex() : -1;
+    for (size_t i = 0; i < now.size(); ++i)
+        if (now[i] != (*before)[i] || int(i) == selected)
+            pbInspector->update(QRect(0, 1 + kRowHeight * int(i), pbInspector->width(), kRowHeight));
+}
 
 void TfUnObjectInspector::UpdateRow(const TUnPropertyDesc* desc)
 {

@@ -37,7 +37,12 @@ TInspectorPaintBox::TInspectorPaintBox(TfUnObjectInspector* inspector, QWidget* 
 void TInspectorPaintBox::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
-    Guard([&] { FInspector->pbInspectorPaint(painter, event->rect()); });
+    // Rectangle by rectangle: rows repainted far apart (another component's
+    // changed values) do not paint every row between them.
+    Guard([&] {
+        for (const QRect& part : event->region())
+            FInspector->pbInspectorPaint(painter, part);
+    });
 }
 
 void TInspectorPaintBox::mousePressEvent(QMouseEvent* event)

@@ -264,6 +264,25 @@ private:
     void UpdateRow(const TUnPropertyDesc* desc);
     void DrawCellText(QPainter& painter, const QRect& cell, const QString& text);
     void UpdateGrid();
+    // What a row of the page shown paints: the name, the text and whether
+    // it is bold (an Events entry: the entry).
+    struct TRowLook {
+        QString Name;
+        QString Text;
+        bool Bold = false;
+        bool operator==(const TRowLook&) const = default;
+    };
+    std::vector<TRowLook> RowLooks();
+    // Between these two the grid is not repainted whole: the end repaints
+    // the rows that look other than they did at the beginning (the next
+    // button of a surface differs from the last in a few rows), or the
+    // whole grid when the page, the row count or the component's liveness
+    // leaves nothing to compare.
+    void BeginRowChanges();
+    void EndRowChanges();
+    std::optional<std::vector<TRowLook>> FLooksBefore;
+    int FLooksPage = 0;
+    bool FGridUpdateHeld = false;
     // Puts text into eValue unless the user has typed into it.
     void SyncEditText(const QString& text);
     void SetEditText(const QString& text);

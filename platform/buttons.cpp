@@ -1,4 +1,5 @@
 // The buttons: push button, check box and radio button.
+#include "platform/facecache.h"
 #include "platform/stdctrls.h"
 #include "platform/stdctrls_internal.h"
 
@@ -35,6 +36,7 @@ const TTypeInfo* ModalResultType()
 class TButtonWidget : public QPushButton {
 public:
     using QPushButton::QPushButton;
+    ~TButtonWidget() override { ButtonFaces().Forget(this); }
 
 protected:
     void paintEvent(QPaintEvent* e) override
@@ -43,7 +45,7 @@ protected:
         initStyleOption(&option);
         const QRect part = FShown.Part(this, option.rect, e->rect());
         if (part == option.rect) {
-            QPushButton::paintEvent(e);
+            ButtonFaces().Paint(this, option, e);
             return;
         }
         QStylePainter p(this);

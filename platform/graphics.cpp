@@ -4,7 +4,9 @@
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPalette>
+#include <climits>
 #include <cmath>
+#include <utility>
 
 // ---------------------------------------------------------------- identifier tables
 
@@ -572,10 +574,45 @@ void TCanvas::TextRect(const QRect& rect, int x, int y, const QString& text)
     }
 }
 
+namespace {
+
+// The rows text drawn into rect with the flags can cover, or the whole
+// height when that is not known without laying it out (wrapped lines, a
+// baseline alignment). A line break of any kind counts as one, and a line
+// of spacing either way takes in glyphs that reach beyond their line.
+std::pair<qint64, qint64> TextRows(const QRect& rect, int flags, const QString& text, const QFontMetrics& fm)
+{
+    if (flags & (Qt::TextWordWrap | Qt::TextWrapAnywhere | Qt::AlignBaseline))
+        return {INT_MIN, INT_MAX};
+    qint64 lines = 1;
+    for (const QChar ch : text)
+        if (ch == u'\n' || ch == u'\r' || ch == QChar::LineSeparator || ch == QChar::ParagraphSeparator)
+            ++lines;
+    const qint64 line = qMax(fm.height(), fm.lineSpacing());
+    const qint64 height = lines * line;
+    qint64 top = rect.top();
+    if (flags & Qt::AlignBottom)
+        top = qint64(rect.top()) + rect.height() - height;
+    else if (flags & Qt::AlignVCenter)
+        top = qint64(rect.top()) + (qint64(rect.height()) - height) / 2;
+    return {top - line, top + height + line};
+}
+
+}  // namespace
+
 void TCanvas::DrawText(const QRect& rect, int qtAlignFlags, const QString& text)
 {
     if (QPainter* p = Painter()) {
         ApplyFont(p);
+        // Laying the lines out is most of what a paint of a few pixels of a
+        // large control costs (a panel beneath a moving control): text that
+        // cannot reach the part being painted is not drawn.
+        const QRect clip = ClipRect();
+        if (!clip.isEmpty()) {
+            const auto [top, bottom] = TextRows(rect, qtAlignFlags, text, p->fontMetrics());
+            if (bottom <= clip.top() || top > clip.bottom())
+                return;
+        }
         p->drawText(rect, qtAlignFlags, text);
     }
 }

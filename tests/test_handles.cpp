@@ -117,6 +117,71 @@ TEST_F(HandleAttach, AControlOfAnotherParentStartsANewSelection)
     EXPECT_EQ(A->BoundsRect(), QRect(10, 20, 100, 30));
 }
 
+// Holding a control alone ends as Detach followed by Attach does, from any
+// selection to any control, without the handle leaving a parent it keeps.
+TEST_F(HandleAttach, AttachAloneEndsAsDetachAndAttachDo)
+{
+    auto* panel = new TPanel(Form);
+    panel->SetBounds(200, 100, 150, 150);
+    panel->SetParent(Form);
+    TProbe* b = Place(150, 5, 40, 40);
+    TProbe* c = Place(20, 120, 30, 30);
+    TProbe* inPanel = Place(10, 10, 40, 20, panel);
+    struct TState {
+        std::vector<TControl*> Held;
+        const TWinControl* Parent = nullptr;
+        QRect Bounds;
+        bool Visible = false, Enabled = false, Locked = false, Captured = false, Focused = false;
+        bool operator==(const TState&) const = default;
+    };
+    const auto state = [this] {
+        TState s;
+        for (int i = 0; i < Handle->ChildCount(); ++i)
+            s.Held.push_back(Handle->GetChild(i));
+        s.Parent = Handle->Parent();
+        s.Bounds = Handle->BoundsRect();
+        s.Visible = Handle->Visible();
+        s.Enabled = Handle->Enabled();
+        s.Locked = Handle->Locked();
+        s.Captured = Application->Capture() == Handle;
+        s.Focused = Handle->Focused();
+        return s;
+    };
+    struct TCase {
+        const char* What;
+        std::vector<TControl*> Before;
+        TControl* Then;
+    };
+    const TCase cases[] = {
+        {"detached, a control", {}, A},
+        {"one, another beside it", {A}, c},
+        {"two, a third beside them", {A, b}, c},
+        {"two, one of them", {A, b}, b},
+        {"one, the same", {A}, A},
+        {"one, one in a panel", {A}, inPanel},
+        {"one in a panel, one outside", {inPanel}, c},
+        {"one, nothing", {A}, nullptr},
+    };
+    for (const TCase& k : cases) {
+        SCOPED_TRACE(k.What);
+        TState expected;
+        for (bool alone : {false, true}) {
+            Handle->Detach();
+            for (TControl* held : k.Before)
+                Handle->Attach(held);
+            Handle->SetLocked(true);
+            if (alone) {
+                Handle->AttachAlone(k.Then);
+                EXPECT_EQ(state(), expected);
+            } else {
+                Handle->Detach();
+                Handle->Attach(k.Then);
+                expected = state();
+            }
+        }
+    }
+}
+
 TEST_F(HandleAttach, GetChildOutsideTheList)
 {
     EXPECT_EQ(Handle->GetChild(-1), nullptr);

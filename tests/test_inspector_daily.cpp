@@ -7,6 +7,7 @@
 #include "platform/menus.h"
 
 #include <QAccessible>
+#include <QBackingStore>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPaintEvent>
@@ -72,6 +73,19 @@ protected:
         ASSERT_EQ(oi->Component(), control);
     }
     QRect RowRect(const QString& prop) const { return QRect(0, oi->FindProp(prop)->Top + 1, Grid()->width(), 16); }
+    // The part of the grid that shows, as the window shows it and as a
+    // fresh paint of the grid shows it.
+    QRect GridShown() const { return Grid()->visibleRegion().boundingRect(); }
+    QImage ShownGrid() const
+    {
+        QWidget* window = Grid()->window();
+        auto* image = dynamic_cast<QImage*>(window->backingStore()->paintDevice());
+        if (!image)
+            return {};
+        const QRect part = GridShown();
+        return image->copy(QRect(Grid()->mapTo(window, part.topLeft()), part.size())).convertToFormat(QImage::Format_RGB32);
+    }
+    QImage FreshGrid() const { return Grid()->grab(GridShown()).toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
 // A table of filter texts and the rows each leaves on both pages: any part
@@ -206,6 +220,43 @@ TEST_F(InspectorDailyTest, RowsFollowChangesMadeOutsideTheInspector)
     Settle();
     EXPECT_EQ(oi->FindProp("Width")->Value, QString::number(designer->Width()));
     EXPECT_EQ(oi->FindProp("ClientWidth")->Value, QString::number(designer->ClientWidth()));
+}
+
+// Clicking from one button to another on the surface repaints only the
+// rows that show something else (the name, the caption, the place, a value
+// now bold), and the grid shows what a fresh paint of it shows; a control
+// of another class repaints every row.
+TEST_F(InspectorDailyTest, SelectingAnotherControlRepaintsTheRowsThatDiffer)
+{
+    auto* first = Place<TButton>(40, 40);
+    auto* second = Place<TButton>(40, 120);
+    second->SetEnabled(false);
+    auto* panel = Place<TPanel>(200, 40);
+    SelectOnSurface(first);
+    ActivateInspector();
+    // Tall enough for every row to show.
+    oi->resize(oi->width(), 800);
+    Settle();
+    const QRect shown = GridShown();
+    for (const char* row : {"Name", "Caption", "Top", "Enabled", "TabOrder", "Left", "Width", "Cancel", "Default"})
+        ASSERT_TRUE(shown.contains(RowRect(row))) << row << " is out of sight";
+    {
+        TPaintWatch watch(Grid());
+        SelectOnSurface(second);
+        Settle();
+        for (const char* differs : {"Name", "Caption", "Top", "Enabled", "TabOrder"})
+            EXPECT_TRUE(watch.Painted.contains(RowRect(differs).center())) << differs;
+        for (const char* same : {"Left", "Width", "Cancel", "Default"})
+            EXPECT_FALSE(watch.Painted.intersects(RowRect(same))) << same;
+        EXPECT_EQ(ShownGrid(), FreshGrid());
+    }
+    {
+        TPaintWatch watch(Grid());
+        SelectOnSurface(panel);
+        Settle();
+        EXPECT_TRUE(watch.Painted.contains(RowRect("Width").center()));
+        EXPECT_EQ(ShownGrid(), FreshGrid());
+    }
 }
 
 // For a table of classes: a value typed into a row differs from a fresh
